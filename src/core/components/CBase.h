@@ -1,0 +1,109 @@
+#pragma once
+// CBase: what every component on a screen shares. Its place on the LCD (x, y
+// in dots) and on the editor canvas (rect in pixels), the PLC address fields,
+// and the download record buffer that the image compiler fills.
+//
+// Every derived class:
+//  - sets `kind` in its constructors,
+//  - writes its file record after the base record (kind, x, y) in
+//    Serialize(ArchiveWriter&) and reads it back in Serialize(ArchiveReader&),
+//    calling MoveTo(DotsToPixels(x), DotsToPixels(y)) at the end of reading,
+//  - computes `rect` in MoveTo from the given corner and its own size,
+//  - gives an exact copy with Clone() (the download record is not copied),
+//  - writes and reads its stored fields by name in the JSON form.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/archive/JsonFields.h"
+#include "core/components/ComponentKind.h"
+#include "core/components/Geometry.h"
+#include "core/protocol/ProtocolProfile.h"
+
+namespace pv570 {
+
+class ArchiveReader;
+class ArchiveWriter;
+
+class CBase {
+ public:
+  // The base defaults, which depend on the selected protocol.
+  explicit CBase(const ProtocolProfile& protocol);
+  virtual ~CBase() = default;
+
+  // Class name written into project files ("CChars", "CRegister", ...).
+  virtual const char* ClassName() const = 0;
+  // An exact copy of the stored fields; no download record.
+  virtual std::unique_ptr<CBase> Clone() const = 0;
+
+  // File record. The base writes and reads kind, x, y.
+  virtual void Serialize(ArchiveWriter& ar) const;
+  virtual void Serialize(ArchiveReader& ar);
+
+  // JSON form: every stored field by its name. The base writes "kind", "x", "y".
+  virtual void ToJson(Json& j) const;
+  // Reads the fields present; absent ones keep their current value. Throws
+  // JsonFieldError for a field of the wrong type or range. Ends with MoveTo.
+  virtual void FromJson(const Json& j);
+
+  // Stores value into decimalMode; the function key stores into the flag
+  // chosen by `which`.
+  virtual void SetDecimalMode(uint8_t value, int which);
+  // Sets rect from the top-left corner (pixels) and the component's size.
+  virtual void MoveTo(int32_t left, int32_t top) = 0;
+
+  ComponentKind Kind() const { return static_cast<ComponentKind>(kind); }
+
+  // Geometry operations shared by every component.
+  bool HitTest(Point p) const { return rect.Contains(p); }
+  bool IsInsideCanvas() const;
+  void ClampToCanvas();
+  // Moves in drag steps of 9 pixels (4 dots) once the mouse is more than 8
+  // pixels from the anchor; returns the rectangle to repaint.
+  Rect DragBy(Point mouse, Point& anchor);
+  // MoveTo(left, top), then clamps to the canvas when it sticks out. Returns
+  // true when it was clamped (the page then shows the new position).
+  bool Refresh();
+  // MoveTo(left, top) and clamp: the component's place after a drop.
+  void PlaceAt(int32_t left, int32_t top);
+  // Appends index, column (x / 8) and row (y / 16) to a sort list.
+  void AppendSortKey(std::vector<uint8_t>& list, uint8_t index) const;
+
+  Rect rect;
+  uint8_t kind = 0;
+  uint8_t paramIndex = 0;
+  uint8_t subAddress = 0;
+  uint8_t areaIndex = 0;
+  uint16_t address = 0;
+  uint8_t decimalMode = 1;
+  uint8_t station = 1;
+  uint8_t valueFormat = 0;
+  uint8_t regCount = 1;
+  int32_t x = 0;
+  int32_t y = 0;
+  uint8_t doubleSize = 0;
+  uint8_t inverse = 0;
+  uint8_t signedFlag = 0;
+  // The download record, built by the image compiler; empty otherwise.
+  uint16_t recordLength = 0;
+  std::vector<uint8_t> record;
+
+ protected:
+  CBase(const CBase&) = default;
+  CBase& operator=(const CBase&) = default;
+  // For copies: the stored fields are copied, the download record is not.
+  void ClearRecord() {
+    recordLength = 0;
+    record.clear();
+  }
+  // Recomputes rect from the dot position, as after loading.
+  void MoveToDots() { MoveTo(DotsToPixels(x), DotsToPixels(y)); }
+};
+
+// Orders a sort list of (index, column, row) triples by row, then column,
+// keeping the order of equal keys, and leaves only the indexes. A list whose
+// length is not a multiple of 3 is left unchanged and reported ("排序出错").
+bool SortByRowColumn(std::vector<uint8_t>& list);
+
+}  // namespace pv570

@@ -1,0 +1,69 @@
+#pragma once
+// What the selected PLC protocol allows: station and address bounds, the area
+// lists the pages offer, and which optional fields they show. A pure function
+// of the protocol code (and, for protocol 21, of the project's PLC station),
+// rebuilt by ApplyProtocol.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pv570 {
+
+// Which area list a lookup takes (the list selector).
+enum class AreaList : uint8_t { Register = 1, Bit = 2, Third = 3 };
+
+// Show states of optional page controls, passed unchanged to the widgets.
+inline constexpr uint8_t kShown = 5;
+inline constexpr uint8_t kHidden = 0;
+
+// The parameter-addressed protocol and its seven device groups.
+inline constexpr uint8_t kParamProtocol = 31;
+inline constexpr int kParamGroupCount = 7;
+inline constexpr const char* kParamGroups[kParamGroupCount] = {"RC", "KV", "AI", "UI", "AU", "DI", "DU"};
+
+struct ProtocolProfile {
+  uint8_t code = 0;  // 1..44; 0 = no protocol
+
+  uint8_t stationMin = 0;
+  uint8_t stationMax = 0;
+  uint16_t bitAddressMax = 0;
+  uint16_t wordAddressMax = 0;
+  uint8_t bitIndexMax = 0;
+  uint8_t registerCountMax = 1;
+  bool alarmListEnabled = false;
+  bool hexAddress = false;
+  bool octalAddress = false;
+
+  // Area names are ASCII, so the same bytes serve as GBK and as UTF-8.
+  std::vector<std::string> registerAreas;  // selector 1
+  std::vector<std::string> bitAreas;       // selector 2
+  std::vector<std::string> thirdAreas;     // selector 3
+  std::vector<std::string> alarmAreas;
+  std::vector<std::string> formats;        // UTF-8 display texts
+  // Protocol 31: parameter names per (group, selector 1..4), indexed
+  // [group][selector - 1]; groups in the order of kParamGroups.
+  std::array<std::array<std::vector<std::string>, 4>, kParamGroupCount> paramLists{};
+
+  uint8_t showBitSubAddress = kHidden;
+  uint8_t showWordSubAddress = kHidden;
+  uint8_t showRegisterCount = kHidden;
+  uint8_t showCoilParameter = kHidden;
+  uint8_t showOffset = kHidden;
+  uint8_t showCoilActions = kHidden;
+  bool statusControlEnabled = false;
+  bool controlAreaSelectable = false;
+  uint8_t baudCodeOffset = 0;
+
+  const std::vector<std::string>& Areas(AreaList list) const {
+    switch (list) {
+      case AreaList::Bit: return bitAreas;
+      case AreaList::Third: return thirdAreas;
+      case AreaList::Register: break;
+    }
+    return registerAreas;
+  }
+};
+
+}  // namespace pv570
