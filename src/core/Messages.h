@@ -14,6 +14,13 @@ inline constexpr const char* kVersionMismatch = "软件版本不匹配!";
 inline std::string OpenFileError(const std::string& path) { return "打开文件" + path + "时出错!"; }
 inline constexpr const char* kDeleteComponentListError = "删除部键链表错误";
 inline constexpr const char* kDeleteScreenListError = "删除画面链表错误!!!";
+inline std::string WriteFileError(const std::string& path) { return "写入文件" + path + "时出错!"; }
+// A message followed by the operating system's reason, for errors of files on disk.
+inline std::string WithReason(const std::string& message, const std::string& reason) {
+  return message + " (" + reason + ")";
+}
+inline std::string CreateFolderError(const std::string& path) { return "创建文件夹" + path + "时出错!"; }
+inline constexpr const char* kNoHomeFolder = "找不到用户的主文件夹!";
 
 // Driver list and protocol.
 inline constexpr const char* kDriverListError = "文件NorvaleP1.dat出错!!!";
@@ -22,6 +29,10 @@ inline constexpr const char* kProtocolMissing = "此协议不存在!";
 inline constexpr const char* kHardwareUnsupported = "该硬件版本不支持此协议!";
 inline std::string FileMissing(const std::string& path) { return "文件" + path + "不存在!"; }
 inline std::string CheckFileExists(const std::string& path) { return "请确认文件" + path + "是否存在!"; }
+inline std::string DriverFileTooShort(const std::string& path) { return "文件" + path + "已损坏: 长度不足!"; }
+inline std::string DriverTooLong(const std::string& path, int entryNumber) {  // counted from 1
+  return "文件" + path + "已损坏: 第" + std::to_string(entryNumber) + "项驱动长度超出!";
+}
 
 // Components.
 inline constexpr const char* kRegisterError = "寄存器出现错误";

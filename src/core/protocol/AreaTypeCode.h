@@ -13,10 +13,12 @@ namespace pv570 {
 // end is taken as the last entry; an empty list or unknown name gives 0).
 uint8_t AreaTypeCode(const ProtocolProfile& profile, int areaIndex, AreaList list);
 
-// The bit-code variant used by the alarm list (bit area list).
+// The bit-code variant used by the alarm list: the area at `areaIndex` of the
+// bit area list (clamped as above); 0 for areas without a bit code.
 uint8_t AreaBitCode(const ProtocolProfile& profile, int areaIndex);
 
-// Index of a format list entry as a data format: "HEX" 0, "有符号" 1, else 2.
+// The format list entry at `formatIndex` (clamped like an area index) as a
+// data format: "HEX" 0, "有符号" (signed) 1, anything else 2.
 uint8_t DataFormatCode(const ProtocolProfile& profile, int formatIndex);
 
 // Bytes per element of an area: the low nibble of its type code.

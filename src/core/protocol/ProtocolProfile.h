@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pv570 {
@@ -22,6 +23,11 @@ inline constexpr uint8_t kHidden = 0;
 inline constexpr uint8_t kParamProtocol = 31;
 inline constexpr int kParamGroupCount = 7;
 inline constexpr const char* kParamGroups[kParamGroupCount] = {"RC", "KV", "AI", "UI", "AU", "DI", "DU"};
+
+// The number formats of the format list, in list order.
+inline constexpr const char* kFormatUnsigned = "无符号";
+inline constexpr const char* kFormatHex = "HEX";
+inline constexpr const char* kFormatSigned = "有符号";
 
 struct ProtocolProfile {
   uint8_t code = 0;  // 1..44; 0 = no protocol
@@ -63,6 +69,18 @@ struct ProtocolProfile {
       case AreaList::Register: break;
     }
     return registerAreas;
+  }
+
+  // Name of the area at `index` of a list. Readers keep an index that a
+  // shorter list of a newer protocol no longer holds, so an index past the
+  // end means the last entry (and a negative one the first); empty when the
+  // list is empty.
+  std::string_view AreaName(AreaList list, int index) const {
+    const std::vector<std::string>& areas = Areas(list);
+    if (areas.empty()) return {};
+    if (index < 0) return areas.front();
+    if (static_cast<size_t>(index) >= areas.size()) return areas.back();
+    return areas[static_cast<size_t>(index)];
   }
 };
 

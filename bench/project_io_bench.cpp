@@ -1,0 +1,62 @@
+// Loads and saves a large project (1,000 screens of 20 components) and
+// reports the throughput in bytes per second of project file.
+#include <benchmark/benchmark.h>
+
+#include "core/components/ComponentFactory.h"
+#include "core/project/ProjectFile.h"
+#include "core/protocol/LinkDefaults.h"
+
+namespace pv570 {
+namespace {
+
+Project MakeLargeProject() {
+  Project p;
+  ProjectSettings link;
+  ApplyProtocolChoiceDefaults(link, 3);
+  p.ResetAsNew(3, link);
+  const ComponentKind kinds[] = {ComponentKind::Text, ComponentKind::Register, ComponentKind::Light,
+                                 ComponentKind::FunctionKey, ComponentKind::Bar, ComponentKind::Trend,
+                                 ComponentKind::DynamicText};
+  for (uint16_t n = 1; n <= 1000; ++n) {
+    if (n > 1) p.InsertScreen(n, "screen");
+    CMainView& screen = *p.CurrentScreen();
+    for (int i = 0; i < 20; ++i) {
+      const ComponentKind kind = kinds[i % 7];
+      auto c = CreateComponentAt(kind, {(i % 5) * 80, (i / 5) * 30}, p.profile, "\xD6\xD0\xCE\xC4 text");
+      screen.AddComponent(std::move(c), {(i % 5) * 80, (i / 5) * 30});
+    }
+  }
+  return p;
+}
+
+void BM_SaveProject(benchmark::State& state) {
+  const Project p = MakeLargeProject();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto out = WriteProject(p);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+  state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_LoadProject(benchmark::State& state) {
+  const Project p = MakeLargeProject();
+  const auto bytes = WriteProject(p);
+  const Project current;
+  for (auto _ : state) {
+    auto loaded = ReadProject(bytes, current);
+    if (!loaded) state.SkipWithError(loaded.error().c_str());
+    benchmark::DoNotOptimize(loaded.ok());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+}
+
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pv570
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+#pragma once
+// Shared pieces of the pv570 sub-commands: exit statuses, messages on
+// standard error, the start-up state and reading or writing a project by
+// its file type.
+
+#include <optional>
+#include <string>
+
+#include "core/Result.h"
+#include "core/project/Project.h"
+#include "core/project/Startup.h"
+
+namespace pv570::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Prints "pv570: <message>" on standard error and returns kExitFailure.
+int Fail(const std::string& message);
+void Warn(const std::string& message);
+
+// The editor's start-up state: In.dat, the driver list, the start-up link
+// defaults. Prints why and returns nullopt when it cannot be had.
+std::optional<StartupState> Startup(const std::optional<std::string>& dataDir);
+
+enum class FileType { Kdp, Json, Unknown };
+FileType TypeByExtension(const std::string& path);
+
+// Reads a .kdp (any version) or a JSON project, told apart by content.
+Result<Project> ReadProjectFile(const std::string& path, const Project& current);
+// Writes .kdp (version 13) or JSON, chosen by the extension, atomically.
+Status WriteProjectFile(const std::string& path, Project& project);
+
+// GBK text for the terminal.
+std::string Show(const std::string& gbk);
+
+}  // namespace pv570::cli

@@ -1,0 +1,26 @@
+#pragma once
+// The sub-commands. Each attaches its options to the parser and runs when
+// chosen; its result is the process's exit status.
+
+#include <functional>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace pv570::cli {
+
+struct Command {
+  std::function<void(CLI::App&)> attach;  // adds the sub-command and its options
+  std::function<bool()> selected;         // true when it was chosen
+  std::function<int()> run;
+};
+
+Command NewCommand();
+Command InfoCommand();
+Command ConvertCommand();
+
+inline std::vector<Command> AllCommands() { return {NewCommand(), InfoCommand(), ConvertCommand()}; }
+
+}  // namespace pv570::cli

@@ -1,0 +1,54 @@
+#include "core/components/CBar.h"
+
+#include "core/archive/ArchiveReader.h"
+#include "core/archive/ArchiveWriter.h"
+
+namespace pv570 {
+
+CBar::CBar(const ProtocolProfile& protocol) : CBarTide(protocol) {
+  kind = static_cast<uint8_t>(ComponentKind::Bar);
+  direction = static_cast<uint8_t>(BarDirection::Up);
+  subAddress = 0;
+  width = kDefaultWidth;
+}
+
+CBar::CBar(const ProtocolProfile& protocol, Point at) : CBar(protocol) {
+  x = PixelsToDots(at.x);
+  y = PixelsToDots(at.y);
+}
+
+std::unique_ptr<CBase> CBar::Clone() const {
+  auto copy = std::make_unique<CBar>(*this);
+  copy->ClearRecord();
+  return copy;
+}
+
+void CBar::Serialize(ArchiveWriter& ar) const {
+  CBarTide::Serialize(ar);
+  ar.U8(direction);
+  ar.U8(subAddress);
+  ar.Zeros(kReservedBytes);
+}
+
+void CBar::Serialize(ArchiveReader& ar) {
+  CBarTide::Serialize(ar);
+  direction = ar.U8();
+  subAddress = ar.U8();
+  ar.Skip(kReservedBytes);
+  MoveToDots();
+}
+
+void CBar::ToJson(Json& j) const {
+  CBarTide::ToJson(j);
+  j["direction"] = direction;
+  j["subAddress"] = subAddress;
+}
+
+void CBar::FromJson(const Json& j) {
+  CBarTide::FromJson(j);
+  JsonGet(j, "direction", direction);
+  JsonGet(j, "subAddress", subAddress);
+  MoveToDots();
+}
+
+}  // namespace pv570

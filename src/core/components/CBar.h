@@ -1,0 +1,41 @@
+#pragma once
+// CBar: the bar graph ("棒状图", kind 6). Draws a register value as a bar that
+// grows from one side of its rectangle. A new bar is 16 x 48 dots.
+//
+// File record: the CBarTide part, then direction, subAddress and 99 reserved
+// zero bytes.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/components/CBarTide.h"
+
+namespace pv570 {
+
+// The side a bar grows from ("方向:").
+enum class BarDirection : uint8_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+class CBar final : public CBarTide {
+ public:
+  static constexpr int kReservedBytes = 99;
+  static constexpr uint8_t kDefaultWidth = 16;
+
+  // The defaults of a new bar; the archive factory uses this one.
+  explicit CBar(const ProtocolProfile& protocol);
+  // A new bar at a canvas point (pixels). `rect` is set by MoveTo later.
+  CBar(const ProtocolProfile& protocol, Point at);
+
+  const char* ClassName() const override { return "CBar"; }
+  std::unique_ptr<CBase> Clone() const override;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  BarDirection Direction() const { return static_cast<BarDirection>(direction); }
+
+  uint8_t direction = 0;  // BarDirection
+};
+
+}  // namespace pv570

@@ -1,0 +1,110 @@
+#include "core/components/CBarTide.h"
+
+#include "core/archive/ArchiveReader.h"
+#include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordVersion.h"
+#include "core/protocol/AreaTypeCode.h"
+
+namespace pv570 {
+
+namespace {
+
+// The largest unsigned value of an element of `bytes` bytes, in 32 bits:
+// 0 for a bit area, 255, 65535, and all bits set for 4 bytes or more.
+int32_t FullScaleOfBytes(int bytes) {
+  if (bytes <= 0) return 0;
+  if (bytes >= 4) return -1;  // all 32 bits set
+  return static_cast<int32_t>((uint32_t{1} << (8 * bytes)) - 1);
+}
+
+}  // namespace
+
+CBarTide::CBarTide(const ProtocolProfile& protocol) : CBase(protocol) {
+  signedFlag = 0;
+  regCount = 1;
+  address = 0;
+  const int bytes = protocol.code == kParamProtocol ? 4 : AreaBytes(protocol, 0, AreaList::Register);
+  fullScale = FullScaleOfBytes(bytes);
+  if (protocol.code == kParamProtocol) {
+    paramWord = 0x0101;  // group "RC", address 1
+    address = 1;
+    subAddress = 5;
+  }
+}
+
+void CBarTide::Serialize(ArchiveWriter& ar) const {
+  CBase::Serialize(ar);
+  ar.U8(width);
+  ar.U8(height);
+  ar.U8(decimalMode);
+  ar.U8(signedFlag);
+  ar.I32(fullScale);
+  ar.I32(zeroScale);
+  ar.U8(station);
+  ar.U8(areaIndex);
+  ar.U16(address);
+  ar.U8(regCount);
+  ar.U8(paramIndex);
+  ar.U16(paramWord);
+  ar.U8(paramType);
+}
+
+void CBarTide::Serialize(ArchiveReader& ar) {
+  CBase::Serialize(ar);
+  width = ar.U8();
+  height = ar.U8();
+  decimalMode = ar.U8();
+  signedFlag = ar.U8();
+  fullScale = ar.I32();
+  zeroScale = ar.I32();
+  station = ar.U8();
+  areaIndex = ar.U8();
+  address = ar.U16();
+  regCount = ar.U8();
+  if (HasParamFields(ar.fileVersion)) {
+    paramIndex = ar.U8();
+    paramWord = ar.U16();
+    paramType = ar.U8();
+  }
+}
+
+void CBarTide::ToJson(Json& j) const {
+  CBase::ToJson(j);
+  j["width"] = width;
+  j["height"] = height;
+  j["decimalMode"] = decimalMode;
+  j["signedFlag"] = signedFlag;
+  j["fullScale"] = fullScale;
+  j["zeroScale"] = zeroScale;
+  j["station"] = station;
+  j["areaIndex"] = areaIndex;
+  j["address"] = address;
+  j["regCount"] = regCount;
+  j["paramIndex"] = paramIndex;
+  j["paramWord"] = paramWord;
+  j["paramType"] = paramType;
+}
+
+void CBarTide::FromJson(const Json& j) {
+  CBase::FromJson(j);
+  JsonGet(j, "width", width);
+  JsonGet(j, "height", height);
+  JsonGet(j, "decimalMode", decimalMode);
+  JsonGet(j, "signedFlag", signedFlag);
+  JsonGet(j, "fullScale", fullScale);
+  JsonGet(j, "zeroScale", zeroScale);
+  JsonGet(j, "station", station);
+  JsonGet(j, "areaIndex", areaIndex);
+  JsonGet(j, "address", address);
+  JsonGet(j, "regCount", regCount);
+  JsonGet(j, "paramIndex", paramIndex);
+  JsonGet(j, "paramWord", paramWord);
+  JsonGet(j, "paramType", paramType);
+}
+
+void CBarTide::MoveTo(int32_t left, int32_t top) {
+  rect = {left, top, static_cast<int32_t>(left + width * 2.25 + 0.5),
+          static_cast<int32_t>(top + height * 2.25 + 0.5)};
+}
+
+}  // namespace pv570

@@ -1,0 +1,53 @@
+#pragma once
+// CBarTide: the common part of the bar graph (CBar) and the trend graph
+// (CTide). Both read one register, or a group of consecutive registers, from
+// the protocol's register area list and scale the value between zeroScale
+// and fullScale inside a width x height dot rectangle.
+//
+// File record: base record (kind, x, y), width, height, decimalMode,
+// signedFlag, fullScale (i32), zeroScale (i32), station, areaIndex,
+// address (u16), regCount, paramIndex, paramWord (u16), paramType. Files of
+// version 10 and lower end this part at regCount. The derived class
+// continues the record and calls MoveToDots() once its part is read.
+
+#include <cstdint>
+
+#include "core/components/CBase.h"
+
+namespace pv570 {
+
+class CBarTide : public CBase {
+ public:
+  // Height of a new graph in dots.
+  static constexpr uint8_t kDefaultHeight = 48;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // rect = (left, top, left + width x 2.25, top + height x 2.25), each
+  // corner rounded half up as the canvas geometry does.
+  void MoveTo(int32_t left, int32_t top) override;
+
+  // Value drawn as a full bar / the top of the trend ("满额度值").
+  int32_t fullScale = 0;
+  // Value drawn as an empty bar / the bottom of the trend ("零额度值").
+  int32_t zeroScale = 0;
+  uint8_t height = kDefaultHeight;  // dots ("高:")
+  uint8_t width = 0;                // dots ("宽:"), set by the derived class
+  // Protocol 31: area group in the high byte, low byte of `address` below.
+  uint16_t paramWord = 0;
+  // Protocol 31: type code of the chosen parameter.
+  uint8_t paramType = 0;
+
+ protected:
+  // Base defaults of the protocol, then: unsigned, one register at address 0,
+  // and a full scale of all bits of one element of the first register area
+  // (4 bytes for protocol 31).
+  explicit CBarTide(const ProtocolProfile& protocol);
+  CBarTide(const CBarTide&) = default;
+  CBarTide& operator=(const CBarTide&) = default;
+};
+
+}  // namespace pv570

@@ -1,0 +1,64 @@
+#include "core/components/CChars.h"
+
+#include <utility>
+
+#include "core/archive/ArchiveReader.h"
+#include "core/archive/ArchiveWriter.h"
+
+namespace pv570 {
+
+CChars::CChars(const ProtocolProfile& protocol) : CBase(protocol) {
+  kind = static_cast<uint8_t>(ComponentKind::Text);
+}
+
+CChars::CChars(const ProtocolProfile& protocol, Point at, std::string gbkText) : CChars(protocol) {
+  x = PixelsToDots(at.x);
+  y = PixelsToDots(at.y);
+  text = std::move(gbkText);
+  MoveTo(at.x, at.y);
+}
+
+std::unique_ptr<CBase> CChars::Clone() const {
+  auto copy = std::make_unique<CChars>(*this);
+  copy->ClearRecord();
+  return copy;
+}
+
+void CChars::Serialize(ArchiveWriter& ar) const {
+  CBase::Serialize(ar);
+  ar.U8(doubleSize);
+  ar.U8(inverse);
+  ar.String(text);
+  ar.Zeros(kReservedBytes);
+}
+
+void CChars::Serialize(ArchiveReader& ar) {
+  CBase::Serialize(ar);
+  doubleSize = ar.U8();
+  inverse = ar.U8();
+  text = ar.String();
+  ar.Skip(kReservedBytes);
+  MoveToDots();
+}
+
+void CChars::ToJson(Json& j) const {
+  CBase::ToJson(j);
+  j["doubleSize"] = doubleSize;
+  j["inverse"] = inverse;
+  j["text"] = TextToJson(text);
+}
+
+void CChars::FromJson(const Json& j) {
+  CBase::FromJson(j);
+  JsonGet(j, "doubleSize", doubleSize);
+  JsonGet(j, "inverse", inverse);
+  JsonGetText(j, "text", text);
+  MoveToDots();
+}
+
+void CChars::MoveTo(int32_t left, int32_t top) {
+  textLength = TextByteLength(text);
+  rect = {left, top, left + TextWidthPixels(textLength, doubleSize), top + TextHeightPixels(doubleSize)};
+}
+
+}  // namespace pv570

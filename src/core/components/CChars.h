@@ -1,0 +1,50 @@
+#pragma once
+// CChars: the static text ("文字", kind 1). A fixed GBK text of up to 24
+// bytes (a Chinese character counts 2) at a dot position on the LCD,
+// optionally double size ("倍角") and inverse ("反相"). It has no PLC
+// address: the address fields keep their defaults and are never stored.
+//
+// File record: base record (kind, x, y), doubleSize, inverse, text (archive
+// string), 50 reserved zero bytes. Same in every file version.
+//
+// On the canvas one byte of text takes one 18 x 36 pixel cell (8 x 16 dots),
+// twice that in both directions with "倍角".
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/components/CBase.h"
+#include "core/components/TextGeometry.h"
+
+namespace pv570 {
+
+class CChars final : public CBase {
+ public:
+  static constexpr int kReservedBytes = 50;
+  // What the text page lets the user type.
+  static constexpr int kMaxTextBytes = 24;
+
+  // The archive factory's object: base defaults, empty text.
+  explicit CChars(const ProtocolProfile& protocol);
+  // A new text at a canvas point (pixels), with `rect` set there.
+  CChars(const ProtocolProfile& protocol, Point at, std::string gbkText);
+
+  const char* ClassName() const override { return "CChars"; }
+  std::unique_ptr<CBase> Clone() const override;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // textLength = byte length of text; rect = textLength cells wide.
+  void MoveTo(int32_t left, int32_t top) override;
+
+  // Byte length of `text` as of the last MoveTo (TextByteLength: 255 at most).
+  uint8_t textLength = 0;
+  // GBK bytes.
+  std::string text;
+};
+
+}  // namespace pv570

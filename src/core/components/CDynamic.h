@@ -1,0 +1,94 @@
+#pragma once
+// CDynamic: the dynamic text ("动态文字", kind 8). Shows one of up to 64
+// texts, chosen by the value of a PLC register: each row pairs a value with
+// a text, and the panel shows the text whose value equals the register's.
+// With "设定" the operator may also pick a text on the panel, which writes
+// its value. A row is in use when its value string is not empty.
+//
+// Rows: `texts`, `values` and `valueStrings` always have the same number of
+// entries, RowCount(), which is kRows for everything the editor makes. A
+// file may hold lists of other lengths (converted old projects hold 32
+// texts and values but 64 value strings): every list is padded to kRows
+// with empty rows, and rows past kRows are kept only when one of them holds
+// something, so nothing read is lost and no row is ever out of range.
+//
+// File record: base record (kind, x, y), doubleSize, inverse, station,
+// areaIndex, address (u16), regCount, decimalMode, texts (string list),
+// values (list of 32-bit values), valueStrings (string list), subAddress,
+// paramIndex, paramType, paramAddress (u16), settable, 99 reserved zero
+// bytes. Files of version 10 and lower end before paramIndex; versions 11
+// and 12 before settable. The full record is always written.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/components/CBase.h"
+
+namespace pv570 {
+
+class CDynamic final : public CBase {
+ public:
+  static constexpr int kReservedBytes = 99;
+  static constexpr size_t kRows = 64;
+
+  // The archive factory's object: base defaults, kRows empty rows.
+  explicit CDynamic(const ProtocolProfile& protocol);
+  // A new dynamic text at a canvas point (pixels), with `rect` set there:
+  // row 1 shows `gbkText` for the value 1 (value string "1"), the other rows
+  // are empty; address 0.
+  CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkText);
+
+  const char* ClassName() const override { return "CDynamic"; }
+  // Copies every stored field and the rows; the page buffers and the
+  // download-time lists start empty.
+  std::unique_ptr<CBase> Clone() const override;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // maxTextLength = longest text of all rows; rect = that many cells wide.
+  void MoveTo(int32_t left, int32_t top) override;
+
+  size_t RowCount() const { return texts.size(); }
+  bool RowUsed(size_t row) const { return row < valueStrings.size() && !valueStrings[row].empty(); }
+
+  // Copy of the download record's attribute byte, repeated in front of
+  // every text entry (set when the record is built).
+  uint8_t attributes = 0;
+  // Longest byte length among the texts: the component's width in cells
+  // (TextByteLength: 255 at most).
+  uint8_t maxTextLength = 0;
+  // The text block of the download: one entry per used row (set while
+  // compiling, freed with the record).
+  int32_t textBlockLength = 0;
+  std::vector<uint8_t> textBlock;
+  // Row texts ("内容"), GBK.
+  std::vector<std::string> texts;
+  // Texts of the used rows, collected while compiling.
+  std::vector<std::string> usedTexts;
+  // Row values as the grid shows them ("数值", decimal or hexadecimal);
+  // empty for a row not in use.
+  std::vector<std::string> valueStrings;
+  // The page's buffers for the cell being edited.
+  std::string editText;
+  int32_t editValue = 0;
+  // Row values.
+  std::vector<int32_t> values;
+  // Values of the used rows (low 16 bits) and the size of each used row's
+  // text entry (text bytes + 2), collected while compiling.
+  std::vector<int32_t> usedValues;
+  std::vector<uint8_t> entrySizes;
+  uint8_t settable = 0;       // "设定"
+  uint16_t paramAddress = 0;  // protocol 31: used instead of `address`
+  uint8_t paramType = 0;      // protocol 31: used instead of the area's type code
+
+ private:
+  // Brings the three row lists to one length, as described above.
+  void NormalizeRows();
+};
+
+}  // namespace pv570

@@ -1,0 +1,83 @@
+#pragma once
+// CFunction: the function key ("功能键", kind 4). Binds one key of the panel's
+// keypad, while its screen is shown, to an action: set a coil, jump to a
+// screen (or the alarm list, or the time/date screen), or write a value into
+// a register. Drawn as the key's image, optionally with a pointing hand to
+// its left ("手形"), which doubles its width.
+//
+// File record: the CLightFunc part, then hand, hidden, password, action,
+// coilOp, jumpTarget, screenNo (u16), value (i32), valueFormat, signedValue,
+// paramIndex, paramWord (u16), regParamType, coilParamType and 98 reserved
+// zero bytes. Files of version 10 and lower end the fields at signedValue.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/components/CLightFunc.h"
+
+namespace pv570 {
+
+// What a function key does (`action`).
+enum class KeyAction : uint8_t { SetCoil = 0, ScreenJump = 1, SetRegister = 2 };
+
+// Format of the key's `value` (`valueFormat`, an index into the format list).
+inline constexpr uint8_t kValueUnsigned = 0;
+inline constexpr uint8_t kValueHex = 1;
+inline constexpr uint8_t kValueSigned = 2;
+
+class CFunction final : public CLightFunc {
+ public:
+  static constexpr int kReservedBytes = 98;
+  // Key number of a new key: "‘→’键".
+  static constexpr uint8_t kDefaultFace = 2;
+
+  // The defaults of a new key; the archive factory uses this one.
+  explicit CFunction(const ProtocolProfile& protocol);
+  // A new key at a canvas point (pixels). `rect` is set by MoveTo later.
+  CFunction(const ProtocolProfile& protocol, Point at);
+
+  const char* ClassName() const override { return "CFunction"; }
+  std::unique_ptr<CBase> Clone() const override;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // The page stores its radio-button choices here: which 1 `action`,
+  // 2 `coilOp`, 3 `jumpTarget`; any other `which` changes nothing.
+  void SetDecimalMode(uint8_t choice, int which) override;
+  // Sets valueFormat and the flags that follow it: signedValue, hexValue and
+  // signedFlag are (1, 0, 1) for signed, (0, 1, 0) for HEX, else (0, 0, 0).
+  void SetValueFormat(uint8_t format);
+
+  // rect = (left, top), 36 pixels high and wide, doubled by "倍角"; the hand
+  // doubles the width again.
+  void MoveTo(int32_t left, int32_t top) override;
+
+  KeyAction Action() const { return static_cast<KeyAction>(action); }
+
+  uint8_t hand = 0;        // "手形"
+  uint8_t hidden = 0;      // "隐形": drawn as a dotted outline
+  uint8_t password = 0;    // "加密": protected by the panel password
+  uint8_t action = 0;      // KeyAction
+  // Set coil: 0 ON, 1 OFF, 2 toggle, 3 momentary ON (4 for protocol 1).
+  uint8_t coilOp = 0;
+  // Screen jump: 0 a screen, 1 the alarm list, 2 the time/date screen.
+  uint8_t jumpTarget = 0;
+  uint16_t screenNo = 0;   // screen jump: target screen number
+  // Protocol 31: area group in the high byte, low byte of `address` below.
+  uint16_t paramWord = 0;
+  uint8_t regParamType = 0;   // protocol 31: type code for set register
+  uint8_t coilParamType = 0;  // protocol 31: type code for set coil
+  int32_t value = 0;          // the value written ("参数:")
+  uint8_t signedValue = 0;    // stored; 1 when valueFormat is signed
+  uint8_t hexValue = 0;       // not stored; 1 when valueFormat is HEX
+
+ private:
+  // After reading: the flags the file does not hold follow valueFormat;
+  // signedValue stays as stored.
+  void DeriveUnstoredFlags();
+};
+
+}  // namespace pv570

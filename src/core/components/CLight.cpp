@@ -1,0 +1,74 @@
+#include "core/components/CLight.h"
+
+#include "core/archive/ArchiveReader.h"
+#include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordVersion.h"
+
+namespace pv570 {
+
+CLight::CLight(const ProtocolProfile& protocol) : CLightFunc(protocol) {
+  kind = static_cast<uint8_t>(ComponentKind::Light);
+  face = 0;
+  bitOffset = 0;
+  if (protocol.code == kParamProtocol) {
+    paramWord = 0x0101;  // group "RC", address 1
+    address = 1;
+    subAddress = 1;
+  }
+}
+
+CLight::CLight(const ProtocolProfile& protocol, Point at) : CLight(protocol) {
+  x = PixelsToDots(at.x);
+  y = PixelsToDots(at.y);
+}
+
+std::unique_ptr<CBase> CLight::Clone() const {
+  auto copy = std::make_unique<CLight>(*this);
+  copy->ClearRecord();
+  return copy;
+}
+
+void CLight::Serialize(ArchiveWriter& ar) const {
+  CLightFunc::Serialize(ar);
+  ar.U8(bitOffset);
+  ar.U8(paramIndex);
+  ar.U8(paramType);
+  ar.U16(paramWord);
+  ar.Zeros(kReservedBytes);
+}
+
+void CLight::Serialize(ArchiveReader& ar) {
+  CLightFunc::Serialize(ar);
+  bitOffset = ar.U8();
+  if (HasParamFields(ar.fileVersion)) {
+    paramIndex = ar.U8();
+    paramType = ar.U8();
+    paramWord = ar.U16();
+  }
+  ar.Skip(kReservedBytes);
+  MoveToDots();
+}
+
+void CLight::ToJson(Json& j) const {
+  CLightFunc::ToJson(j);
+  j["bitOffset"] = bitOffset;
+  j["paramIndex"] = paramIndex;
+  j["paramType"] = paramType;
+  j["paramWord"] = paramWord;
+}
+
+void CLight::FromJson(const Json& j) {
+  CLightFunc::FromJson(j);
+  JsonGet(j, "bitOffset", bitOffset);
+  JsonGet(j, "paramIndex", paramIndex);
+  JsonGet(j, "paramType", paramType);
+  JsonGet(j, "paramWord", paramWord);
+  MoveToDots();
+}
+
+void CLight::MoveTo(int32_t left, int32_t top) {
+  const int32_t side = kImagePixels * SizeFactor();
+  rect = {left, top, left + side, top + side};
+}
+
+}  // namespace pv570

@@ -1,0 +1,47 @@
+#pragma once
+// CLight: the indicator light ("指示灯", kind 3). Shows one PLC coil, or one
+// bit of a word, as a round or square lamp of 16 x 16 dots (32 x 32 with
+// "倍角"); `inverse` is the logic (0 positive: unlit while the bit is 0,
+// 1 negative). Its areas come from the protocol's third area list.
+//
+// File record: the CLightFunc part, then bitOffset, paramIndex, paramType,
+// paramWord (u16) and 50 reserved zero bytes. Files of version 10 and lower
+// hold only bitOffset before the reserved bytes.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/components/CLightFunc.h"
+
+namespace pv570 {
+
+class CLight final : public CLightFunc {
+ public:
+  static constexpr int kReservedBytes = 50;
+
+  // The defaults of a new light (base defaults of the protocol, a round lamp
+  // with positive logic); the archive factory uses this one.
+  explicit CLight(const ProtocolProfile& protocol);
+  // A new light at a canvas point (pixels). `rect` is set by MoveTo later.
+  CLight(const ProtocolProfile& protocol, Point at);
+
+  const char* ClassName() const override { return "CLight"; }
+  std::unique_ptr<CBase> Clone() const override;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // rect = (left, top) with a side of 36 pixels, 72 with "倍角".
+  void MoveTo(int32_t left, int32_t top) override;
+
+  // Protocol 31: area group in the high byte, low byte of `address` below.
+  uint16_t paramWord = 0;
+  // Protocol 31: type code of the chosen parameter.
+  uint8_t paramType = 0;
+  // Bit number within the addressed word ("偏移:").
+  uint8_t bitOffset = 0;
+};
+
+}  // namespace pv570

@@ -1,0 +1,54 @@
+#pragma once
+// CLightFunc: the common part of the two image-drawn components, the
+// indicator light (CLight) and the function key (CFunction). Both are drawn
+// from one set of 36 x 36 pixel images, address one PLC bit or word, and
+// share the first part of their file record:
+//
+//   base record (kind, x, y), doubleSize, inverse, subAddress, face,
+//   station, areaIndex, address (u16)
+//
+// The derived class continues the record, and calls MoveToDots() once its
+// part is read. Never placed on a screen by itself.
+
+#include <array>
+#include <cstdint>
+
+#include "core/components/CBase.h"
+
+namespace pv570 {
+
+class CLightFunc : public CBase {
+ public:
+  // The light and key image set: image n is bitmap resource 330 + n. Images
+  // 0..3 are the lamps (round unlit, round lit, square unlit, square lit),
+  // 4 + 3k .. 6 + 3k key k (plain, inverted, dotted outline), 64 and 65 the
+  // pointing hand (white on dark, dark on white).
+  static constexpr int kImageCount = 66;
+  static constexpr int32_t kFirstImageResource = 330;
+  // Side of one image in editor pixels (16 dots).
+  static constexpr int32_t kImagePixels = 36;
+  static constexpr std::array<int32_t, kImageCount> imageTable = [] {
+    std::array<int32_t, kImageCount> table{};
+    for (int n = 0; n < kImageCount; ++n) table[n] = kFirstImageResource + n;
+    return table;
+  }();
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // Light: shape (0 round, 1 square). Function key: key number 0..19.
+  uint8_t face = 0;
+
+ protected:
+  explicit CLightFunc(const ProtocolProfile& protocol) : CBase(protocol) {}
+  CLightFunc(const CLightFunc&) = default;
+  CLightFunc& operator=(const CLightFunc&) = default;
+
+  // 1, or 2 with "倍角": how many times kImagePixels one image takes. Any
+  // non-zero byte counts as set, so a damaged file cannot make a giant.
+  int32_t SizeFactor() const { return doubleSize != 0 ? 2 : 1; }
+};
+
+}  // namespace pv570

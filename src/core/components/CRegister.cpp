@@ -1,0 +1,192 @@
+#include "core/components/CRegister.h"
+
+#include "core/archive/ArchiveReader.h"
+#include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordVersion.h"
+#include "core/components/TextGeometry.h"
+#include "core/protocol/AreaTypeCode.h"
+
+namespace pv570 {
+
+namespace {
+
+// The register's address in a new component: protocol 7 numbers its
+// registers from 1024.
+constexpr uint8_t kProtocolFrom1024 = 7;
+
+int DefaultBytes(const ProtocolProfile& protocol) {
+  if (protocol.code == kParamProtocol) return 2;
+  return AreaBytes(protocol, 0, AreaList::Register);
+}
+
+// A limit as JSON: unsigned for an unsigned register, so that a 32-bit full
+// scale reads 4294967295 rather than -1.
+Json LimitToJson(int32_t value, uint8_t signedFlag) {
+  if (signedFlag != 0) return value;
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace
+
+int32_t CRegister::FullScale(int bytes) {
+  if (bytes <= 0) return 0;
+  if (bytes >= 4) return -1;  // all 32 bits set
+  return static_cast<int32_t>((1u << (8 * bytes)) - 1);
+}
+
+CRegister::CRegister(const ProtocolProfile& protocol) : CBase(protocol) {
+  kind = static_cast<uint8_t>(ComponentKind::Register);
+  inputHigh = engHigh = FullScale(DefaultBytes(protocol));
+}
+
+CRegister::CRegister(const ProtocolProfile& protocol, Point at) : CRegister(protocol) {
+  x = PixelsToDots(at.x);
+  y = PixelsToDots(at.y);
+  address = protocol.code == kProtocolFrom1024 ? 1024 : 0;
+  MoveTo(at.x, at.y);
+}
+
+std::unique_ptr<CBase> CRegister::Clone() const {
+  auto copy = std::make_unique<CRegister>(*this);
+  copy->ClearRecord();
+  return copy;
+}
+
+void CRegister::Serialize(ArchiveWriter& ar) const {
+  CBase::Serialize(ar);
+  ar.U8(doubleSize);
+  ar.U8(inverse);
+  ar.U8(station);
+  ar.U8(areaIndex);
+  ar.U16(address);
+  ar.U8(regCount);
+  ar.U8(digits);
+  ar.U8(decimals);
+  ar.U8(settable);
+  ar.U8(limitsOn);
+  ar.I32(inputHigh);
+  ar.I32(inputLow);
+  ar.I32(engHigh);
+  ar.I32(engLow);
+  ar.U8(passwordProtected);
+  ar.U8(decimalMode);
+  ar.U8(signedFlag);
+  ar.U8(dataMode);
+  ar.U8(subAddress);
+  ar.U8(paramIndex);
+  ar.U8(paramType);
+  ar.U16(paramAddress);
+  ar.Zeros(kReservedBytes);
+}
+
+void CRegister::Serialize(ArchiveReader& ar) {
+  CBase::Serialize(ar);
+  doubleSize = ar.U8();
+  inverse = ar.U8();
+  station = ar.U8();
+  areaIndex = ar.U8();
+  address = ar.U16();
+  regCount = ar.U8();
+  digits = ar.U8();
+  decimals = ar.U8();
+  settable = ar.U8();
+  limitsOn = ar.U8();
+  inputHigh = ar.I32();
+  inputLow = ar.I32();
+  engHigh = ar.I32();
+  engLow = ar.I32();
+  passwordProtected = ar.U8();
+  decimalMode = ar.U8();
+  signedFlag = ar.U8();
+  dataMode = ar.U8();
+  subAddress = ar.U8();
+  if (HasParamFields(ar.fileVersion)) {
+    paramIndex = ar.U8();
+    paramType = ar.U8();
+    paramAddress = ar.U16();
+  }
+  ar.Skip(kReservedBytes);
+  MoveToDots();
+}
+
+void CRegister::ToJson(Json& j) const {
+  CBase::ToJson(j);
+  j["doubleSize"] = doubleSize;
+  j["inverse"] = inverse;
+  j["station"] = station;
+  j["areaIndex"] = areaIndex;
+  j["address"] = address;
+  j["regCount"] = regCount;
+  j["digits"] = digits;
+  j["decimals"] = decimals;
+  j["settable"] = settable;
+  j["limitsOn"] = limitsOn;
+  j["inputHigh"] = LimitToJson(inputHigh, signedFlag);
+  j["inputLow"] = LimitToJson(inputLow, signedFlag);
+  j["engHigh"] = LimitToJson(engHigh, signedFlag);
+  j["engLow"] = LimitToJson(engLow, signedFlag);
+  j["passwordProtected"] = passwordProtected;
+  j["decimalMode"] = decimalMode;
+  j["signedFlag"] = signedFlag;
+  j["dataMode"] = dataMode;
+  j["subAddress"] = subAddress;
+  j["paramIndex"] = paramIndex;
+  j["paramType"] = paramType;
+  j["paramAddress"] = paramAddress;
+}
+
+void CRegister::FromJson(const Json& j) {
+  CBase::FromJson(j);
+  JsonGet(j, "doubleSize", doubleSize);
+  JsonGet(j, "inverse", inverse);
+  JsonGet(j, "station", station);
+  JsonGet(j, "areaIndex", areaIndex);
+  JsonGet(j, "address", address);
+  JsonGet(j, "regCount", regCount);
+  JsonGet(j, "digits", digits);
+  JsonGet(j, "decimals", decimals);
+  JsonGet(j, "settable", settable);
+  JsonGet(j, "limitsOn", limitsOn);
+  JsonGet(j, "inputHigh", inputHigh);
+  JsonGet(j, "inputLow", inputLow);
+  JsonGet(j, "engHigh", engHigh);
+  JsonGet(j, "engLow", engLow);
+  JsonGet(j, "passwordProtected", passwordProtected);
+  JsonGet(j, "decimalMode", decimalMode);
+  JsonGet(j, "signedFlag", signedFlag);
+  JsonGet(j, "dataMode", dataMode);
+  JsonGet(j, "subAddress", subAddress);
+  JsonGet(j, "paramIndex", paramIndex);
+  JsonGet(j, "paramType", paramType);
+  JsonGet(j, "paramAddress", paramAddress);
+  MoveToDots();
+}
+
+int32_t CRegister::Cells(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {
+  int32_t pointCells = 0;
+  if (decimals > 0 && decimals < digits) pointCells = 1;
+  else if (decimals > 0 && decimals == digits) pointCells = 2;
+  return digits + signedFlag + pointCells;
+}
+
+void CRegister::MoveTo(int32_t left, int32_t top) {
+  rect = {left, top, left + TextWidthPixels(Cells(), doubleSize), top + TextHeightPixels(doubleSize)};
+}
+
+std::string CRegister::SampleText(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {
+  // Built from the digit string rather than as an integer, so that no
+  // number of digits can overflow.
+  std::string sample;
+  for (int i = 0; i < digits; ++i) sample += static_cast<char>('0' + (i + 1) % 10);
+  const size_t split = decimals < digits ? size_t{digits} - decimals : 0;
+  std::string whole = sample.substr(0, split);
+  std::string fraction = sample.substr(split);
+  fraction.erase(0, fraction.find_first_not_of('0'));  // npos erases everything
+
+  std::string out = signedFlag != 0 ? "-" : "";
+  out += whole.empty() ? "0" : whole;
+  if (decimals > 0) out += "." + (fraction.empty() ? std::string("0") : fraction);
+  return out;
+}
+
+}  // namespace pv570

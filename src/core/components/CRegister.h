@@ -1,0 +1,86 @@
+#pragma once
+// CRegister: a numeric register ("寄存器", kind 2). Shows the value of one
+// PLC register (or of `regCount` consecutive ones read as one number) as a
+// number of `digits` digits with `decimals` after the point, optionally
+// signed, and optionally lets the operator enter a value ("设  定") within
+// input limits and behind the panel password ("加  密"). The editor draws a
+// sample number of the configured width; the panel formats the real value.
+//
+// File record: base record (kind, x, y), doubleSize, inverse, station,
+// areaIndex, address (u16), regCount, digits, decimals, settable, limitsOn,
+// inputHigh, inputLow, engHigh, engLow (4 bytes each), passwordProtected,
+// decimalMode, signedFlag, dataMode, subAddress, paramIndex, paramType,
+// paramAddress (u16), 99 reserved zero bytes. Files of version 10 and lower
+// lack paramIndex, paramType and paramAddress, which then keep their
+// defaults. The full record is always written.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/components/CBase.h"
+
+namespace pv570 {
+
+class CRegister final : public CBase {
+ public:
+  static constexpr int kReservedBytes = 99;
+
+  // The archive factory's object: base defaults, and the placing defaults
+  // for the register's own fields.
+  explicit CRegister(const ProtocolProfile& protocol);
+  // A new register at a canvas point (pixels), with `rect` set there:
+  // 5 digits, no decimals, limits 0 .. 2^(8 x bytes) - 1 for the bytes per
+  // element of the first register area (2 for protocol 31), address 0
+  // (1024 for protocol 7).
+  CRegister(const ProtocolProfile& protocol, Point at);
+
+  const char* ClassName() const override { return "CRegister"; }
+  std::unique_ptr<CBase> Clone() const override;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // rect = Cells() character cells wide.
+  void MoveTo(int32_t left, int32_t top) override;
+
+  // Character cells on screen: digits + signedFlag + point cells, where the
+  // point takes 2 cells when decimals == digits (a leading zero and the
+  // point), 1 when 0 < decimals < digits, and 0 when there are no decimals
+  // or when decimals > digits (an error, see DecimalsError).
+  static int32_t Cells(uint8_t digits, uint8_t decimals, uint8_t signedFlag);
+  int32_t Cells() const { return Cells(digits, decimals, signedFlag); }
+  // True when decimals > digits: the register cannot be shown as configured
+  // ("寄存器出现错误"); its width is then measured without the point.
+  bool DecimalsError() const { return decimals > digits; }
+
+  // The number the editor draws (ASCII): the first `digits` digits of
+  // 1234567890 1234..., split at `decimals` from the right, with a leading
+  // "-" when signed. Digits 5, decimals 2, signed: "-123.45"; digits 3,
+  // decimals 3: "0.123". The fraction is written without leading zeros, as
+  // the panel's own sample is.
+  static std::string SampleText(uint8_t digits, uint8_t decimals, uint8_t signedFlag);
+  std::string SampleText() const { return SampleText(digits, decimals, signedFlag); }
+
+  // Largest value of `bytes` bytes (2^(8 x bytes) - 1, all bits set from 4
+  // bytes on), as the 32-bit limit fields hold it.
+  static int32_t FullScale(int bytes);
+
+  uint8_t decimals = 0;           // digits after the point, 0..10
+  uint8_t digits = 5;             // digits shown, 1..10
+  uint8_t passwordProtected = 0;  // "加  密"
+  uint8_t dataMode = 0;           // 0 raw data, 1 engineering data
+  uint8_t settable = 0;           // "设  定"
+  uint8_t limitsOn = 0;           // "上下限"
+  // Limits: unsigned when signedFlag is 0, signed when it is 1.
+  int32_t inputHigh = 0;
+  int32_t inputLow = 0;
+  int32_t engHigh = 0;
+  int32_t engLow = 0;
+  uint16_t paramAddress = 0;  // protocol 31: used instead of `address`
+  uint8_t paramType = 0;      // protocol 31: used instead of the area's type code
+};
+
+}  // namespace pv570

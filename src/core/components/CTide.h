@@ -1,0 +1,46 @@
+#pragma once
+// CTide: the trend graph ("趋势图", kind 7). Samples a register every
+// `interval` seconds and plots the last `points` samples across its width.
+// A new trend is 96 x 48 dots.
+//
+// File record: the CBarTide part, then interval (u16), points, subAddress and
+// 99 reserved zero bytes. trendIndex and trendCount are not stored: the
+// download compiler numbers the trends of each screen before use.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/components/CBarTide.h"
+
+namespace pv570 {
+
+class CTide final : public CBarTide {
+ public:
+  static constexpr int kReservedBytes = 99;
+  static constexpr uint8_t kDefaultWidth = 96;
+  static constexpr uint8_t kDefaultPoints = 20;
+  static constexpr uint16_t kDefaultInterval = 5;
+
+  // The defaults of a new trend; the archive factory uses this one.
+  explicit CTide(const ProtocolProfile& protocol);
+  // A new trend at a canvas point (pixels). `rect` is set by MoveTo later.
+  CTide(const ProtocolProfile& protocol, Point at);
+
+  const char* ClassName() const override { return "CTide"; }
+  // The copy starts with trendIndex and trendCount 0.
+  std::unique_ptr<CBase> Clone() const override;
+
+  void Serialize(ArchiveWriter& ar) const override;
+  void Serialize(ArchiveReader& ar) override;
+  void ToJson(Json& j) const override;
+  void FromJson(const Json& j) override;
+
+  // Position among the trends of its screen, and their number; set by the
+  // download compiler.
+  uint8_t trendIndex = 0;
+  uint8_t trendCount = 0;
+  uint8_t points = kDefaultPoints;       // samples kept ("数据采集:")
+  uint16_t interval = kDefaultInterval;  // seconds between samples ("采样间隔:")
+};
+
+}  // namespace pv570

@@ -1,0 +1,263 @@
+#include "core/components/CUpLoadPic.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Messages.h"
+#include "core/archive/ArchiveReader.h"
+#include "core/archive/ArchiveWriter.h"
+
+namespace pv570 {
+
+namespace {
+
+uint32_t GetLe32(std::span<const uint8_t> b, size_t at) {
+  return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
+         (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+uint16_t GetLe16(std::span<const uint8_t> b, size_t at) {
+  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+void PutLe32(std::span<uint8_t> b, size_t at, uint32_t v) {
+  for (size_t i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutLe16(std::span<uint8_t> b, size_t at, uint16_t v) {
+  b[at] = static_cast<uint8_t>(v);
+  b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+constexpr char kLit = '#';
+constexpr char kUnlit = '.';
+
+// The picture's rows from "rows": equal, non-empty strings of '#' and '.'.
+std::vector<std::string> RowsFromJson(const Json& j) {
+  if (!j.is_array() || j.empty()) throw JsonFieldError("field \"rows\" must be a non-empty array of strings");
+  std::vector<std::string> rows;
+  for (const Json& row : j) {
+    if (!row.is_string()) throw JsonFieldError("field \"rows\" must hold strings");
+    rows.push_back(row.get<std::string>());
+    if (rows.back().size() != rows.front().size() || rows.back().empty()) {
+      throw JsonFieldError("field \"rows\" must hold non-empty rows of one length");
+    }
+    if (rows.back().find_first_not_of(std::string{kLit, kUnlit}) != std::string::npos) {
+      throw JsonFieldError("field \"rows\" may hold only '#' (lit) and '.' (unlit)");
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+BitmapHeader BitmapHeader::Decode(std::span<const uint8_t, kSize> b) {
+  BitmapHeader h;
+  h.headerSize = GetLe32(b, 0);
+  h.width = static_cast<int32_t>(GetLe32(b, 4));
+  h.height = static_cast<int32_t>(GetLe32(b, 8));
+  h.planes = GetLe16(b, 12);
+  h.bitCount = GetLe16(b, 14);
+  h.compression = GetLe32(b, 16);
+  h.imageSize = GetLe32(b, 20);
+  h.xResolution = static_cast<int32_t>(GetLe32(b, 24));
+  h.yResolution = static_cast<int32_t>(GetLe32(b, 28));
+  h.coloursUsed = GetLe32(b, 32);
+  h.importantColours = GetLe32(b, 36);
+  return h;
+}
+
+void BitmapHeader::EncodeInto(std::span<uint8_t, kSize> b) const {
+  PutLe32(b, 0, headerSize);
+  PutLe32(b, 4, static_cast<uint32_t>(width));
+  PutLe32(b, 8, static_cast<uint32_t>(height));
+  PutLe16(b, 12, planes);
+  PutLe16(b, 14, bitCount);
+  PutLe32(b, 16, compression);
+  PutLe32(b, 20, imageSize);
+  PutLe32(b, 24, static_cast<uint32_t>(xResolution));
+  PutLe32(b, 28, static_cast<uint32_t>(yResolution));
+  PutLe32(b, 32, coloursUsed);
+  PutLe32(b, 36, importantColours);
+}
+
+CUpLoadPic::BitmapInfoBytes CUpLoadPic::StandardBitmapInfo(int32_t width, int32_t height) {
+  BitmapHeader h;
+  h.width = width;
+  h.height = height;
+  h.imageSize = static_cast<uint32_t>(height * StrideOf(width));
+  BitmapInfoBytes info{};
+  h.EncodeInto(std::span<uint8_t, BitmapHeader::kSize>(info.data(), BitmapHeader::kSize));
+  // Colour table (blue, green, red, reserved): entry 0 black, entry 1 white.
+  std::fill_n(info.begin() + BitmapHeader::kSize + 4, 3, uint8_t{0xFF});
+  return info;
+}
+
+std::optional<std::string> CUpLoadPic::CheckHeader(const BitmapHeader& h) {
+  if (h.headerSize != BitmapHeader::kSize) {
+    return "bitmap header size " + std::to_string(h.headerSize) + ", expected 40";
+  }
+  if (h.bitCount != 1) return std::to_string(h.bitCount) + " bits per pixel, expected 1";
+  if (h.compression != 0) return "compressed bitmap (compression " + std::to_string(h.compression) + ")";
+  if (h.width < 1 || h.width > kMaxWidth || h.height < 1 || h.height > kMaxHeight) {
+    return "picture of " + std::to_string(h.width) + " x " + std::to_string(h.height) +
+           " dots, expected 1..192 x 1..64";
+  }
+  const auto expected = static_cast<uint32_t>(h.height * StrideOf(h.width));
+  if (h.imageSize != expected) {
+    return "image size " + std::to_string(h.imageSize) + ", expected " + std::to_string(expected);
+  }
+  return std::nullopt;
+}
+
+CUpLoadPic::CUpLoadPic(const ProtocolProfile& protocol) : CBase(protocol) {
+  kind = static_cast<uint8_t>(ComponentKind::Picture);
+}
+
+Result<std::unique_ptr<CUpLoadPic>> CUpLoadPic::FromPixels(const ProtocolProfile& protocol, Point at, int width,
+                                                           int height, std::span<const uint8_t> rgb) {
+  if (width > kMaxWidth || height > kMaxHeight) return Error{msg::kBitmapTooLarge};
+  if (width < 1 || height < 1 || rgb.size() != size_t(width) * size_t(height) * 3) {
+    return Error{msg::kBitmapOpenError};
+  }
+  auto picture = std::make_unique<CUpLoadPic>(protocol);
+  picture->x = PixelsToDots(at.x);
+  picture->y = PixelsToDots(at.y);
+  picture->SetImage(StandardBitmapInfo(width, height),
+                    std::vector<uint8_t>(size_t(height) * size_t(StrideOf(width)), 0));
+  for (int32_t row = 0; row < height; ++row) {
+    for (int32_t column = 0; column < width; ++column) {
+      const uint8_t* p = &rgb[(size_t(row) * size_t(width) + size_t(column)) * 3];
+      picture->SetDot(row, column, (p[0] + p[1] + p[2]) / 3 > 128);
+    }
+  }
+  picture->captured = 1;
+  picture->MoveTo(at.x, at.y);
+  return picture;
+}
+
+std::unique_ptr<CBase> CUpLoadPic::Clone() const {
+  auto copy = std::make_unique<CUpLoadPic>(*this);
+  copy->ClearRecord();
+  return copy;
+}
+
+void CUpLoadPic::SetImage(const BitmapInfoBytes& info, std::vector<uint8_t> rows) {
+  bitmapInfo = info;
+  header = BitmapHeader::Decode(std::span<const uint8_t, BitmapHeader::kSize>(info.data(), BitmapHeader::kSize));
+  bits = std::move(rows);
+}
+
+bool CUpLoadPic::Dot(int32_t row, int32_t column) const {
+  if (row < 0 || row >= Height() || column < 0 || column >= Width()) return false;
+  const size_t at = size_t(Height() - 1 - row) * size_t(Stride()) + size_t(column / 8);
+  return ((bits[at] >> (7 - column % 8)) & 1) != 0;
+}
+
+void CUpLoadPic::SetDot(int32_t row, int32_t column, bool lit) {
+  const size_t at = size_t(Height() - 1 - row) * size_t(Stride()) + size_t(column / 8);
+  const auto mask = static_cast<uint8_t>(0x80 >> (column % 8));
+  bits[at] = static_cast<uint8_t>(lit ? bits[at] | mask : bits[at] & ~mask);
+}
+
+void CUpLoadPic::Serialize(ArchiveWriter& ar) const {
+  CBase::Serialize(ar);
+  ar.Bytes(bitmapInfo);
+  ar.Bytes(bits);
+  ar.Zeros(kReservedBytes);
+}
+
+void CUpLoadPic::Serialize(ArchiveReader& ar) {
+  CBase::Serialize(ar);
+  const size_t at = ar.position();
+  const std::vector<uint8_t> infoBytes = ar.Bytes(kBitmapInfoSize);
+  BitmapInfoBytes info{};
+  std::copy(infoBytes.begin(), infoBytes.end(), info.begin());
+  const BitmapHeader h =
+      BitmapHeader::Decode(std::span<const uint8_t, BitmapHeader::kSize>(info.data(), BitmapHeader::kSize));
+  // Checked before anything is allocated: the header decides how much follows.
+  if (auto problem = CheckHeader(h)) {
+    throw ArchiveError("damaged picture at offset " + std::to_string(at) + ": " + *problem);
+  }
+  std::vector<uint8_t> rows = ar.Bytes(h.imageSize);
+  ar.Skip(kReservedBytes);
+  SetImage(info, std::move(rows));
+  MoveToDots();
+}
+
+void CUpLoadPic::ToJson(Json& j) const {
+  CBase::ToJson(j);
+  j["width"] = Width();
+  j["height"] = Height();
+  Json rows = Json::array();
+  for (int32_t row = 0; row < Height(); ++row) {
+    std::string line;
+    for (int32_t column = 0; column < Width(); ++column) line += Dot(row, column) ? kLit : kUnlit;
+    rows.push_back(line);
+  }
+  j["rows"] = rows;
+  if (bitmapInfo != StandardBitmapInfo(Width(), Height())) {
+    j["bitmapInfo"] = HexEncode(std::vector<uint8_t>(bitmapInfo.begin(), bitmapInfo.end()));
+  }
+  // Padding bits past the width are invisible, but belong to the record.
+  bool padding = false;
+  for (int32_t row = 0; row < Height() && !padding; ++row) {
+    const size_t rowStart = size_t(row) * size_t(Stride());
+    for (int32_t column = Width(); column < Stride() * 8 && !padding; ++column) {
+      padding = ((bits[rowStart + size_t(column / 8)] >> (7 - column % 8)) & 1) != 0;
+    }
+  }
+  if (padding) j["bits"] = HexEncode(bits);
+}
+
+void CUpLoadPic::FromJson(const Json& j) {
+  CBase::FromJson(j);
+  if (j.contains("rows")) {
+    const std::vector<std::string> rows = RowsFromJson(j["rows"]);
+    if (rows.size() > kMaxHeight || rows.front().size() > kMaxWidth) {
+      throw JsonFieldError("field \"rows\" holds a picture larger than 192 x 64");
+    }
+    const auto height = static_cast<int32_t>(rows.size());
+    const auto width = static_cast<int32_t>(rows.front().size());
+    int32_t givenWidth = width;
+    int32_t givenHeight = height;
+    JsonGet(j, "width", givenWidth);
+    JsonGet(j, "height", givenHeight);
+    if (givenWidth != width || givenHeight != height) {
+      throw JsonFieldError("fields \"width\" and \"height\" do not match the rows");
+    }
+
+    BitmapInfoBytes info = StandardBitmapInfo(width, height);
+    if (j.contains("bitmapInfo")) {
+      if (!j["bitmapInfo"].is_string()) throw JsonFieldError("field \"bitmapInfo\" must be a hex string");
+      const std::vector<uint8_t> givenInfo = HexDecode(j["bitmapInfo"].get<std::string>(), "bitmapInfo");
+      if (givenInfo.size() != kBitmapInfoSize) throw JsonFieldError("field \"bitmapInfo\" must hold 48 bytes");
+      std::copy(givenInfo.begin(), givenInfo.end(), info.begin());
+    }
+    const BitmapHeader h =
+        BitmapHeader::Decode(std::span<const uint8_t, BitmapHeader::kSize>(info.data(), BitmapHeader::kSize));
+    if (auto problem = CheckHeader(h)) throw JsonFieldError("picture: " + *problem);
+    if (h.width != width || h.height != height) {
+      throw JsonFieldError("field \"bitmapInfo\" does not match the rows");
+    }
+
+    std::vector<uint8_t> block(h.imageSize, 0);
+    if (j.contains("bits")) {
+      if (!j["bits"].is_string()) throw JsonFieldError("field \"bits\" must be a hex string");
+      block = HexDecode(j["bits"].get<std::string>(), "bits");
+      if (block.size() != h.imageSize) throw JsonFieldError("field \"bits\" does not match the picture size");
+    }
+    SetImage(info, std::move(block));
+    // The rows decide every visible dot; "bits" adds only the padding.
+    for (int32_t row = 0; row < height; ++row) {
+      for (int32_t column = 0; column < width; ++column) SetDot(row, column, rows[size_t(row)][size_t(column)] == kLit);
+    }
+  } else if (j.contains("width") || j.contains("height") || j.contains("bitmapInfo") || j.contains("bits")) {
+    throw JsonFieldError("a picture's size and bits come with its \"rows\"");
+  }
+  if (bits.empty()) throw JsonFieldError("a picture needs \"rows\"");
+  MoveToDots();
+}
+
+void CUpLoadPic::MoveTo(int32_t left, int32_t top) {
+  rect = {left, top, left + DotsToPixels(Width()), top + DotsToPixels(Height())};
+}
+
+}  // namespace pv570

@@ -1,0 +1,109 @@
+#include "core/project/Project.h"
+
+#include "core/protocol/ApplyProtocol.h"
+#include "core/protocol/LinkDefaults.h"
+
+namespace pv570 {
+
+Project::Project() : alarms(profile) {}
+
+CMainView* Project::CurrentScreen() {
+  return currentIndex < screens.size() ? &screens[currentIndex] : nullptr;
+}
+
+const CMainView* Project::CurrentScreen() const {
+  return currentIndex < screens.size() ? &screens[currentIndex] : nullptr;
+}
+
+int Project::FindScreen(uint16_t number) const {
+  int i = 0;
+  for (const auto& s : screens) {
+    if (s.number == number) return i;
+    if (s.number > number) break;
+    ++i;
+  }
+  return -i + kScreenAbsentBase;
+}
+
+size_t Project::InsertScreen(uint16_t number, std::string description) {
+  size_t pos = 0;
+  while (pos < screens.size() && screens[pos].number <= number) ++pos;
+  CMainView screen(number, std::move(description));
+  screen.upScreen = static_cast<uint16_t>(number - 1);
+  screen.downScreen = static_cast<uint16_t>(number + 1);
+  screens.insert(screens.begin() + static_cast<std::ptrdiff_t>(pos), std::move(screen));
+  currentIndex = static_cast<uint16_t>(pos);
+  return pos;
+}
+
+Project::CopyResult Project::CopyCurrentScreen(uint16_t target, bool replaceExisting) {
+  if (!CurrentScreen()) return CopyResult::Nothing;
+  const int found = FindScreen(target);
+  if (found == currentIndex) return CopyResult::Nothing;
+  if (found < 0) {
+    size_t source = currentIndex;
+    if (target < screens[source].number) ++source;  // the new screen goes in front of it
+    size_t pos = InsertScreen(target, std::string());
+    screens[pos].CopyFrom(screens[source]);
+    return CopyResult::Created;
+  }
+  if (!replaceExisting) return CopyResult::NeedsConfirm;
+  CMainView& dest = screens[static_cast<size_t>(found)];
+  dest.DeleteAll();
+  dest.CopyFrom(screens[currentIndex]);
+  currentIndex = static_cast<uint16_t>(found);
+  return CopyResult::Replaced;
+}
+
+bool Project::DeleteCurrentScreen() {
+  if (!CurrentScreen()) return false;
+  screens.erase(screens.begin() + currentIndex);
+  if (screens.empty()) {
+    currentIndex = 0;
+    InsertScreen(1, std::string());
+  } else if (currentIndex >= screens.size()) {
+    currentIndex = static_cast<uint16_t>(screens.size() - 1);
+  }
+  return true;
+}
+
+void Project::ApplyProtocolCode(uint8_t code) {
+  protocolCode = code;
+  ApplyProtocol(profile, settings, code);
+}
+
+void Project::ResetAsNew(uint8_t code, const ProjectSettings& link) {
+  screens.clear();
+  currentIndex = 0;
+  open = true;
+  protocolCode = code;
+
+  settings.baudIndex = link.baudIndex;
+  settings.dataBitsIndex = link.dataBitsIndex;
+  settings.stopBitsIndex = link.stopBitsIndex;
+  settings.parityIndex = link.parityIndex;
+  settings.plcStation = link.plcStation;
+  settings.linkType = link.linkType;
+  settings.timeout = link.timeout;
+
+  settings.statusControl = 0;
+  settings.password = 0;
+  settings.saverScreen = 1;
+  settings.initialScreen = 1;
+  settings.controlStation = DefaultControlStation(code);
+  settings.controlRegister = 0;
+  settings.controlArea = 0;
+  settings.saverTime = 3;
+
+  ApplyProtocolCode(code);
+  alarms.Reset(profile);
+  InsertScreen(1, std::string());
+}
+
+size_t Project::ComponentCount() const {
+  size_t n = 0;
+  for (const auto& s : screens) n += s.components.size();
+  return n;
+}
+
+}  // namespace pv570
