@@ -97,6 +97,7 @@ Result<Project> ProjectFromJson(const Json& j, const Project& current) {
     p.settings.fileVersion = 13;
     p.settings.compatFlag = 1;
     p.ApplyProtocolCode(p.protocolCode);
+    p.alarms.Reset(p.profile);  // as in a new project, unless the JSON has one
 
     const Json& screens = j.contains("screens") ? j["screens"] : Json::array();
     if (!screens.is_array()) throw JsonFieldError("\"screens\" must be a list");
