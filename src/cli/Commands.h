@@ -20,7 +20,8 @@ struct Command {
 Command NewCommand();
 Command InfoCommand();
 Command ConvertCommand();
+Command ImportCommand();
 
-inline std::vector<Command> AllCommands() { return {NewCommand(), InfoCommand(), ConvertCommand()}; }
+inline std::vector<Command> AllCommands() { return {NewCommand(), InfoCommand(), ConvertCommand(), ImportCommand()}; }
 
 }  // namespace pv570::cli

@@ -51,9 +51,45 @@ inline constexpr const char* kCopySameScreen = "复制画面号和当前画面�
 inline constexpr const char* kDownloadCaption = "下载画面数据";
 inline constexpr const char* kImageTooLarge = "画面数据容量超过上限！";
 inline constexpr const char* kLimitWarning = "寄存器原始数据上下限输入有误，取消下载吗?";
+// A font file whose length is not that of its glyph table.
+inline std::string FontFileWrongSize(const std::string& path, size_t actual, size_t expected) {
+  return "文件" + path + "已损坏: 长度为" + std::to_string(actual) + "字节, 应为" + std::to_string(expected) + "字节!";
+}
+// Bytes (q, w) outside the GB2312 rows and cells 0xA1..0xFE: the font has no glyph for them.
+inline std::string NoChineseGlyph(unsigned char q, unsigned char w) {
+  constexpr const char* hex = "0123456789ABCDEF";
+  return std::string("字库中没有字符0x") + hex[q >> 4] + hex[q & 15] + hex[w >> 4] + hex[w & 15] + "的字形!";
+}
+
+// Serial download link.
+inline constexpr const char* kDownloading = "正在下载画面数据......";
+inline constexpr const char* kCancelButton = "取   消";
+inline constexpr const char* kConfirmCancelDownload = "确实要取消下载吗?";
+inline constexpr const char* kLinkTimeout = "延时越界";
+inline constexpr const char* kLinkRetryLimit = "重发次数越界";
+// The panel refused one frame more than 8 times (the old tool showed an empty box).
+inline constexpr const char* kLinkTooManyRefusals = "拒收次数越界";
+inline constexpr const char* kWrongReply = "返回信息错误!";
+inline constexpr const char* kHardwareDriverFailed = "打口文件失败!";
+inline constexpr const char* kNoAnswer = "通讯无响应!!!";
+inline constexpr const char* kNoAnswerCaption = "PV570 下位机无响应";
+inline constexpr const char* kLinkFailed = "本次通信失败!!!";
+inline std::string DownloadDone(size_t imageBytes) {
+  return "下载完成!画面数据共" + std::to_string(imageBytes) + "字节";
+}
+// The serial device is named as the system knows it (/dev/ttyUSB0).
+inline std::string PortOpenError(const std::string& device) { return "无法打开通信口" + device + "!"; }
+inline constexpr const char* kPortPermissionHint = "当前用户没有使用通信口的权限: 请把用户加入dialout组, 重新登录后再试";
+inline constexpr const char* kPortBusyHint = "通信口正被其他程序使用";
+inline std::string PortIoError(const std::string& device) { return "通信口" + device + "读写出错!"; }
+inline std::string LinkConfigError(const std::string& path, int line, const std::string& text) {
+  return "文件" + path + "第" + std::to_string(line) + "行有误: " + text;
+}
 
 // Old project import.
 inline constexpr const char* kOldFileInvalid = "文件格式非法!";
 inline constexpr const char* kImportDone = "旧工程导入成功!";
+// The import never replaces a project without asking.
+inline std::string ImportTargetExists(const std::string& path) { return "文件" + path + "已存在!"; }
 
 }  // namespace pv570::msg

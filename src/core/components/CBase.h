@@ -16,9 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/Result.h"
 #include "core/archive/JsonFields.h"
 #include "core/components/ComponentKind.h"
 #include "core/components/Geometry.h"
+#include "core/download/CompileTables.h"
 #include "core/protocol/ProtocolProfile.h"
 
 namespace pv570 {
@@ -54,6 +56,24 @@ class CBase {
   virtual void MoveTo(int32_t left, int32_t top) = 0;
 
   ComponentKind Kind() const { return static_cast<ComponentKind>(kind); }
+
+  // Download record, driven by the image compiler in this order:
+  // CalcRecordLength, BuildRecord, EncodeText (texts into the character
+  // tables, keys into the image list, pictures into the picture data), and,
+  // once every component is encoded, RelocateText with the base of its kind.
+  // FreeRecord drops everything built for the download.
+  virtual void CalcRecordLength() {}
+  // Base: `record` = recordLength zero bytes, then byte 0 = x, byte 1 = y.
+  virtual void BuildRecord(RecordContext& context);
+  // Fails, naming the character, when a text holds one the panel cannot
+  // show; the compiler adds the screen and component.
+  virtual Status EncodeText(CompileTables& /*tables*/) { return {}; }
+  virtual void RelocateText(uint16_t& /*offset*/) {}
+  virtual void FreeRecord() { ClearRecord(); }
+  // Kind, then the running address (big-endian), which then advances past
+  // the record.
+  void AppendDirectoryEntry(std::vector<uint8_t>& image, uint16_t& runningAddress) const;
+  void AppendRecord(std::vector<uint8_t>& image) const { image.insert(image.end(), record.begin(), record.end()); }
 
   // Geometry operations shared by every component.
   bool HitTest(Point p) const { return rect.Contains(p); }

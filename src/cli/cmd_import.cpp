@@ -1,0 +1,48 @@
+// pv570 import OLD.qrm [-o NEW.kdp] [--force]
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "core/Messages.h"
+#include "core/project/OldProjectImport.h"
+
+namespace pv570::cli {
+
+Command ImportCommand() {
+  struct Options {
+    CLI::App* sub = nullptr;
+    std::string in;
+    std::string out;
+    bool force = false;
+  };
+  auto o = std::make_shared<Options>();
+  Command c;
+  c.attach = [o](CLI::App& app) {
+    o->sub = app.add_subcommand("import", "Convert an old project (.qrm) into a project file (.kdp)");
+    o->sub->add_option("OLD", o->in, "Old project file to read (.qrm)")->required();
+    o->sub->add_option("-o,--output", o->out,
+                       "Project file to write (.kdp); default: the old file's name with .kdp, in its folder");
+    o->sub->add_flag("--force", o->force, "Replace the output file if it exists");
+  };
+  c.selected = [o] { return o->sub->parsed(); };
+  c.run = [o] {
+    const std::string out = o->out.empty() ? DefaultImportPath(o->in) : o->out;
+    if (TypeByExtension(out) != FileType::Kdp) {
+      std::cerr << "pv570 import: the output must end in .kdp\n";
+      return kExitUsage;
+    }
+    if (Status st = ImportOldProject(o->in, out, o->force); !st) {
+      if (!o->force && st.error() == msg::ImportTargetExists(out)) {
+        return Fail(st.error() + " (--force replaces it)");
+      }
+      return Fail(st.error());
+    }
+    std::cout << msg::kImportDone << " " << out << "\n";
+    return kExitOk;
+  };
+  return c;
+}
+
+}  // namespace pv570::cli
