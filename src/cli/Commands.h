@@ -21,7 +21,13 @@ Command NewCommand();
 Command InfoCommand();
 Command ConvertCommand();
 Command ImportCommand();
+Command CompileCommand();
+Command RenderCommand();
+Command PictureCommand();
 
-inline std::vector<Command> AllCommands() { return {NewCommand(), InfoCommand(), ConvertCommand(), ImportCommand()}; }
+inline std::vector<Command> AllCommands() {
+  return {NewCommand(),     InfoCommand(),   ConvertCommand(), ImportCommand(),
+          CompileCommand(), RenderCommand(), PictureCommand()};
+}
 
 }  // namespace pv570::cli

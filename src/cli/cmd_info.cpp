@@ -1,29 +1,90 @@
-// pv570 info FILE [--json]
+// pv570 info FILE [--json] | pv570 info --image IMAGE
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 #include <map>
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/download/ImageLayout.h"
+#include "core/download/ImageMap.h"
+#include "core/project/AtomicFile.h"
 #include "core/project/ProjectJson.h"
 #include "core/protocol/ProtocolNames.h"
 
 namespace pv570::cli {
 namespace {
 
-const char* KindName(ComponentKind kind) {
-  switch (kind) {
-    case ComponentKind::Text: return "text";
-    case ComponentKind::Register: return "register";
-    case ComponentKind::Light: return "light";
-    case ComponentKind::FunctionKey: return "key";
-    case ComponentKind::Picture: return "picture";
-    case ComponentKind::Bar: return "bar";
-    case ComponentKind::Trend: return "trend";
-    case ComponentKind::DynamicText: return "dynamic";
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*x", digits, value);
+  return text;
+}
+
+std::string Address(unsigned address) { return "0x" + Hex(address, 4); }
+
+void PrintImageHeader(const ImageHeaderFields& h) {
+  const char* mark = h.mark == kImageCompiledMark   ? " (compiled)"
+                     : h.mark == kImageCompleteMark ? " (download complete)"
+                                                    : " (unknown)";
+  std::cout << "header\n"
+            << "  mark:            " << Hex(h.mark[0], 2) << " " << Hex(h.mark[1], 2) << mark << "\n"
+            << "  protocol:        " << int(h.protocol) << " " << ProtocolName(h.protocol) << ", driver version "
+            << int(h.driverVersion) << "\n"
+            << "  file version:    " << int(h.fileVersion) << "\n"
+            << "  screens:         " << h.screenCount << ", initial " << h.initialScreen << ", saver screen "
+            << h.saverScreen << ", saver delay " << int(h.saverMinutes) << " min\n"
+            << "  link:            PLC station " << int(h.plcStation) << ", baud code " << int(h.baudCode)
+            << ", data bits " << int(h.dataBits) << ", stop bits " << int(h.stopBits) << ", parity "
+            << int(h.parity) << ", link type " << int(h.linkType) << ", timeout " << h.timeout << "\n"
+            << "  control:         station " << int(h.controlStation) << ", type 0x" << Hex(h.controlType, 2)
+            << ", register " << h.controlRegister << ", status bits 0x" << Hex(h.statusControl, 2)
+            << ", stride " << int(h.statusStride) << "\n"
+            << "  password:        " << Hex(h.passwordBcd[0], 2) << Hex(h.passwordBcd[1], 2)
+            << " (BCD), asked by keys or registers: " << (h.passwordFlag ? "yes" : "no") << "\n"
+            << "  alarm list:      " << (h.alarmFlag ? "yes" : "no") << "\n"
+            << "  addresses:       screen table " << Address(h.screenTableAddress) << ", alarm list "
+            << Address(h.alarmListAddress) << ", data " << Address(h.dataAddress) << ", ASCII glyphs "
+            << Address(h.asciiGlyphAddress) << "\n";
+}
+
+void PrintImageMap(const std::string& path, const ImageMap& map) {
+  char percent[16];
+  std::snprintf(percent, sizeof percent, "%.1f",
+                100.0 * static_cast<double>(map.size) / static_cast<double>(kImageCapacity));
+  std::cout << path << ": " << map.size << " bytes (" << percent << "% of " << kImageCapacity << ")\n";
+  PrintImageHeader(map.header);
+  std::cout << "regions\n";
+  for (const ImageRegion& r : map.regions) {
+    std::cout << "  " << Address(r.address) << "  " << r.size << " bytes  " << r.name;
+    if (r.count) std::cout << " (" << r.count << ")";
+    std::cout << "\n";
   }
-  return "unknown";
+  std::cout << "screens\n";
+  for (const ImageScreen& s : map.screens) {
+    std::cout << "  " << s.number << ": " << int(s.componentCount) << " components, up " << s.upScreen
+              << ", down " << s.downScreen << ", directory " << Address(s.directoryAddress) << "\n";
+    for (const ImageDirectoryEntry& e : s.entries) {
+      std::cout << "    " << ImageKindName(e.kind) << " at " << Address(e.recordAddress);
+      if (e.recordSize) std::cout << ", " << e.recordSize << " bytes";
+      std::cout << "\n";
+    }
+  }
+  if (!map.problems.empty()) {
+    std::cout << "problems\n";
+    for (const std::string& p : map.problems) std::cout << "  " << p << "\n";
+    if (map.problemsLeftOut) std::cout << "  and " << map.problemsLeftOut << " more\n";
+  }
+}
+
+int InfoImage(const std::string& path) {
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return Fail(bytes.error());
+  auto map = DecodeImage(*bytes);
+  if (!map) return Fail(path + ": " + map.error());
+  PrintImageMap(path, *map);
+  return kExitOk;
 }
 
 void PrintSummary(const std::string& path, const Project& p) {
@@ -43,7 +104,7 @@ void PrintSummary(const std::string& path, const Project& p) {
             << "  screens:         " << p.screens.size() << " (current index " << p.currentIndex << ")\n";
   for (const auto& screen : p.screens) {
     std::map<std::string, int> kinds;
-    for (const auto& c : screen.components) ++kinds[KindName(c->Kind())];
+    for (const auto& c : screen.components) ++kinds[ImageKindName(c->kind)];
     std::cout << "    " << screen.number << " \"" << Show(screen.description) << "\": "
               << screen.components.size() << " components";
     const char* sep = " (";
@@ -64,19 +125,27 @@ Command InfoCommand() {
   struct Options {
     CLI::App* sub = nullptr;
     std::string file;
+    std::string image;
     bool json = false;
     std::optional<std::string> dataDir;
   };
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("info", "Show a summary of a project");
-    o->sub->add_option("FILE", o->file, "Project (.kdp of any version, or .json)")->required();
-    o->sub->add_flag("--json", o->json, "Print the whole project in its JSON form");
+    o->sub = app.add_subcommand("info", "Show a summary of a project, or the map of a download image");
+    auto* file = o->sub->add_option("FILE", o->file, "Project (.kdp of any version, or .json)");
+    auto* image = o->sub->add_option("--image", o->image, "Download image (as pv570 compile writes it)");
+    file->excludes(image);
+    o->sub->add_flag("--json", o->json, "Print the whole project in its JSON form")->excludes(image);
     o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
+    if (!o->image.empty()) return InfoImage(o->image);
+    if (o->file.empty()) {
+      std::cerr << "pv570 info: give a project FILE or --image IMAGE\n";
+      return kExitUsage;
+    }
     auto startup = Startup(o->dataDir);
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->file, startup->project);

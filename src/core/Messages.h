@@ -39,6 +39,17 @@ inline constexpr const char* kRegisterError = "寄存器出现错误";
 inline constexpr const char* kSortError = "排序出错";
 inline constexpr const char* kBitmapOpenError = "打开位图出错!!!";
 inline constexpr const char* kBitmapTooLarge = "位图尺寸太大!!!(最大象素范围：192 X 64)";
+// A character outside ASCII and GB2312: the panel's fonts have no glyph for
+// it. `character` is its UTF-8 form, `gbkHex` its bytes ("0x8140").
+inline std::string CharacterNotOnPanel(const std::string& character, const std::string& gbkHex) {
+  return "面板无法显示字符“" + character + "”(" + gbkHex + ")!";
+}
+// Records give a text's length in one byte: a longer text cannot be sent.
+inline std::string TextTooLong(const std::string& textStart, size_t bytes, size_t limit) {
+  return "文字“" + textStart + "”共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) + "字节!";
+}
+// A function key whose key number (from a damaged project) names no key.
+inline std::string KeyNumberInvalid(int number) { return "功能键的键号" + std::to_string(number) + "不存在!"; }
 
 // Screens.
 inline std::string ScreenTitle(int number) { return std::to_string(number) + "号画面"; }
@@ -61,6 +72,36 @@ inline std::string NoChineseGlyph(unsigned char q, unsigned char w) {
   return std::string("字库中没有字符0x") + hex[q >> 4] + hex[q & 15] + hex[w >> 4] + hex[w & 15] + "的字形!";
 }
 
+// The alarm list header counts its texts in one byte.
+inline std::string AlarmListTooLong(size_t texts) {
+  return "报警列表共有" + std::to_string(texts) + "条报警内容, 超过上限255条!";
+}
+// The labels of the component kinds, as the 部件 menu names them (kind 1..8).
+inline const char* ComponentKindLabel(int kind) {
+  constexpr const char* labels[] = {"部件", "文本", "寄存器", "指示灯", "功能键", "图片", "棒状图", "趋势图", "动态文本"};
+  return labels[kind >= 1 && kind <= 8 ? kind : 0];
+}
+// Where a compile stopped: a component (position counted from 1 in the
+// screen's list) or the alarm list, in front of the reason.
+inline std::string InComponent(int screen, size_t position, int kind, const std::string& reason) {
+  return ScreenTitle(screen) + "第" + std::to_string(position) + "个" + ComponentKindLabel(kind) + ": " + reason;
+}
+inline std::string InAlarmList(const std::string& reason) { return "报警列表: " + reason; }
+// The screen table counts a screen's components in one byte.
+inline std::string TooManyComponents(int screen, size_t count) {
+  return ScreenTitle(screen) + "共有" + std::to_string(count) + "个部件, 超过上限255个!";
+}
+// A damaged project: the kind code read from the file is not the class's.
+inline std::string KindCodeMismatch(int kind) { return "部件类型码" + std::to_string(kind) + "与部件不符, 工程文件已损坏!"; }
+inline std::string PasswordOutOfRange(int password) {
+  return "口令" + std::to_string(password) + "超出范围(0..9999)!";
+}
+inline std::string SaverTimeOutOfRange(int index) {
+  return "屏幕保护时间序号" + std::to_string(index) + "超出范围(0..10)!";
+}
+// The records did not add up to the addresses given to them: nothing is sent.
+inline constexpr const char* kImageAddressMismatch = "画面数据地址计算出错, 未生成画面数据!";
+
 // Serial download link.
 inline constexpr const char* kDownloading = "正在下载画面数据......";
 inline constexpr const char* kCancelButton = "取   消";
@@ -82,6 +123,8 @@ inline std::string PortOpenError(const std::string& device) { return "无法打�
 inline constexpr const char* kPortPermissionHint = "当前用户没有使用通信口的权限: 请把用户加入dialout组, 重新登录后再试";
 inline constexpr const char* kPortBusyHint = "通信口正被其他程序使用";
 inline std::string PortIoError(const std::string& device) { return "通信口" + device + "读写出错!"; }
+// The panel simulator's stand-in for a serial cable.
+inline constexpr const char* kPseudoTerminalError = "无法创建虚拟通信口!";
 inline std::string LinkConfigError(const std::string& path, int line, const std::string& text) {
   return "文件" + path + "第" + std::to_string(line) + "行有误: " + text;
 }

@@ -1,9 +1,25 @@
 #include "core/components/CAlarmList.h"
 
+#include <algorithm>
+
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/Messages.h"
+#include "core/components/AlarmStartCoil.h"
+#include "core/components/RecordBytes.h"
+#include "core/components/TextEncode.h"
 
 namespace pv570 {
+
+namespace {
+
+// The header: 10 fixed bytes, then 3 per text.
+constexpr size_t kHeaderFixed = 10;
+constexpr size_t kHeaderEntry = 3;
+// A text record: length, 17 zero bytes, then the text.
+constexpr size_t kTextStart = 18;
+
+}  // namespace
 
 CAlarmList::CAlarmList(const ProtocolProfile& protocol) {
   switch (protocol.code) {
@@ -72,6 +88,72 @@ void CAlarmList::FromJson(const Json& j) {
   read.reserve(it->size());
   for (const auto& text : *it) read.push_back(TextFromJson(text, "texts"));
   texts = std::move(read);
+}
+
+bool CAlarmList::operator==(const CAlarmList& other) const {
+  return texts == other.texts && subAddress == other.subAddress && station == other.station &&
+         address == other.address && areaIndex == other.areaIndex && bitOffset == other.bitOffset;
+}
+
+void CAlarmList::CalcSizes() {
+  headerLength = static_cast<uint16_t>(kHeaderFixed + kHeaderEntry * texts.size());
+  textSizes.clear();
+  textTotal = 0;
+  for (const std::string& text : texts) {
+    // A text too long to send still gets a size that holds its length byte;
+    // BuildRecords refuses it.
+    const size_t length = std::min(text.size(), kMaxEncodedTextBytes);
+    textSizes.push_back(static_cast<uint16_t>(kTextStart + length));
+    textTotal += textSizes.back();
+  }
+}
+
+Status CAlarmList::BuildRecords(CompileTables& tables, uint16_t textBase, const ProtocolProfile& protocol) {
+  if (texts.size() > kMaxTexts) return Error{msg::AlarmListTooLong(texts.size())};
+  CalcSizes();
+  header.assign(headerLength, 0);
+  textRecords.assign(textTotal, 0);
+
+  const AlarmStartCoil coil = EncodeAlarmStartCoil(*this, protocol);
+  header[0] = static_cast<uint8_t>(texts.size());
+  header[1] = 1;
+  header[3] = station;
+  header[4] = coil.typeCode;
+  PutU16(header, 5, coil.word);
+  header[7] = coil.widthCode;
+  header[8] = coil.firstValue;
+  header[9] = coil.secondValue;
+
+  size_t at = 0;
+  for (size_t j = 0; j < texts.size(); ++j) {
+    header[kHeaderFixed + kHeaderEntry * j] = static_cast<uint8_t>(j);
+    textRecords[at] = static_cast<uint8_t>(textSizes[j] - kTextStart);
+    if (Status s = TextEncode(tables, textRecords, texts[j], at + kTextStart, textBase); !s) return s;
+    at += textSizes[j];
+  }
+  return {};
+}
+
+void CAlarmList::AssignOffsets(uint16_t& running) {
+  uint16_t next = static_cast<uint16_t>(running + headerLength);
+  for (size_t j = 0; j < textSizes.size(); ++j) {
+    PutU16(header, kHeaderFixed + kHeaderEntry * j + 1, next);
+    next = static_cast<uint16_t>(next + textSizes[j]);
+  }
+  running = next;
+}
+
+void CAlarmList::AppendRecords(std::vector<uint8_t>& image) const {
+  image.insert(image.end(), header.begin(), header.end());
+  image.insert(image.end(), textRecords.begin(), textRecords.end());
+}
+
+void CAlarmList::FreeRecords() {
+  header.clear();
+  textRecords.clear();
+  headerLength = 0;
+  textSizes.clear();
+  textTotal = 0;
 }
 
 }  // namespace pv570

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
 #include "core/archive/JsonFields.h"
+#include "core/download/CompileTables.h"
 #include "core/protocol/ProtocolProfile.h"
 
 namespace pv570 {
@@ -51,7 +53,35 @@ class CAlarmList {
   // True when there is at least one text, so the download carries the list.
   bool HasTexts() const { return !texts.empty(); }
 
-  bool operator==(const CAlarmList&) const = default;
+  // Download records, built only when the list holds a text, in four steps
+  // that the image compiler runs in this order:
+  //
+  // CalcSizes: headerLength = 10 + 3 x texts; textSizes = each text's byte
+  // length + 18; textTotal their sum.
+  void CalcSizes();
+  // Builds the header and the text records (sizes from CalcSizes, which it
+  // runs first). Header: number of texts, 1, 0, station, then the start
+  // coil (EncodeAlarmStartCoil: type code, word high byte first, width
+  // code, two bit values), then per text j: j and the address of its text
+  // record (filled by AssignOffsets). Text record j: the text's byte length,
+  // 17 zero bytes, the text encoded with TextEncode and `textBase` (the
+  // compile's text base is known by then, so alarm texts need no
+  // relocation). Fails for more than kMaxTexts texts (the count is one
+  // byte), for a text longer than 255 bytes, and for a character the panel
+  // cannot show.
+  Status BuildRecords(CompileTables& tables, uint16_t textBase, const ProtocolProfile& protocol);
+  // Given the address at which the list starts in the image: the text
+  // records follow the header; writes their addresses into the header and
+  // leaves `running` past the last text record.
+  void AssignOffsets(uint16_t& running);
+  // Appends the header, then the text records.
+  void AppendRecords(std::vector<uint8_t>& image) const;
+  // Drops everything built for the download.
+  void FreeRecords();
+
+  // Compares the stored fields; the download records are not part of the
+  // list's value.
+  bool operator==(const CAlarmList& other) const;
 
   std::vector<std::string> texts;  // GBK; an entry may be empty
   uint8_t subAddress = 0;          // sub-address of the start coil
@@ -59,6 +89,16 @@ class CAlarmList {
   uint16_t address = 0;            // start coil address ("地址:")
   uint8_t areaIndex = 0;           // index into the alarm area list ("类型:")
   uint8_t bitOffset = 0;           // bit of the start coil in its word ("偏移:")
+
+  // The download records, alive only while an image is compiled.
+  std::vector<uint8_t> header;
+  std::vector<uint8_t> textRecords;
+  uint16_t headerLength = 0;
+  // Sizes of the text records; a text of up to 255 bytes makes one of up to
+  // 273, and the sum of many can pass 65535 (the image's capacity check
+  // refuses such a list, but only once it has been built).
+  std::vector<uint16_t> textSizes;
+  uint32_t textTotal = 0;
 };
 
 }  // namespace pv570

@@ -51,4 +51,12 @@ void CBar::FromJson(const Json& j) {
   MoveToDots();
 }
 
+void CBar::CalcRecordLength() { recordLength = 20; }
+
+void CBar::BuildRecord(RecordContext& context) {
+  CBarTide::BuildRecord(context);
+  // A direction past "right" (a damaged file) has no bit.
+  record[19] = direction < 8 ? static_cast<uint8_t>(1u << direction) : 0;
+}
+
 }  // namespace pv570

@@ -33,6 +33,11 @@ class CBar final : public CBarTide {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
+  // Download record, 20 bytes: the CBarTide part, then byte 19 the side the
+  // bar grows from as one bit: 1 up, 2 down, 4 left, 8 right.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+
   BarDirection Direction() const { return static_cast<BarDirection>(direction); }
 
   uint8_t direction = 0;  // BarDirection

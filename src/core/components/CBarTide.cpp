@@ -2,6 +2,8 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/RangeRepair.h"
+#include "core/components/RecordBytes.h"
 #include "core/components/RecordVersion.h"
 #include "core/protocol/AreaTypeCode.h"
 
@@ -16,6 +18,9 @@ int32_t FullScaleOfBytes(int bytes) {
   if (bytes >= 4) return -1;  // all 32 bits set
   return static_cast<int32_t>((uint32_t{1} << (8 * bytes)) - 1);
 }
+
+// The limit-warning state of repaired scales.
+constexpr uint8_t kScaleWarning = 3;
 
 }  // namespace
 
@@ -105,6 +110,24 @@ void CBarTide::FromJson(const Json& j) {
 void CBarTide::MoveTo(int32_t left, int32_t top) {
   rect = {left, top, static_cast<int32_t>(left + width * 2.25 + 0.5),
           static_cast<int32_t>(top + height * 2.25 + 0.5)};
+}
+
+void CBarTide::BuildRecord(RecordContext& context) {
+  CBase::BuildRecord(context);
+  if (RepairRange(fullScale, zeroScale, signedFlag != 0)) context.flags.limitWarning = kScaleWarning;
+
+  const bool byParameter = context.protocol.code == kParamProtocol;
+  const uint8_t typeCode = byParameter ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Register);
+  record[2] = static_cast<uint8_t>(FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5));
+  record[3] = station;
+  record[4] = typeCode;
+  PutU16(record, 5, byParameter ? paramWord : address);
+  record[7] = ReadByteCount(typeCode, regCount);
+  record[8] = subAddress;
+  record[9] = width;
+  record[10] = height;
+  PutI32(record, 11, fullScale);
+  PutI32(record, 15, zeroScale);
 }
 
 }  // namespace pv570

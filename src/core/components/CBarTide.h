@@ -30,6 +30,16 @@ class CBarTide : public CBase {
   // corner rounded half up as the canvas geometry does.
   void MoveTo(int32_t left, int32_t top) override;
 
+  // Download record bytes 0..18, shared by bar and trend:
+  //   0, 1 x, y;  2 attributes (bit 4 signed, bit 5 decimal);  3 station;
+  //   4 area type code (paramType for protocol 31);  5, 6 address (paramWord
+  //   for protocol 31);  7 bytes to read;  8 subAddress;  9 width;
+  //   10 height;  11..14 fullScale;  15..18 zeroScale.
+  // Scales entered the wrong way round are repaired first (RepairRange,
+  // compared as signed or unsigned numbers by signedFlag; the repaired values
+  // stay in the component), which sets the limit-warning state to 3.
+  void BuildRecord(RecordContext& context) override;
+
   // Value drawn as a full bar / the top of the trend ("满额度值").
   int32_t fullScale = 0;
   // Value drawn as an empty bar / the bottom of the trend ("零额度值").

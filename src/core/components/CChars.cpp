@@ -4,8 +4,15 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordBytes.h"
+#include "core/components/TextEncode.h"
 
 namespace pv570 {
+
+namespace {
+// The download record: x, y, attributes, length, then the text.
+constexpr size_t kTextStart = 4;
+}  // namespace
 
 CChars::CChars(const ProtocolProfile& protocol) : CBase(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Text);
@@ -60,5 +67,20 @@ void CChars::MoveTo(int32_t left, int32_t top) {
   textLength = TextByteLength(text);
   rect = {left, top, left + TextWidthPixels(textLength, doubleSize), top + TextHeightPixels(doubleSize)};
 }
+
+void CChars::CalcRecordLength() {
+  textLength = TextByteLength(text);
+  recordLength = static_cast<uint16_t>(kTextStart + textLength);
+}
+
+void CChars::BuildRecord(RecordContext& context) {
+  CBase::BuildRecord(context);
+  record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1));
+  record[3] = textLength;
+}
+
+Status CChars::EncodeText(CompileTables& tables) { return TextEncode(tables, record, text, kTextStart, 0); }
+
+void CChars::RelocateText(uint16_t& offset) { RelocateEncodedText(record, kTextStart, record.size(), offset); }
 
 }  // namespace pv570

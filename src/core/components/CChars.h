@@ -41,6 +41,16 @@ class CChars final : public CBase {
   // textLength = byte length of text; rect = textLength cells wide.
   void MoveTo(int32_t left, int32_t top) override;
 
+  // Download record, textLength + 4 bytes: x, y, attributes (bit 0 inverse,
+  // bit 1 double size), textLength, then the encoded text (TextEncode, base
+  // 0), which RelocateText later moves past the glyphs in front of the
+  // Chinese ones. EncodeText fails for a character the panel cannot show and
+  // for a text of more than 255 bytes, which its length byte cannot count.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+  Status EncodeText(CompileTables& tables) override;
+  void RelocateText(uint16_t& offset) override;
+
   // Byte length of `text` as of the last MoveTo (TextByteLength: 255 at most).
   uint8_t textLength = 0;
   // GBK bytes.

@@ -5,8 +5,11 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordBytes.h"
 #include "core/components/RecordVersion.h"
+#include "core/components/TextEncode.h"
 #include "core/components/TextGeometry.h"
+#include "core/protocol/AreaTypeCode.h"
 
 namespace pv570 {
 
@@ -14,6 +17,12 @@ namespace {
 
 // Files before this version end the record before `settable`.
 constexpr int kFirstVersionWithSettable = 13;
+
+// The download record: 12 fixed bytes, then 4 per used row.
+constexpr size_t kRowsStart = 12;
+constexpr size_t kRowBytes = 4;
+// A text block entry: attributes, length, then the text.
+constexpr size_t kEntryTextStart = 2;
 
 // A row list as JSON, without its trailing empty entries (the reader pads
 // them back), so that a hand-written project lists only the rows it uses.
@@ -184,10 +193,89 @@ void CDynamic::FromJson(const Json& j) {
   MoveToDots();
 }
 
-void CDynamic::MoveTo(int32_t left, int32_t top) {
+void CDynamic::MeasureTexts() {
   maxTextLength = 0;
   for (const std::string& t : texts) maxTextLength = std::max(maxTextLength, TextByteLength(t));
+}
+
+void CDynamic::MoveTo(int32_t left, int32_t top) {
+  MeasureTexts();
   rect = {left, top, left + TextWidthPixels(maxTextLength, doubleSize), top + TextHeightPixels(doubleSize)};
+}
+
+void CDynamic::CalcRecordLength() {
+  usedTexts.clear();
+  usedValues.clear();
+  entrySizes.clear();
+  textBlockLength = 0;
+  for (size_t row = 0; row < RowCount(); ++row) {
+    if (!RowUsed(row)) continue;
+    usedTexts.push_back(texts[row]);
+    usedValues.push_back(values[row] & 0xFFFF);
+    const auto size = static_cast<uint16_t>(kEntryTextStart + TextByteLength(texts[row]));
+    entrySizes.push_back(size);
+    textBlockLength += size;
+  }
+  MeasureTexts();
+  recordLength = static_cast<uint16_t>(kRowsStart + kRowBytes * usedTexts.size());
+}
+
+void CDynamic::BuildRecord(RecordContext& context) {
+  CBase::BuildRecord(context);
+  const bool byParameter = context.protocol.code == kParamProtocol;
+  const uint8_t typeCode = byParameter ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Register);
+  attributes = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(settable, 3) |
+                                    FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5));
+  record[2] = attributes;
+  record[3] = station;
+  record[4] = typeCode;
+  PutU16(record, 5, byParameter ? paramAddress : address);
+  record[7] = ReadByteCount(typeCode, regCount);
+  record[8] = subAddress;
+  record[10] = static_cast<uint8_t>(usedTexts.size());
+  record[11] = maxTextLength;
+}
+
+Status CDynamic::EncodeText(CompileTables& tables) {
+  textBlock.assign(static_cast<size_t>(textBlockLength), 0);
+  size_t entry = 0;
+  for (size_t k = 0; k < usedTexts.size(); ++k) {
+    textBlock[entry] = attributes;
+    textBlock[entry + 1] = TextByteLength(usedTexts[k]);
+    if (Status s = TextEncode(tables, textBlock, usedTexts[k], entry + kEntryTextStart, 0); !s) return s;
+    entry += entrySizes[k];
+  }
+  return {};
+}
+
+void CDynamic::RelocateText(uint16_t& offset) {
+  size_t entry = 0;
+  for (uint16_t size : entrySizes) {
+    RelocateEncodedText(textBlock, entry + kEntryTextStart, entry + size, offset);
+    entry += size;
+  }
+}
+
+void CDynamic::FreeRecord() {
+  CBase::FreeRecord();
+  textBlockLength = 0;
+  textBlock.clear();
+  usedTexts.clear();
+  usedValues.clear();
+  entrySizes.clear();
+}
+
+void CDynamic::FillTextOffsets(uint16_t& running) {
+  for (size_t k = 0; k < entrySizes.size(); ++k) {
+    const size_t at = kRowsStart + kRowBytes * k;
+    PutU16(record, at, static_cast<uint16_t>(usedValues[k]));
+    PutU16(record, at + 2, running);
+    running = static_cast<uint16_t>(running + entrySizes[k]);
+  }
+}
+
+void CDynamic::AppendTextBlock(std::vector<uint8_t>& block) const {
+  block.insert(block.end(), textBlock.begin(), textBlock.end());
 }
 
 }  // namespace pv570

@@ -53,6 +53,33 @@ class CDynamic final : public CBase {
   // maxTextLength = longest text of all rows; rect = that many cells wide.
   void MoveTo(int32_t left, int32_t top) override;
 
+  // Download record, 12 + 4 bytes per used row (rows in table order):
+  //   0, 1 x, y;  2 attributes (bit 0 inverse, bit 1 double size, bit 3
+  //   settable, bit 4 signed, bit 5 decimal);  3 station;  4 area type code
+  //   (paramType for protocol 31);  5, 6 address (paramAddress for protocol
+  //   31);  7 bytes to read;  8 subAddress;  9 0;  10 used rows;
+  //   11 maxTextLength;  then per used row its value (low 16 bits) and the
+  //   address of its entry in the image's dynamic text block.
+  // The text block has one entry per used row: attributes, text length, the
+  // encoded text (base 0, moved later by RelocateText).
+  //
+  // CalcRecordLength collects the used rows and sizes record and text block;
+  // BuildRecord writes bytes 0..11; EncodeText writes the text block and fails
+  // for a character the panel cannot show or a text of more than 255 bytes.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+  Status EncodeText(CompileTables& tables) override;
+  void RelocateText(uint16_t& offset) override;
+  // Drops the record, the text block and the lists collected for them.
+  void FreeRecord() override;
+  // Once every record is built: writes each used row's value and entry
+  // address, starting at `running` (the next free address of the image's
+  // dynamic text block, shared by all dynamic texts), which ends past this
+  // component's entries.
+  void FillTextOffsets(uint16_t& running);
+  // Appends the text block to the image's dynamic text block.
+  void AppendTextBlock(std::vector<uint8_t>& block) const;
+
   size_t RowCount() const { return texts.size(); }
   bool RowUsed(size_t row) const { return row < valueStrings.size() && !valueStrings[row].empty(); }
 
@@ -79,9 +106,10 @@ class CDynamic final : public CBase {
   // Row values.
   std::vector<int32_t> values;
   // Values of the used rows (low 16 bits) and the size of each used row's
-  // text entry (text bytes + 2), collected while compiling.
+  // text entry (text bytes + 2, which can pass 255), collected while
+  // compiling.
   std::vector<int32_t> usedValues;
-  std::vector<uint8_t> entrySizes;
+  std::vector<uint16_t> entrySizes;
   uint8_t settable = 0;       // "设定"
   uint16_t paramAddress = 0;  // protocol 31: used instead of `address`
   uint8_t paramType = 0;      // protocol 31: used instead of the area's type code
@@ -89,6 +117,8 @@ class CDynamic final : public CBase {
  private:
   // Brings the three row lists to one length, as described above.
   void NormalizeRows();
+  // maxTextLength from the texts of all rows.
+  void MeasureTexts();
 };
 
 }  // namespace pv570

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/components/CLightFunc.h"
 
@@ -56,6 +57,28 @@ class CFunction final : public CLightFunc {
   void MoveTo(int32_t left, int32_t top) override;
 
   KeyAction Action() const { return static_cast<KeyAction>(action); }
+
+  // The code the panel knows a key by ("ESC" 0, "←" 4, "→" 6, ...); nullopt
+  // for a key number outside the key list.
+  static std::optional<uint8_t> KeyCode(uint8_t keyNumber);
+
+  // Download record, 17 bytes, 18 with the hand:
+  //   0, 1 x, y;  2 flags (bit 0 inverse, 1 double size, 2 hidden,
+  //   6 password);  3 station;  4 area type code, 5, 6 address, 7 bytes to
+  //   read (set coil and set register only);  8 subAddress;  9 KeyCode;
+  //   10 action code (set coil: coilOp + 1; screen jump: 0x80 + jumpTarget;
+  //   set register: 5);  11..14 value (set coil, set register) or 13, 14
+  //   screenNo (screen jump);  15 2 x images used (2, or 4 with the hand);
+  //   16 (and 17) the image list positions of the hand and the key.
+  // BuildRecord marks the password as used for a protected key. EncodeText
+  // puts the hand (symbol 20) and the key into the compile's image list and
+  // writes their positions; it fails for a key number outside the key list.
+  // RelocateText adds the low byte of the key base it is given to the
+  // positions, so that they number the panel's glyphs.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+  Status EncodeText(CompileTables& tables) override;
+  void RelocateText(uint16_t& offset) override;
 
   uint8_t hand = 0;        // "手形"
   uint8_t hidden = 0;      // "隐形": drawn as a dotted outline

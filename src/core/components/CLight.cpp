@@ -2,7 +2,9 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordBytes.h"
 #include "core/components/RecordVersion.h"
+#include "core/protocol/AreaTypeCode.h"
 
 namespace pv570 {
 
@@ -69,6 +71,22 @@ void CLight::FromJson(const Json& j) {
 void CLight::MoveTo(int32_t left, int32_t top) {
   const int32_t side = kImagePixels * SizeFactor();
   rect = {left, top, left + side, top + side};
+}
+
+void CLight::CalcRecordLength() { recordLength = 12; }
+
+void CLight::BuildRecord(RecordContext& context) {
+  CLightFunc::BuildRecord(context);
+  const uint8_t typeCode =
+      context.protocol.code == kParamProtocol ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Third);
+  const auto logic = static_cast<uint8_t>(inverse != 0 ? 1 : 0);
+  record[2] = static_cast<uint8_t>(FlagBit(doubleSize, 1));
+  record[4] = typeCode;
+  PutU16(record, 5, CoilAddress(context.protocol, paramWord));
+  record[7] = ReadByteCount(typeCode, regCount);
+  record[9] = bitOffset;
+  record[10] = static_cast<uint8_t>(face * 2 + logic);
+  record[11] = static_cast<uint8_t>(face * 2 + (logic ^ 1));
 }
 
 }  // namespace pv570

@@ -36,6 +36,16 @@ class CLight final : public CLightFunc {
   // rect = (left, top) with a side of 36 pixels, 72 with "倍角".
   void MoveTo(int32_t left, int32_t top) override;
 
+  // Download record, 12 bytes:
+  //   0, 1 x, y;  2 double size x 2;  3 station;  4 area type code of the
+  //   third area list (paramType for protocol 31);  5, 6 CoilAddress;
+  //   7 bytes to read;  8 subAddress;  9 bitOffset;  10, 11 the lamp glyph
+  //   (0 round unlit, 1 round lit, 2 square unlit, 3 square lit) shown while
+  //   the bit is 0 and while it is 1: unlit first with positive logic, lit
+  //   first with negative logic.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+
   // Protocol 31: area group in the high byte, low byte of `address` below.
   uint16_t paramWord = 0;
   // Protocol 31: type code of the chosen parameter.

@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/protocol/ProtocolSet.h"
 
 namespace pv570 {
 
@@ -47,6 +48,19 @@ void CLightFunc::FromJson(const Json& j) {
   JsonGet(j, "station", station);
   JsonGet(j, "areaIndex", areaIndex);
   JsonGet(j, "address", address);
+}
+
+void CLightFunc::BuildRecord(RecordContext& context) {
+  CBase::BuildRecord(context);
+  record[3] = station;
+  record[8] = subAddress;
+}
+
+uint16_t CLightFunc::CoilAddress(const ProtocolProfile& protocol, uint16_t paramWord) const {
+  constexpr ProtocolSet kWordAndBit = {11, 12, 18, 22};
+  if (kWordAndBit.Contains(protocol.code)) return static_cast<uint16_t>(address * 16 + subAddress);
+  if (protocol.code == kParamProtocol) return paramWord;
+  return address;
 }
 
 }  // namespace pv570

@@ -38,6 +38,10 @@ class CLightFunc : public CBase {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
+  // The two download record bytes lights and keys share, after the base's
+  // x and y: byte 3 station, byte 8 subAddress.
+  void BuildRecord(RecordContext& context) override;
+
   // Light: shape (0 round, 1 square). Function key: key number 0..19.
   uint8_t face = 0;
 
@@ -49,6 +53,11 @@ class CLightFunc : public CBase {
   // 1, or 2 with "倍角": how many times kImagePixels one image takes. Any
   // non-zero byte counts as set, so a damaged file cannot make a giant.
   int32_t SizeFactor() const { return doubleSize != 0 ? 2 : 1; }
+
+  // Record bytes 5, 6 for a coil: protocols 11, 12, 18 and 22 address a bit
+  // as address x 16 + subAddress; protocol 31 sends `paramWord`; the others
+  // the address itself.
+  uint16_t CoilAddress(const ProtocolProfile& protocol, uint16_t paramWord) const;
 };
 
 }  // namespace pv570

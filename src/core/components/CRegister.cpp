@@ -2,6 +2,8 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/RangeRepair.h"
+#include "core/components/RecordBytes.h"
 #include "core/components/RecordVersion.h"
 #include "core/components/TextGeometry.h"
 #include "core/protocol/AreaTypeCode.h"
@@ -13,6 +15,12 @@ namespace {
 // The register's address in a new component: protocol 7 numbers its
 // registers from 1024.
 constexpr uint8_t kProtocolFrom1024 = 7;
+
+// The download record: 11 fixed bytes, then up to two pairs of limits.
+constexpr size_t kLimitsStart = 11;
+constexpr size_t kLimitPairBytes = 8;
+// The limit-warning state of repaired register limits.
+constexpr uint8_t kRegisterLimitWarning = 1;
 
 int DefaultBytes(const ProtocolProfile& protocol) {
   if (protocol.code == kParamProtocol) return 2;
@@ -187,6 +195,47 @@ std::string CRegister::SampleText(uint8_t digits, uint8_t decimals, uint8_t sign
   out += whole.empty() ? "0" : whole;
   if (decimals > 0) out += "." + (fraction.empty() ? std::string("0") : fraction);
   return out;
+}
+
+int32_t CRegister::RecordCells() const {
+  int32_t cells = digits + (signedFlag != 0 ? 1 : 0);
+  if (decimals > 0) {
+    ++cells;
+    if (decimals >= digits) ++cells;
+  }
+  return cells;
+}
+
+void CRegister::CalcRecordLength() {
+  const int limitBlocks = limitsOn != 0 ? (dataMode != 0 ? 2 : 1) : 0;
+  recordLength = static_cast<uint16_t>(kLimitsStart + kLimitPairBytes * limitBlocks);
+}
+
+void CRegister::BuildRecord(RecordContext& context) {
+  CBase::BuildRecord(context);
+  if (RepairRange(inputHigh, inputLow, signedFlag != 0)) context.flags.limitWarning = kRegisterLimitWarning;
+  if (passwordProtected != 0) context.flags.passwordUsed = true;
+
+  const bool byParameter = context.protocol.code == kParamProtocol;
+  const uint8_t typeCode = byParameter ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Register);
+  record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(dataMode, 2) |
+                                   FlagBit(settable, 3) | FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5) |
+                                   FlagBit(passwordProtected, 6) | FlagBit(limitsOn, 7));
+  record[3] = station;
+  record[4] = typeCode;
+  PutU16(record, 5, byParameter ? paramAddress : address);
+  record[7] = ReadByteCount(typeCode, regCount);
+  record[8] = subAddress;
+  record[9] = static_cast<uint8_t>(RecordCells());
+  record[10] = decimals;
+  if (record.size() >= kLimitsStart + kLimitPairBytes) {
+    PutI32(record, kLimitsStart, inputHigh);
+    PutI32(record, kLimitsStart + 4, inputLow);
+  }
+  if (record.size() >= kLimitsStart + 2 * kLimitPairBytes) {
+    PutI32(record, kLimitsStart + kLimitPairBytes, engHigh);
+    PutI32(record, kLimitsStart + kLimitPairBytes + 4, engLow);
+  }
 }
 
 }  // namespace pv570

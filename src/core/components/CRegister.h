@@ -46,6 +46,27 @@ class CRegister final : public CBase {
   // rect = Cells() character cells wide.
   void MoveTo(int32_t left, int32_t top) override;
 
+  // Download record, 11 bytes, 19 with input limits, 27 with input and
+  // engineering limits (limitsOn with dataMode 1):
+  //   0, 1 x, y;  2 attributes (bit 0 inverse, 1 double size, 2 dataMode,
+  //   3 settable, 4 signed, 5 decimal, 6 password, 7 limitsOn);  3 station;
+  //   4 area type code (paramType for protocol 31);  5, 6 address
+  //   (paramAddress for protocol 31);  7 bytes to read;  8 subAddress;
+  //   9 RecordCells();  10 decimals;  11.. inputHigh, inputLow, then engHigh,
+  //   engLow, 4 bytes each.
+  // BuildRecord first repairs input limits entered the wrong way round
+  // (RepairRange; the repaired values stay in the component) and then sets
+  // the limit-warning state to 1; a password-protected register marks the
+  // password as used. A register has no text.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+
+  // Cells the panel reserves (record byte 9): digits + signedFlag, one more
+  // for the point when there are decimals, and one more for a leading zero
+  // when decimals >= digits. Unlike Cells(), it counts the point also when
+  // decimals > digits.
+  int32_t RecordCells() const;
+
   // Character cells on screen: digits + signedFlag + point cells, where the
   // point takes 2 cells when decimals == digits (a leading zero and the
   // point), 1 when 0 < decimals < digits, and 0 when there are no decimals

@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordBytes.h"
 
 namespace pv570 {
 
@@ -54,6 +55,16 @@ void CTide::FromJson(const Json& j) {
   JsonGet(j, "points", points);
   JsonGet(j, "subAddress", subAddress);
   MoveToDots();
+}
+
+void CTide::CalcRecordLength() { recordLength = 24; }
+
+void CTide::BuildRecord(RecordContext& context) {
+  CBarTide::BuildRecord(context);
+  record[19] = points;
+  PutU16(record, 20, interval);
+  record[22] = trendCount;
+  record[23] = trendIndex;
 }
 
 }  // namespace pv570

@@ -35,6 +35,12 @@ class CTide final : public CBarTide {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
+  // Download record, 24 bytes: the CBarTide part, then 19 points,
+  // 20, 21 interval, 22 trendCount, 23 trendIndex. The compiler sets
+  // trendIndex and trendCount before BuildRecord.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+
   // Position among the trends of its screen, and their number; set by the
   // download compiler.
   uint8_t trendIndex = 0;

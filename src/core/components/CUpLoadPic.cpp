@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/RecordBytes.h"
 
 namespace pv570 {
 
@@ -25,6 +26,10 @@ void PutLe16(std::span<uint8_t> b, size_t at, uint16_t v) {
   b[at] = static_cast<uint8_t>(v);
   b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
+
+// The download record: x, y, 0, W, H, data address, 0, 0.
+constexpr uint16_t kRecordLength = 9;
+constexpr size_t kDataAddressAt = 5;
 
 constexpr char kLit = '#';
 constexpr char kUnlit = '.';
@@ -258,6 +263,40 @@ void CUpLoadPic::FromJson(const Json& j) {
 
 void CUpLoadPic::MoveTo(int32_t left, int32_t top) {
   rect = {left, top, left + DotsToPixels(Width()), top + DotsToPixels(Height())};
+}
+
+std::vector<uint8_t> CUpLoadPic::ColumnData() const {
+  std::vector<uint8_t> data;
+  for (int32_t band = 0; band * 8 < Height(); ++band) {
+    for (int32_t column = 0; column < Width(); ++column) {
+      unsigned byte = 0;
+      for (int32_t bit = 0; bit < 8; ++bit) {
+        if (Dot(band * 8 + bit, column)) byte |= 1u << bit;
+      }
+      data.push_back(static_cast<uint8_t>(byte));
+    }
+  }
+  return data;
+}
+
+void CUpLoadPic::CalcRecordLength() { recordLength = kRecordLength; }
+
+void CUpLoadPic::BuildRecord(RecordContext& context) {
+  CBase::BuildRecord(context);
+  record[3] = static_cast<uint8_t>(Width());
+  record[4] = static_cast<uint8_t>(Height());
+}
+
+Status CUpLoadPic::EncodeText(CompileTables& tables) {
+  const std::vector<uint8_t> data = ColumnData();
+  tables.pictureData.insert(tables.pictureData.end(), data.begin(), data.end());
+  dataLength = static_cast<uint16_t>(data.size());
+  return {};
+}
+
+void CUpLoadPic::RelocateText(uint16_t& offset) {
+  PutU16(record, kDataAddressAt, offset);
+  offset = static_cast<uint16_t>(offset + dataLength);
 }
 
 }  // namespace pv570

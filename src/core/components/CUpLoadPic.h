@@ -83,6 +83,21 @@ class CUpLoadPic final : public CBase {
   // rect = W x H dots at 2.25 pixels per dot.
   void MoveTo(int32_t left, int32_t top) override;
 
+  // Download record, 9 bytes: x, y, 0, width, height (low bytes), the
+  // address of the picture's column data (high byte first), 0, 0.
+  // EncodeText appends the column data to the compile's picture data;
+  // RelocateText writes the running picture-data address it is given into
+  // the record and advances it by dataLength.
+  void CalcRecordLength() override;
+  void BuildRecord(RecordContext& context) override;
+  Status EncodeText(CompileTables& tables) override;
+  void RelocateText(uint16_t& offset) override;
+
+  // The picture in the LCD's page format: bands of 8 rows from the top (the
+  // last one may be shorter), each band one byte per column from left to
+  // right, bit b the dot of row 8 x band + b. ceil(H / 8) x W bytes.
+  std::vector<uint8_t> ColumnData() const;
+
   int32_t Width() const { return header.width; }
   int32_t Height() const { return header.height; }
   // Bytes per row: ((W + 31) / 32) x 4.

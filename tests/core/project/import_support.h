@@ -124,7 +124,7 @@ struct OldDynamic {  // kind 8, 35 + 25 x rows bytes
   uint8_t area = 0;              // 18
   uint32_t address = 0;          // 22
   uint8_t decimalMode = 1;       // 26
-  std::vector<std::string> rows;  // 27 count; 31 + 25 i length, 32 + 25 i text
+  std::vector<std::string> rows = {};  // 27 count; 31 + 25 i length, 32 + 25 i text
 };
 
 Bytes Record(const OldText& f);

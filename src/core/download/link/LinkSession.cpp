@@ -72,6 +72,9 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
       r != SendResult::kAccepted) {
     return Ended(r);
   }
+  if (identity.size() != link::kIdentityLength || identity[3] != link::kIdentity) {
+    return {LinkResult::kWrongReply, msg::kWrongReply};
+  }
   const uint8_t hardwareVersion = identity[4];
   const uint8_t panelProtocol = identity[5];
   const uint8_t panelDriverVersion = identity[6];

@@ -1,0 +1,68 @@
+// pv570 compile PROJECT -o IMAGE [--data-dir DIR]
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "core/Messages.h"
+#include "core/download/CompileSources.h"
+#include "core/download/ImageCompiler.h"
+#include "core/download/ImageLayout.h"
+#include "core/project/AtomicFile.h"
+
+namespace pv570::cli {
+namespace {
+
+std::string SummaryLine(const std::string& out, const CompiledImage& image) {
+  const CompileSummary& s = image.summary;
+  char percent[16];
+  std::snprintf(percent, sizeof percent, "%.1f",
+                100.0 * static_cast<double>(image.bytes.size()) / static_cast<double>(kImageCapacity));
+  return "wrote " + out + ": " + std::to_string(s.screens) + " screens, " + std::to_string(s.components) +
+         " components, glyphs " + std::to_string(s.lampGlyphs) + " lamp + " + std::to_string(s.keyGlyphs) +
+         " key + " + std::to_string(s.chineseGlyphs) + " Chinese + " + std::to_string(s.asciiGlyphs) +
+         " ASCII, " + std::to_string(image.bytes.size()) + " bytes (" + percent + "% of " +
+         std::to_string(kImageCapacity) + ")";
+}
+
+}  // namespace
+
+Command CompileCommand() {
+  struct Options {
+    CLI::App* sub = nullptr;
+    std::string in;
+    std::string out;
+    std::optional<std::string> dataDir;
+  };
+  auto o = std::make_shared<Options>();
+  Command c;
+  c.attach = [o](CLI::App& app) {
+    o->sub = app.add_subcommand("compile", "Compile a project into the download image the panel receives");
+    o->sub->add_option("PROJECT", o->in, "Project to compile (.kdp of any version, or .json)")->required();
+    o->sub->add_option("-o,--output", o->out, "Image file to write, exactly as it is sent")->required();
+    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+  };
+  c.selected = [o] { return o->sub->parsed(); };
+  c.run = [o] {
+    auto startup = Startup(o->dataDir);
+    if (!startup) return kExitFailure;
+    auto project = ReadProjectFile(o->in, startup->project);
+    if (!project) return Fail(project.error());
+    // The driver lookup records the protocol's position in In.dat, as a
+    // download from the editor does.
+    DataDirSources sources(startup->dataDir, startup->configDir);
+    auto image = CompileImage(*project, sources);
+    if (!image) return Fail(image.error());
+    // The download asks this question before sending; here the image is
+    // written all the same and the question is left to the download.
+    if (image->AsksLimitQuestion()) Warn(msg::kLimitWarning);
+    if (Status st = WriteFileAtomically(o->out, image->bytes); !st) return Fail(st.error());
+    std::cout << SummaryLine(o->out, *image) << "\n";
+    return kExitOk;
+  };
+  return c;
+}
+
+}  // namespace pv570::cli

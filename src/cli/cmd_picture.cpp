@@ -1,0 +1,50 @@
+// pv570 picture FILE.bmp [-o OUT.json]
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <span>
+
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "core/project/AtomicFile.h"
+#include "render/PictureImport.h"
+
+namespace pv570::cli {
+
+Command PictureCommand() {
+  struct Options {
+    CLI::App* sub = nullptr;
+    std::string in;
+    std::optional<std::string> out;
+  };
+  auto o = std::make_shared<Options>();
+  Command c;
+  c.attach = [o](CLI::App& app) {
+    o->sub = app.add_subcommand(
+        "picture", "Show the picture component a bitmap file becomes (JSON: size and rows of '#' lit, '.' unlit)");
+    o->sub->add_option("FILE", o->in, "Bitmap file (.bmp: 1 to 32 bits per pixel, at most 192 x 64)")->required();
+    o->sub->add_option("-o,--output", o->out, "Write the JSON to this file instead of standard output");
+  };
+  c.selected = [o] { return o->sub->parsed(); };
+  c.run = [o] {
+    // A picture has no PLC address, so the protocol's defaults do not matter.
+    auto picture = ImportPicture(o->in, ProtocolProfile{}, Point{0, 0});
+    if (!picture) return Fail(o->in + ": " + picture.error());
+    Json j;
+    j["class"] = (*picture)->ClassName();
+    (*picture)->ToJson(j);
+    const std::string text = j.dump(2) + "\n";
+    if (!o->out) {
+      std::cout << text;
+      return kExitOk;
+    }
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (Status st = WriteFileAtomically(*o->out, bytes); !st) return Fail(st.error());
+    std::cout << "wrote " << *o->out << "\n";
+    return kExitOk;
+  };
+  return c;
+}
+
+}  // namespace pv570::cli

@@ -1,0 +1,102 @@
+// pv570 render PROJECT [--screen N | --all] -o OUT.png [--lcd] [--scale K]
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "core/download/FontFiles.h"
+#include "render/CanvasRenderer.h"
+#include "render/LcdRenderer.h"
+#include "render/PngFile.h"
+#include "render/Stretch.h"
+
+namespace pv570::cli {
+namespace {
+
+constexpr int kDefaultLcdScale = 4;
+constexpr int kMaxScale = 16;
+
+// The screens to draw: the one numbered, all of them, or the current one.
+Result<std::vector<const CMainView*>> ChooseScreens(const Project& project, std::optional<int> number, bool all) {
+  std::vector<const CMainView*> chosen;
+  if (all) {
+    for (const auto& screen : project.screens) chosen.push_back(&screen);
+  } else if (number) {
+    const int at = project.FindScreen(static_cast<uint16_t>(*number));
+    if (at < 0) return Error{"the project has no screen " + std::to_string(*number)};
+    chosen.push_back(&project.screens[size_t(at)]);
+  } else if (const CMainView* current = project.CurrentScreen()) {
+    chosen.push_back(current);
+  }
+  if (chosen.empty()) return Error{"the project has no screens"};
+  return chosen;
+}
+
+QImage Enlarged(const QImage& image, int scale) {
+  return scale == 1 ? image : StretchNearest(image, image.width() * scale, image.height() * scale);
+}
+
+}  // namespace
+
+Command RenderCommand() {
+  struct Options {
+    CLI::App* sub = nullptr;
+    std::string in;
+    std::string out;
+    std::optional<int> screen;
+    bool all = false;
+    bool lcd = false;
+    std::optional<int> scale;
+    std::optional<std::string> dataDir;
+  };
+  auto o = std::make_shared<Options>();
+  Command c;
+  c.attach = [o](CLI::App& app) {
+    o->sub = app.add_subcommand("render", "Draw screens as PNG images: the editor canvas or the panel's dots");
+    o->sub->add_option("PROJECT", o->in, "Project (.kdp of any version, or .json)")->required();
+    auto* screen = o->sub->add_option("--screen", o->screen, "Number of the screen to draw (default: the current one)")
+                       ->check(CLI::Range(0, 65535));
+    o->sub->add_flag("--all", o->all, "Draw every screen; OUT is then a folder of screen-N.png")->excludes(screen);
+    o->sub->add_option("-o,--output", o->out, "PNG file to write (a folder with --all)")->required();
+    o->sub->add_flag("--lcd", o->lcd, "Draw the panel's 192 x 64 dots instead of the 432 x 144 editor canvas");
+    o->sub->add_option("--scale", o->scale, "Pixels per dot with --lcd (default 4), per pixel otherwise (default 1)")
+        ->check(CLI::Range(1, kMaxScale));
+    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+  };
+  c.selected = [o] { return o->sub->parsed(); };
+  c.run = [o] {
+    auto startup = Startup(o->dataDir);
+    if (!startup) return kExitFailure;
+    auto project = ReadProjectFile(o->in, startup->project);
+    if (!project) return Fail(project.error());
+    auto screens = ChooseScreens(*project, o->screen, o->all);
+    if (!screens) return Fail(o->in + ": " + screens.error());
+    auto fonts = FontFiles::Open(startup->dataDir);
+    if (!fonts) return Fail(fonts.error());
+
+    if (o->all) {
+      std::error_code ec;
+      std::filesystem::create_directories(o->out, ec);
+      if (ec) return Fail(o->out + ": " + ec.message());
+    }
+    const FontGlyphs glyphs(*fonts);
+    const CanvasRenderer canvas(glyphs);
+    const LcdRenderer lcd(glyphs);
+    const int scale = o->scale.value_or(o->lcd ? kDefaultLcdScale : 1);
+    for (const CMainView* screen : *screens) {
+      const QImage image = o->lcd ? LcdImage(lcd.Render(*screen), scale) : Enlarged(canvas.Render(*screen), scale);
+      const std::string path =
+          o->all ? (std::filesystem::path(o->out) / ("screen-" + std::to_string(screen->number) + ".png")).string()
+                 : o->out;
+      if (Status st = SavePng(image, path); !st) return Fail(st.error());
+      std::cout << "wrote " << path << "\n";
+    }
+    return kExitOk;
+  };
+  return c;
+}
+
+}  // namespace pv570::cli

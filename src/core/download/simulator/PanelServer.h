@@ -1,0 +1,28 @@
+#pragma once
+// Runs a panel simulator on a line: bytes in, replies out, until the
+// completion mark or until asked to stop.
+//
+// With a line rate the simulator behaves like the far end of a real cable:
+// a frame is answered only when its last byte would have arrived at that
+// rate (10 bits a byte), and a reply reaches the tool only when its last
+// byte would have, so download times can be held against the wire time.
+
+#include <atomic>
+
+#include "core/Result.h"
+#include "core/download/link/Transport.h"
+#include "core/download/simulator/PanelSimulator.h"
+
+namespace pv570 {
+
+struct PanelServeOptions {
+  int lineRate = 0;  // bits per second; 0: as fast as the line carries them
+  bool untilCompletion = true;  // return once a completion mark comes in
+};
+
+// Returns when a completion mark came (with untilCompletion), when `stop`
+// is set (seen within a few tens of milliseconds), or when the line fails.
+Status ServePanel(Transport& line, PanelSimulator& panel, const PanelServeOptions& options,
+                  const std::atomic<bool>& stop);
+
+}  // namespace pv570

@@ -1,0 +1,154 @@
+// pv570-panel: the panel simulator. Prints the device the tool should use on
+// its first line, serves downloads on it, and on each completion mark writes
+// driver.bin and image.bin (with --dump) and a summary.
+//
+// Exit status: 0 a download completed, 1 an error, 2 a usage error, 3
+// stopped (SIGINT, SIGTERM) before any download completed.
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <pthread.h>
+
+#include "core/download/DataPaths.h"
+#include "core/download/SerialPort.h"
+#include "core/download/link/LinkConfig.h"
+#include "core/download/simulator/PanelServer.h"
+#include "core/download/simulator/PanelSimulator.h"
+#include "core/download/simulator/PseudoTerminal.h"
+#include "core/project/AtomicFile.h"
+
+namespace {
+
+using namespace pv570;
+
+constexpr int kExitCompleted = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitStopped = 3;
+
+int Fail(const std::string& message) {
+  std::cerr << "pv570-panel: " << message << '\n';
+  return kExitFailure;
+}
+
+// SIGINT and SIGTERM are taken by a thread of their own, so a stop request
+// is a flag the serving loop reads, not an interruption in the middle of it.
+class StopOnSignal {
+ public:
+  StopOnSignal() {
+    sigemptyset(&signals_);
+    sigaddset(&signals_, SIGINT);
+    sigaddset(&signals_, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+    std::thread([this] {
+      int signal = 0;
+      sigwait(&signals_, &signal);
+      stop_.store(true);
+    }).detach();
+  }
+  const std::atomic<bool>& flag() const { return stop_; }
+
+ private:
+  sigset_t signals_;
+  std::atomic<bool> stop_{false};
+};
+
+Status Dump(const std::string& dir, const PanelSimulator& panel) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (Status s = WriteFileAtomically((std::filesystem::path(dir) / "driver.bin").string(), panel.driver()); !s) return s;
+  return WriteFileAtomically((std::filesystem::path(dir) / "image.bin").string(), panel.image());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"PV570 panel simulator: the panel's end of the download link"};
+  std::optional<std::string> port;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> dumpDir;
+  int hardware = 1;
+  int protocol = 0;
+  int driverVersion = 0;
+  int lineRate = 0;
+  bool keepRunning = false;
+  double ignoreHandshakes = 0;
+  PanelFaults faults;
+  app.add_option("--port", port, "Serve this serial device instead of a new pseudo-terminal");
+  app.add_option("--data-dir", dataDir, "Folder of link.conf");
+  app.add_option("--dump", dumpDir, "Write driver.bin and image.bin here on each completion mark");
+  app.add_option("--hardware", hardware, "Hardware version the panel reports")->check(CLI::Range(0, 255));
+  app.add_option("--protocol", protocol, "Protocol code of the driver the panel runs")->check(CLI::Range(0, 255));
+  app.add_option("--driver-version", driverVersion, "Version of the driver the panel runs")->check(CLI::Range(0, 255));
+  app.add_option("--line-rate", lineRate, "Pace the line like a real one at this many bits per second (10 bits a byte)")
+      ->check(CLI::Range(1, 10'000'000));
+  app.add_flag("--keep-running", keepRunning, "Serve further downloads after a completion mark");
+  app.add_option("--silent-first", faults.silentFirstFrames, "Answer no frame until N frames have come")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--silent-after", faults.silentAfterFrames, "Answer no frame after frame N")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--refuse-write", faults.refuseWriteOnce, "Refuse the k-th write once")->check(CLI::NonNegativeNumber);
+  app.add_option("--refuse-write-always", faults.refuseWriteAlways, "Refuse the k-th write every time")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--corrupt-reply", faults.corruptReplyTo, "Spoil the checksum of the reply to frame N")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--drop-reply", faults.dropReplyTo, "Carry out frame N but send no reply")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--ignore-handshakes", ignoreHandshakes, "Answer no handshake for the first SECONDS")
+      ->check(CLI::NonNegativeNumber);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kExitUsage;
+  }
+  faults.ignoreHandshakesFor =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(ignoreHandshakes));
+
+  const StopOnSignal stop;
+  const auto config = LoadLinkConfig(ResolveDataDir(dataDir, SystemPathEnvironment()));
+  if (!config) return Fail(config.error());
+
+  std::unique_ptr<Transport> line;
+  std::string device;
+  if (port) {
+    auto opened = SerialPort::Open(*port);
+    if (!opened) return Fail(opened.error());
+    device = (*opened)->device();
+    line = std::move(opened).value();
+  } else {
+    auto opened = PseudoTerminal::Open();
+    if (!opened) return Fail(opened.error());
+    device = (*opened)->devicePath();
+    line = std::move(opened).value();
+  }
+  std::cout << device << std::endl;
+
+  PanelSimulator panel(PanelIdentity{static_cast<uint8_t>(hardware), static_cast<uint8_t>(protocol),
+                                     static_cast<uint8_t>(driverVersion)},
+                       faults, *config);
+  bool anyCompleted = false;
+  while (!stop.flag().load()) {
+    if (Status served = ServePanel(*line, panel, {lineRate, true}, stop.flag()); !served) return Fail(served.error());
+    if (!panel.completed()) break;
+    anyCompleted = true;
+    if (dumpDir) {
+      if (Status dumped = Dump(*dumpDir, panel); !dumped) return Fail(dumped.error());
+    }
+    std::cout << panel.Summary();
+    if (dumpDir) std::cout << "dumped to " << *dumpDir << '\n';
+    std::cout << std::flush;
+    if (!keepRunning) break;
+  }
+  return anyCompleted ? kExitCompleted : kExitStopped;
+}

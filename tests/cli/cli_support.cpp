@@ -1,0 +1,50 @@
+#include "cli/cli_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace pv570::testing {
+
+CliSandbox::CliSandbox() {
+  char tmpl[] = "/tmp/pv570-cli-XXXXXX";
+  if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+  dir_ = tmpl;
+}
+
+CliSandbox::~CliSandbox() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+RunResult CliSandbox::Run(const std::string& args) const {
+  const std::string out = dir_ + "/.stdout", err = dir_ + "/.stderr";
+  const std::string command = "cd '" + dir_ + "' && PV570_CONFIG_DIR='" + dir_ + "/config' '" +
+                              PV570_BUILD_BIN + "/pv570' " + args + " >'" + out + "' 2>'" + err + "'";
+  RunResult r;
+  int raw = std::system(command.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = Read(".stdout");
+  r.err = Read(".stderr");
+  return r;
+}
+
+bool CliSandbox::Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+
+std::string CliSandbox::Read(const std::string& name) const {
+  std::ifstream in(Path(name), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void CliSandbox::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(Path(name), std::ios::binary) << bytes;
+}
+
+}  // namespace pv570::testing

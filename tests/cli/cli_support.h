@@ -1,0 +1,33 @@
+#pragma once
+// Runs the built pv570 binary in a scratch folder with its own
+// configuration directory, and captures what it prints.
+
+#include <string>
+
+namespace pv570::testing {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class CliSandbox {
+ public:
+  CliSandbox();
+  ~CliSandbox();
+  CliSandbox(const CliSandbox&) = delete;
+  CliSandbox& operator=(const CliSandbox&) = delete;
+
+  // Runs `pv570 <args>` (args are passed to the shell as written).
+  RunResult Run(const std::string& args) const;
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  bool Exists(const std::string& name) const;
+  std::string Read(const std::string& name) const;
+  void Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace pv570::testing
