@@ -50,6 +50,10 @@ inline std::string TextTooLong(const std::string& textStart, size_t bytes, size_
 }
 // A function key whose key number (from a damaged project) names no key.
 inline std::string KeyNumberInvalid(int number) { return "功能键的键号" + std::to_string(number) + "不存在!"; }
+// A dynamic text (from a hand-made file) with more rows in use than the panel takes.
+inline std::string DynamicTextTooManyRows(size_t rows, size_t limit) {
+  return "动态文字共有" + std::to_string(rows) + "行, 超过上限" + std::to_string(limit) + "行!";
+}
 
 // Screens.
 inline std::string ScreenTitle(int number) { return std::to_string(number) + "号画面"; }

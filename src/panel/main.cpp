@@ -137,18 +137,23 @@ int main(int argc, char** argv) {
   PanelSimulator panel(PanelIdentity{static_cast<uint8_t>(hardware), static_cast<uint8_t>(protocol),
                                      static_cast<uint8_t>(driverVersion)},
                        faults, *config);
-  bool anyCompleted = false;
-  while (!stop.flag().load()) {
-    if (Status served = ServePanel(*line, panel, {lineRate, true}, stop.flag()); !served) return Fail(served.error());
-    if (!panel.completed()) break;
-    anyCompleted = true;
-    if (dumpDir) {
-      if (Status dumped = Dump(*dumpDir, panel); !dumped) return Fail(dumped.error());
-    }
+  int completions = 0;
+  bool dumpFailed = false;
+  PanelServeOptions options{lineRate, !keepRunning, {}};
+  options.onCompletion = [&] {
+    ++completions;
     std::cout << panel.Summary();
-    if (dumpDir) std::cout << "dumped to " << *dumpDir << '\n';
+    if (dumpDir) {
+      if (Status dumped = Dump(*dumpDir, panel); !dumped) {
+        dumpFailed = true;
+        Fail(dumped.error());
+      } else {
+        std::cout << "dumped to " << *dumpDir << '\n';
+      }
+    }
     std::cout << std::flush;
-    if (!keepRunning) break;
-  }
-  return anyCompleted ? kExitCompleted : kExitStopped;
+  };
+  if (Status served = ServePanel(*line, panel, options, stop.flag()); !served) return Fail(served.error());
+  if (dumpFailed) return kExitFailure;
+  return completions > 0 ? kExitCompleted : kExitStopped;
 }

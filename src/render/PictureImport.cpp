@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
+#include <QList>
 #include <climits>
 #include <vector>
 
@@ -17,13 +18,21 @@ Result<std::unique_ptr<CUpLoadPic>> PictureFromImage(const QImage& image, const 
   const int width = image.width(), height = image.height();
   // Refused before the pixels are converted, so a huge bitmap costs nothing.
   if (width > CUpLoadPic::kMaxWidth || height > CUpLoadPic::kMaxHeight) return Error{msg::kBitmapTooLarge};
+  // A file's colour table may be shorter than its pixels' indexes reach:
+  // such pixels are black, as an empty table entry would be.
+  QImage source = image;
+  if (source.colorCount() > 0 && source.colorCount() < 256) {
+    QList<QRgb> table = source.colorTable();
+    table.resize(256, qRgb(0, 0, 0));
+    source.setColorTable(table);
+  }
   std::vector<uint8_t> rgb;
   rgb.reserve(size_t(width) * size_t(height) * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       // pixel() gives the colour unpremultiplied whatever the format, so a
       // transparent pixel keeps the colour the file gave it.
-      const QRgb p = image.pixel(x, y);
+      const QRgb p = source.pixel(x, y);
       rgb.push_back(static_cast<uint8_t>(qRed(p)));
       rgb.push_back(static_cast<uint8_t>(qGreen(p)));
       rgb.push_back(static_cast<uint8_t>(qBlue(p)));

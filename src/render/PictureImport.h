@@ -3,7 +3,8 @@
 // 16, 24 and 32 bits per pixel, rows bottom-up or top-down, run-length
 // compressed or not. The pixels are captured by the picture's rule (a pixel
 // is a lit dot when (R + G + B) / 3 is more than 128; an alpha channel is
-// ignored, as the panel has no transparency).
+// ignored, as the panel has no transparency). A pixel whose colour index
+// lies beyond the file's colour table is black.
 //
 // Failures are values with the system's messages: a file that cannot be read
 // as a bitmap "打开位图出错!!!", one wider than 192 or higher than 64 pixels

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "cli/cli_support.h"
@@ -42,6 +44,26 @@ TEST(ImportCommand, WritesBesideTheOldFileAndReplacesOnlyWhenForced) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "旧工程导入成功! other.kdp\n");
   EXPECT_EQ(box.Read("other.kdp"), box.Read("old.kdp"));
+}
+
+// An old project with one component of every kind on screen 1, an empty
+// screen 2 and one alarm text.
+const std::string kEveryKind = std::string(PV570_TEST_FIXTURES) + "/old_every_kind.qrm";
+
+TEST(ImportCommand, AnImportedProjectCompiles) {
+  CliSandbox box;
+  std::ifstream in(kEveryKind, std::ios::binary);
+  box.Write("every.qrm", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  RunResult r = box.Run("import every.qrm");
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = box.Run("info every.kdp");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("8 components (1 bar, 1 dynamic, 1 key, 1 light, 1 picture, 1 register, 1 text, 1 trend)"),
+            std::string::npos)
+      << r.out;
+  r = box.Run("compile every.kdp -o every.img");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("2 screens, 8 components"), std::string::npos) << r.out;
 }
 
 TEST(ImportCommand, FailuresAndUsageErrors) {

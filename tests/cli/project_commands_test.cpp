@@ -36,13 +36,15 @@ TEST(ProjectCommands, FailuresAndUsageErrors) {
     std::string message;  // expected on standard error
   };
   box.Write("notproject.kdp", "hello");
+  box.Write("notproject.json", "hello");
   box.Write("future.kdp", std::string("\x08Mdqmy\x0D\x02", 8));
   const Case cases[] = {
       {"new x.kdp --protocol 41", 1, "此协议不存在!"},
       {"new x.kdp --protocol 45", 2, ""},
       {"new x.kdp", 2, ""},
       {"info missing.kdp", 1, "missing.kdp"},
-      {"info notproject.kdp", 1, "not a PV570 project"},
+      {"info notproject.kdp", 1, "请确认是否为kdp文件!"},
+      {"info notproject.json", 1, "not valid JSON"},
       {"info future.kdp", 1, "软件版本不匹配!"},
       {"convert '" + kDemo + "' -o out.txt", 2, ""},
       {"frobnicate", 2, ""},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Messages.h"
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
 #include "core/components/RecordBytes.h"
@@ -237,6 +238,7 @@ void CDynamic::BuildRecord(RecordContext& context) {
 }
 
 Status CDynamic::EncodeText(CompileTables& tables) {
+  if (usedTexts.size() > kRows) return Error{msg::DynamicTextTooManyRows(usedTexts.size(), kRows)};
   textBlock.assign(static_cast<size_t>(textBlockLength), 0);
   size_t entry = 0;
   for (size_t k = 0; k < usedTexts.size(); ++k) {

@@ -65,7 +65,9 @@ class CDynamic final : public CBase {
   //
   // CalcRecordLength collects the used rows and sizes record and text block;
   // BuildRecord writes bytes 0..11; EncodeText writes the text block and fails
-  // for a character the panel cannot show or a text of more than 255 bytes.
+  // for a character the panel cannot show, a text of more than 255 bytes, or
+  // more than kRows rows in use (a file can hold more rows than the editor
+  // makes).
   void CalcRecordLength() override;
   void BuildRecord(RecordContext& context) override;
   Status EncodeText(CompileTables& tables) override;

@@ -18,8 +18,13 @@ inline constexpr int kDragStepDots = 4;
 
 // dots = integer part of (pixels x 4/9 + 0.5)
 inline int32_t PixelsToDots(int32_t pixels) { return static_cast<int32_t>(pixels * 4.0 / 9.0 + 0.5); }
-// pixels = integer part of (dots x 2.25 + 0.5)
-inline int32_t DotsToPixels(int32_t dots) { return static_cast<int32_t>(dots * 2.25 + 0.5); }
+// pixels = integer part of (dots x 2.25 + 0.5). A file may hold any 32-bit
+// position; far outside the canvas every position is as good as another, so
+// it is held to a range in which rectangles cannot overflow.
+inline constexpr int32_t kFarDots = 1 << 20;
+inline int32_t DotsToPixels(int32_t dots) {
+  return static_cast<int32_t>(std::clamp(dots, -kFarDots, kFarDots) * 2.25 + 0.5);
+}
 
 struct Point {
   int32_t x = 0;

@@ -32,6 +32,8 @@ inline uint8_t FlagBit(uint8_t flag, int bit) { return flag != 0 ? static_cast<u
 
 // Bytes to read for an area type code: bytes per element (its low nibble)
 // times the element count, as one byte.
-inline uint8_t ReadByteCount(uint8_t typeCode, uint8_t count) { return static_cast<uint8_t>((typeCode & 0x0F) * count); }
+inline uint8_t ReadByteCount(uint8_t typeCode, uint8_t count) {
+  return static_cast<uint8_t>((typeCode & 0x0F) * count);
+}
 
 }  // namespace pv570

@@ -158,6 +158,20 @@ TEST(DynamicDownloadRecord, RowTextTooLongIsRefused) {
   EXPECT_NE(status.error().find("256"), std::string::npos) << status.error();
 }
 
+TEST(DynamicDownloadRecord, MoreRowsThanThePanelTakesAreRefused) {
+  test::Compile compile(3);
+  CDynamic dynamic(compile.protocol);
+  Json j;
+  j["texts"] = std::vector<std::string>(65, "T");
+  j["values"] = std::vector<int>(65, 1);
+  j["valueStrings"] = std::vector<std::string>(65, "1");
+  dynamic.FromJson(j);
+  ASSERT_EQ(dynamic.RowCount(), 65u);
+  const Status status = compile.Build(dynamic);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.error().find("65"), std::string::npos) << status.error();
+}
+
 TEST(DynamicDownloadRecord, FreeRecordDropsEverythingBuilt) {
   test::Compile compile(3);
   CDynamic dynamic(compile.protocol, Point{0, 0}, "AB");

@@ -62,7 +62,9 @@ TEST(PictureDownloadRecord, ColumnDataComesInBandsOfEightRows) {
 TEST(PictureDownloadRecord, TwoPicturesShareThePictureData) {
   test::Compile compile(3);
   CUpLoadPic first = Picture(compile.protocol, 0, 0, kTenByTwelve);
-  CUpLoadPic second = Picture(compile.protocol, 100, 40, {"#.#", "...", "...", "...", "...", "...", "...", "...", ".#."});
+  // 3 x 9: two dots in the top row, one in the ninth.
+  const std::vector<std::string> rows = {"#.#", "...", "...", "...", "...", "...", "...", "...", ".#."};
+  CUpLoadPic second = Picture(compile.protocol, 100, 40, rows);
   ASSERT_TRUE(compile.Build(first).ok());
   ASSERT_TRUE(compile.Build(second).ok());
   EXPECT_EQ(second.dataLength, 6);

@@ -4,6 +4,7 @@
 
 #include "core/Messages.h"
 #include "core/download/SerialPort.h"
+#include "core/download/link/Frame.h"
 #include "core/download/simulator/PseudoTerminal.h"
 
 namespace pv570 {

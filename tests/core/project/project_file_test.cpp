@@ -278,6 +278,24 @@ TEST(ProjectFile, HostileCountsAndTagsAreRefused) {
   }
 }
 
+TEST(ProjectFile, FarPositionsLoadAndKeepTheirValue) {
+  // A damaged file may put a component anywhere a 32-bit number reaches.
+  Project p = NewModbusProject();
+  for (int32_t far : {INT32_MAX, INT32_MIN}) {
+    for (auto kind : {ComponentKind::Text, ComponentKind::Register, ComponentKind::FunctionKey, ComponentKind::Bar}) {
+      auto c = CreateComponentAt(kind, {0, 0}, p.profile, "AB");
+      c->x = far;
+      c->y = far;
+      p.screens[0].components.push_back(std::move(c));
+    }
+  }
+  const Bytes b = WriteProject(p);
+  auto back = ReadProject(b, StartupProject(3));
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(back->screens[0].components[0]->y, INT32_MAX);
+  EXPECT_EQ(WriteProject(*back), b);
+}
+
 TEST(ProjectFile, ComponentClassInTheScreenListIsRefused) {
   const Bytes good = WriteProject(NewModbusProject());
   Bytes bad(good.begin(), good.begin() + 131);

@@ -44,7 +44,7 @@ LinkSession::LinkSession(Transport& line, const TickClock& clock, const LinkConf
 LinkOutcome LinkSession::Run(const LinkJob& job) {
   start_ = clock_.Now();
   progress_ = 0;
-  if (job.image.size() >= kMaxImageSize) return {LinkResult::kBadInput, msg::kImageTooLarge};
+  if (job.image.size() >= kImageCapacity) return {LinkResult::kBadInput, msg::kImageTooLarge};
   if (auto refused = CheckDriverSize(job.driver, kDriverFileName)) return *refused;
   Bytes image = job.image;
   DriverRecord driver = job.driver;
@@ -89,8 +89,7 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
     }
     if (auto refused = CheckDriverSize(*loaded, HardwareDriverFileName(hardwareVersion))) return *refused;
     driver = std::move(loaded).value();
-    constexpr size_t kDriverVersionOffset = 13;
-    if (image.size() > kDriverVersionOffset) image[kDriverVersionOffset] = driver.version;
+    if (image.size() > image_header::kDriverVersion) image[image_header::kDriverVersion] = driver.version;
   }
 
   const bool sendDriver =
@@ -111,16 +110,15 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
 
   std::array<uint8_t, link::kMaxWriteData> erase;
   erase.fill(0xFF);
-  if (SendResult r = SendWrite(kImageAddress, erase); r != SendResult::kAccepted) return Ended(r);
+  if (SendResult r = SendWrite(kImageBaseAddress, erase); r != SendResult::kAccepted) return Ended(r);
   if (sendDriver) {
     if (SendResult r = SendBlock(driver.bytes, 0x0000, step); r != SendResult::kAccepted) return Ended(r);
   }
-  if (SendResult r = SendBlock(image, kImageAddress, step); r != SendResult::kAccepted) return Ended(r);
+  if (SendResult r = SendBlock(image, kImageBaseAddress, step); r != SendResult::kAccepted) return Ended(r);
 
   // The completion mark goes over the header's 0xFF 0xFF last, so a panel
   // that lost the link midway never runs a half-written image.
-  constexpr uint8_t kCompletionMark[] = {0x5A, 0xA5};
-  if (SendResult r = SendWrite(kImageAddress, kCompletionMark); r != SendResult::kAccepted) return Ended(r);
+  if (SendResult r = SendWrite(kImageBaseAddress, kImageCompleteMark); r != SendResult::kAccepted) return Ended(r);
 
   SetProgress(kFullProgress);
   if (Status pulsed = line_.PulseRts(); !pulsed) return LineFailed(pulsed);

@@ -29,6 +29,7 @@
 
 #include "core/Result.h"
 #include "core/download/DriverFile.h"
+#include "core/download/ImageLayout.h"
 #include "core/download/link/Frame.h"
 #include "core/download/link/LinkConfig.h"
 #include "core/download/link/LinkKey.h"
@@ -38,9 +39,8 @@
 
 namespace pv570 {
 
-inline constexpr uint16_t kImageAddress = 0x8000;
-inline constexpr size_t kMaxImageSize = 0x8000;  // an image must be smaller
-inline constexpr size_t kMaxDriverSize = 0x8000;  // a driver may fill 0..0x7FFF
+// The driver lies below the image, at 0 .. 0x7FFF at most.
+inline constexpr size_t kMaxDriverSize = kImageBaseAddress;
 
 struct LinkJob {
   Bytes image;  // as compiled: 0xFF 0xFF in its first two bytes

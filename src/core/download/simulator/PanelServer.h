@@ -8,6 +8,7 @@
 // byte would have, so download times can be held against the wire time.
 
 #include <atomic>
+#include <functional>
 
 #include "core/Result.h"
 #include "core/download/link/Transport.h"
@@ -17,11 +18,15 @@ namespace pv570 {
 
 struct PanelServeOptions {
   int lineRate = 0;  // bits per second; 0: as fast as the line carries them
-  bool untilCompletion = true;  // return once a completion mark comes in
+  bool untilCompletion = true;  // return after a completion mark comes in
+  // Called as each completion mark comes in, once it is acknowledged.
+  std::function<void()> onCompletion;
 };
 
-// Returns when a completion mark came (with untilCompletion), when `stop`
-// is set (seen within a few tens of milliseconds), or when the line fails.
+// Returns when a completion mark came (with untilCompletion; once the line
+// has been quiet for 100 ms after it, so the tool has read the last
+// acknowledge), when `stop` is set (seen within a few tens of
+// milliseconds), or when the line fails.
 Status ServePanel(Transport& line, PanelSimulator& panel, const PanelServeOptions& options,
                   const std::atomic<bool>& stop);
 

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "core/download/ImageLayout.h"
 #include "core/download/link/WriteFrame.h"
 
 namespace pv570 {
 namespace {
 
-constexpr size_t kImageStart = 0x8000;
+constexpr size_t kImageStart = kImageBaseAddress;
 
 Bytes Acknowledge() { return link::BuildFrame(link::kAcknowledge, {}); }
 Bytes Refuse() { return link::BuildFrame(link::kRefuse, {}); }
 
 bool IsCompletionMark(uint16_t address, std::span<const uint8_t> data) {
-  return address == kImageStart && data.size() == 2 && data[0] == 0x5A && data[1] == 0xA5;
+  return address == kImageStart && std::ranges::equal(data, kImageCompleteMark);
 }
 
 }  // namespace
@@ -110,7 +111,12 @@ bool PanelSimulator::Write(uint16_t address, std::span<const uint8_t> data) {
 
   if (IsCompletionMark(address, data)) {
     completed_ = true;
-  } else if (begin == kImageStart) {
+    imageEnd_ = std::max(imageEnd_, end);
+    return true;
+  }
+  // Anything else written over the mark takes it away again.
+  if (begin < kImageStart + 2 && end > kImageStart) completed_ = false;
+  if (begin == kImageStart) {
     imageEnd_ = end;  // the erase frame, then the image's first frame
   } else if (begin > kImageStart) {
     imageEnd_ = std::max(imageEnd_, end);

@@ -61,7 +61,8 @@ class PanelSimulator {
   // receiver does after a gap.
   void LineIdle();
 
-  // The completion mark (5A A5 to 0x8000) came in this download.
+  // The completion mark (5A A5 to 0x8000) came in this download and nothing
+  // was written over it since.
   bool completed() const { return completed_; }
   std::span<const uint8_t> memory() const { return memory_; }
   // What this download wrote: the driver from address 0 (empty when no

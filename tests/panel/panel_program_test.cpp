@@ -1,0 +1,85 @@
+// pv570-panel itself: its first line, its dumps, its exit status and its
+// pacing of the line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/download/simulator/PanelProcess.h"
+#include "core/project/AtomicFile.h"
+#include "panel_support.h"
+
+namespace pv570 {
+namespace {
+
+using std::chrono::milliseconds;
+using test::Download;
+using test::RunDownload;
+
+const std::string kPanelProgram = PV570_BUILD_BIN "/pv570-panel";
+
+std::unique_ptr<PanelProcess> StartPanel(const std::vector<std::string>& args) {
+  auto process = PanelProcess::Start(kPanelProgram, args);
+  if (!process) {
+    ADD_FAILURE() << process.error();
+    return nullptr;
+  }
+  return std::move(process).value();
+}
+
+LinkJob Job(size_t imageSize, size_t driverSize) {
+  LinkJob job;
+  job.image = test::TestImage(imageSize);
+  job.protocolCode = 5;
+  job.driver = test::TestDriver(driverSize, 2);
+  return job;
+}
+
+TEST(PanelProgram, DumpsDriverAndImageOnTheCompletionMark) {
+  test::ScratchDir dump;
+  auto panel = StartPanel({"--dump", dump.path(), "--protocol", "5", "--driver-version", "2"});
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->device().rfind("/dev/", 0), 0u) << panel->device();
+
+  LinkJob job = Job(2000, 428);
+  job.forceDriver = true;
+  const Download download = RunDownload(panel->device(), test::FastLinkConfig(), job);
+  ASSERT_TRUE(download.outcome.ok()) << download.outcome.message;
+  EXPECT_EQ(panel->Wait(milliseconds(5000)), 0);
+
+  const auto image = ReadWholeFile(dump.path() + "/image.bin");
+  const auto driver = ReadWholeFile(dump.path() + "/driver.bin");
+  ASSERT_TRUE(image.ok()) << image.error();
+  ASSERT_TRUE(driver.ok()) << driver.error();
+  Bytes expected = job.image;
+  expected[0] = 0x5A;
+  expected[1] = 0xA5;
+  EXPECT_EQ(*image, expected);
+  EXPECT_EQ(*driver, job.driver.bytes);
+  EXPECT_NE(panel->output().find("completion mark received"), std::string::npos) << panel->output();
+}
+
+TEST(PanelProgram, FailedDownloadLeavesNoDumpAndExitsAsStopped) {
+  test::ScratchDir dump;
+  auto panel = StartPanel({"--dump", dump.path(), "--refuse-write-always", "1"});
+  ASSERT_TRUE(panel);
+  const Download download = RunDownload(panel->device(), test::FastLinkConfig(), Job(500, 0));
+  EXPECT_EQ(download.outcome.result, LinkResult::kTooManyRefusals);
+  EXPECT_EQ(panel->Stop(), 3);
+  EXPECT_FALSE(std::filesystem::exists(dump.path() + "/image.bin"));
+}
+
+TEST(PanelProgram, LineRatePacesTheDownloadLikeTheWire) {
+  auto panel = StartPanel({"--line-rate", "115200"});
+  ASSERT_TRUE(panel);
+  const Download download = RunDownload(panel->device(), LinkConfig{}, Job(1500, 0));
+  ASSERT_TRUE(download.outcome.ok()) << download.outcome.message;
+  // 10 bits a byte at 115200 baud: 11,520 bytes a second.
+  const double wire = static_cast<double>(download.bytesSent + download.bytesReceived) / 11520.0;
+  const double took = std::chrono::duration<double>(download.took).count();
+  EXPECT_GE(took, wire * 0.95);
+  // Loose, for a busy machine: the benchmark measures the ratio itself.
+  EXPECT_LE(took, wire * 2 + 0.1);
+}
+
+}  // namespace
+}  // namespace pv570
