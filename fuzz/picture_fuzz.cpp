@@ -1,8 +1,7 @@
 // Feeds arbitrary bytes to the picture import as a bitmap file: it must fail
 // cleanly or give a picture of at most 192 x 64 dots that the canvas and the
 // panel's dots can draw.
-#include <QImage>
-#include <QPainter>
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +23,13 @@ class NoGlyphs final : public pv570::GlyphSource {
 };
 
 }  // namespace
+
+// Qt complains on standard error about every seek a broken header asks for;
+// the fuzzer's log has no use for that.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const pv570::ProtocolProfile profile;

@@ -24,10 +24,11 @@ Command ImportCommand();
 Command CompileCommand();
 Command RenderCommand();
 Command PictureCommand();
+Command DownloadCommand();
 
 inline std::vector<Command> AllCommands() {
   return {NewCommand(),     InfoCommand(),   ConvertCommand(), ImportCommand(),
-          CompileCommand(), RenderCommand(), PictureCommand()};
+          CompileCommand(), RenderCommand(), PictureCommand(), DownloadCommand()};
 }
 
 }  // namespace pv570::cli

@@ -72,6 +72,9 @@ Status Dump(const std::string& dir, const PanelSimulator& panel) {
 
 int main(int argc, char** argv) {
   CLI::App app{"PV570 panel simulator: the panel's end of the download link"};
+  app.footer(
+      "Prints the device to download to on its first line. Exit status: 0 a download completed, 1 an error,\n"
+      "2 a usage error, 3 stopped before any download completed.");
   std::optional<std::string> port;
   std::optional<std::string> dataDir;
   std::optional<std::string> dumpDir;
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
   app.add_option("--line-rate", lineRate, "Pace the line like a real one at this many bits per second (10 bits a byte)")
       ->check(CLI::Range(1, 10'000'000));
   app.add_flag("--keep-running", keepRunning, "Serve further downloads after a completion mark");
-  app.add_option("--silent-first", faults.silentFirstFrames, "Answer no frame until N frames have come")
+  app.add_option("--silent-first", faults.silentFirstFrames, "Answer none of the first N frames")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--silent-after", faults.silentAfterFrames, "Answer no frame after frame N")
       ->check(CLI::NonNegativeNumber);

@@ -20,6 +20,9 @@
 // Images are stretched into their rectangles, so double size doubles every
 // pixel. A component whose fields name no image (a damaged file) draws
 // nothing.
+//
+// The pixels are exact on a painter without a transform; a window with a
+// device pixel ratio should draw the image Render() gives.
 
 #include <QImage>
 #include <QPainter>

@@ -4,11 +4,11 @@
 // trend a fixed curve. `r` is the component's rectangle (L, T, R, B) in
 // pixels; w = R - L, h = B - T.
 //
-// Lines are drawn with a white pen two pixels wide with round ends (no
-// smoothing): a line at x covers pixel columns x - 1 and x, and each end
-// reaches one pixel further back than the other (from x1 - 1 to x2 for a
-// line from x1 to x2 > x1). Some ticks therefore reach one pixel left of L,
-// as they always have.
+// Lines are drawn with a white pen two pixels wide with round ends, without
+// smoothing: the pen is a 2 x 2 pixel square whose bottom-right pixel runs
+// along the line, so a line from (x1, y) to (x2, y), x1 < x2, covers columns
+// x1 - 1 .. x2 of rows y - 1 and y. A tick starting at L therefore reaches
+// one pixel left of the rectangle.
 
 #include <QPainter>
 

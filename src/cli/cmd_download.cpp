@@ -1,0 +1,164 @@
+// pv570 download PROJECT [--port DEVICE] [--data-dir DIR] [--force-driver]
+//                        [--wait SECONDS] [--yes] [--trace FILE]
+#include <CLI/CLI.hpp>
+#include <glob.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <iostream>
+
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "cli/DownloadProgress.h"
+#include "core/Messages.h"
+#include "core/download/CompileSources.h"
+#include "core/download/ImageCompiler.h"
+#include "core/download/SerialPort.h"
+#include "core/download/link/LinkSession.h"
+
+namespace pv570::cli {
+namespace {
+
+constexpr int kExitInterrupted = 130;
+
+std::atomic<bool> g_interrupted{false};
+
+void OnInterrupt(int) { g_interrupted.store(true); }
+
+// Ctrl-C sets the flag the link checks between frames, so the session ends
+// cleanly instead of the process dying mid-frame.
+void CatchInterrupt() {
+  struct sigaction sa {};
+  sa.sa_handler = OnInterrupt;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+std::vector<std::string> UsbSerialDevices() {
+  std::vector<std::string> found;
+  for (const char* pattern : {"/dev/ttyUSB*", "/dev/ttyACM*"}) {
+    glob_t g{};
+    if (glob(pattern, 0, nullptr, &g) == 0) {
+      for (size_t i = 0; i < g.gl_pathc; ++i) found.emplace_back(g.gl_pathv[i]);
+    }
+    globfree(&g);
+  }
+  return found;
+}
+
+// The limit question: OK (yes) cancels the download. On a terminal the user
+// answers; otherwise --yes decides.
+bool ContinueDespiteLimits(bool yes) {
+  std::cerr << "pv570: " << msg::kLimitWarning << "\n";
+  if (yes) {
+    std::cerr << "pv570: --yes: sending with the repaired limits\n";
+    return true;
+  }
+  if (!isatty(STDIN_FILENO)) {
+    std::cerr << "pv570: not sent; give --yes to send with the repaired limits\n";
+    return false;
+  }
+  std::cerr << "Send with the repaired limits anyway? [y/N] " << std::flush;
+  std::string answer;
+  std::getline(std::cin, answer);
+  return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+}
+
+}  // namespace
+
+Command DownloadCommand() {
+  struct Options {
+    CLI::App* sub = nullptr;
+    std::string in;
+    std::optional<std::string> port;
+    std::optional<std::string> dataDir;
+    bool forceDriver = false;
+    std::optional<double> wait;
+    bool yes = false;
+    std::optional<std::string> trace;
+  };
+  auto o = std::make_shared<Options>();
+  Command c;
+  c.attach = [o](CLI::App& app) {
+    o->sub = app.add_subcommand("download", "Compile a project and send it to the panel over the serial link");
+    o->sub->add_option("PROJECT", o->in, "Project to send (.kdp of any version, or .json)")->required();
+    o->sub->add_option("--port", o->port, "Serial device (default: the one USB serial adapter present)");
+    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver, font and link.conf files");
+    o->sub->add_flag("--force-driver", o->forceDriver, "Send the protocol driver even when the panel has it");
+    o->sub->add_option("--wait", o->wait, "Give up when the panel stays silent this many seconds")
+        ->check(CLI::PositiveNumber);
+    o->sub->add_flag("--yes", o->yes, "Send even when register limits or graph scales had to be repaired");
+    o->sub->add_option("--trace", o->trace, "Write every frame sent and received, with times, to this file");
+  };
+  c.selected = [o] { return o->sub->parsed(); };
+  c.run = [o] {
+    auto startup = Startup(o->dataDir);
+    if (!startup) return kExitFailure;
+    auto project = ReadProjectFile(o->in, startup->project);
+    if (!project) return Fail(project.error());
+    DataDirSources sources(startup->dataDir, startup->configDir);
+    auto image = CompileImage(*project, sources);
+    if (!image) return Fail(image.error());
+    if (image->AsksLimitQuestion() && !ContinueDespiteLimits(o->yes)) return kExitFailure;
+
+    auto config = LoadLinkConfig(startup->dataDir);
+    if (!config) return Fail(config.error());
+
+    std::string device;
+    if (o->port) {
+      device = *o->port;
+    } else {
+      const auto found = UsbSerialDevices();
+      if (found.size() != 1) {
+        std::cerr << "pv570 download: " << (found.empty() ? "no USB serial device found" : "several serial devices found");
+        for (const auto& d : found) std::cerr << "\n  " << d;
+        std::cerr << "\ngive the panel's port with --port DEVICE\n";
+        return kExitUsage;
+      }
+      device = found.front();
+    }
+    auto port = SerialPort::Open(device);
+    if (!port) return Fail(port.error());
+
+    LinkJob job;
+    job.image = image->bytes;
+    job.protocolCode = project->protocolCode;
+    job.driver = image->driver;
+    job.forceDriver = o->forceDriver;
+    const std::string dataDir = startup->dataDir;
+    job.loadHardwareDriver = [dataDir, code = project->protocolCode](int version) {
+      return LoadHardwareDriver(dataDir, version, code);
+    };
+
+    CatchInterrupt();
+    DownloadProgress progress(g_interrupted, image->bytes.size() + image->driver.bytes.size(), o->wait,
+                              isatty(STDERR_FILENO) != 0);
+    if (o->trace && !progress.OpenTrace(*o->trace)) return Fail("cannot write the trace file " + *o->trace);
+    std::cerr << "sending " << image->bytes.size() << " bytes to " << device << "\n";
+    SteadyTickClock clock;
+    LinkSession session(**port, clock, *config, progress);
+    const LinkOutcome outcome = session.Run(job);
+    progress.Finish();
+    port->reset();  // the port is closed on every path
+
+    switch (outcome.result) {
+      case LinkResult::kCompleted:
+        std::cout << outcome.message << (outcome.driverSent ? " (driver sent)" : "") << "\n";
+        return kExitOk;
+      case LinkResult::kCancelled:
+        std::cerr << "pv570: cancelled; no completion mark was sent, the panel does not run a partial image\n";
+        return kExitInterrupted;
+      case LinkResult::kGaveUp:
+        Fail(outcome.message.empty() ? "本次通信失败!!!" : outcome.message);
+        if (progress.waitedTooLong()) std::cerr << "pv570: the panel did not answer within " << *o->wait << " s\n";
+        return g_interrupted.load() ? kExitInterrupted : kExitFailure;
+      default:
+        return Fail(outcome.message);
+    }
+  };
+  return c;
+}
+
+}  // namespace pv570::cli
