@@ -17,6 +17,9 @@ struct GoldenScreen {
   const char* components;  // JSON list, head first
 };
 
+// Names the screen in test listings (instead of its bytes).
+void PrintTo(const GoldenScreen& g, std::ostream* os) { *os << g.name; }
+
 const GoldenScreen kScreens[] = {
     {"texts", R"([
       {"class": "CChars", "x": 0, "y": 0, "text": "A&B 12"},

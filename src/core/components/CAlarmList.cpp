@@ -4,6 +4,7 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/CBase.h"
 #include "core/Messages.h"
 #include "core/components/AlarmStartCoil.h"
 #include "core/components/RecordBytes.h"
@@ -31,11 +32,7 @@ CAlarmList::CAlarmList(const ProtocolProfile& protocol) {
 
 void CAlarmList::Reset(const ProtocolProfile& protocol) {
   texts.clear();
-  switch (protocol.code) {
-    case 2: station = 2; break;
-    case 5: case 11: case 17: case 18: case 22: case 36: station = 0; break;
-    default: station = 1; break;
-  }
+  station = DefaultComponentStation(protocol.code);
   address = protocol.code == 5 ? 16 : 0;
   bitOffset = 0;
   subAddress = 0;

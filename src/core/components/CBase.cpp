@@ -14,10 +14,14 @@ CBase::CBase(const ProtocolProfile& protocol) {
     case 5: address = 16; break;
     default: address = 0; break;
   }
-  switch (protocol.code) {
-    case 2: station = 2; break;
-    case 5: case 11: case 17: case 18: case 22: case 36: station = 0; break;
-    default: station = 1; break;
+  station = DefaultComponentStation(protocol.code);
+}
+
+uint8_t DefaultComponentStation(uint8_t protocolCode) {
+  switch (protocolCode) {
+    case 2: return 2;
+    case 5: case 11: case 17: case 18: case 22: case 36: return 0;
+    default: return 1;
   }
 }
 

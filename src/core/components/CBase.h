@@ -28,6 +28,9 @@ namespace pv570 {
 class ArchiveReader;
 class ArchiveWriter;
 
+// The PLC station a new component (and a new alarm list) starts with.
+uint8_t DefaultComponentStation(uint8_t protocolCode);
+
 class CBase {
  public:
   // The base defaults, which depend on the selected protocol.
