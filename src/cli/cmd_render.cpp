@@ -30,6 +30,8 @@ Result<std::vector<const CMainView*>> ChooseScreens(const Project& project, std:
     chosen.push_back(&project.screens[size_t(at)]);
   } else if (const CMainView* current = project.CurrentScreen()) {
     chosen.push_back(current);
+  } else if (!project.screens.empty()) {  // a current index past the list
+    chosen.push_back(&project.screens.front());
   }
   if (chosen.empty()) return Error{"the project has no screens"};
   return chosen;
