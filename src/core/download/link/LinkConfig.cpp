@@ -53,7 +53,8 @@ std::optional<double> ParseTick(std::string_view s) {
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  if (!std::isfinite(value) || value <= 0 || value > 1000) return std::nullopt;
+  // A tick shorter than a microsecond would round to no time at all.
+  if (!std::isfinite(value) || value < 0.001 || value > 1000) return std::nullopt;
   return value;
 }
 

@@ -65,6 +65,7 @@ TEST(LinkConfig, BadLineIsNamed) {
       "tick_ms = -15.625",                     //
       "tick_ms = fast",                        //
       "tick_ms = 1e9",                         // above a second
+      "tick_ms = .0000000000000562",           // rounds to no time at all
       "speed = 115200",                        // unknown key
       "ca 0x3A5C",                             // no '='
       "ck = 0x10",                             // given twice (line 1 has ck too)
