@@ -23,10 +23,10 @@
 #include "core/components/CRegister.h"
 #include "core/components/CTide.h"
 #include "core/components/CUpLoadPic.h"
-#include "core/download/CompileSources.h"
-#include "core/download/DataPaths.h"
-#include "core/download/ImageCompiler.h"
-#include "core/protocol/LinkDefaults.h"
+#include "core/image/CompileSources.h"
+#include "core/workspace/DataPaths.h"
+#include "core/image/ImageCompiler.h"
+#include "core/project/LinkDefaults.h"
 
 namespace pv570 {
 namespace {

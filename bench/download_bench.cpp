@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/download/SerialPort.h"
-#include "core/download/link/LinkSession.h"
-#include "core/download/simulator/PanelProcess.h"
+#include "core/serial/SerialPort.h"
+#include "core/link/LinkSession.h"
+#include "support/PanelProcess.h"
 
 namespace pv570 {
 namespace {

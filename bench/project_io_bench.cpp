@@ -4,7 +4,7 @@
 
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectFile.h"
-#include "core/protocol/LinkDefaults.h"
+#include "core/project/LinkDefaults.h"
 
 namespace pv570 {
 namespace {

@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "core/download/DriverFile.h"
+#include "core/datafiles/DriverFile.h"
 
 namespace {
 

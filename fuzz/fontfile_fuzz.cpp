@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "core/download/FontFiles.h"
+#include "core/datafiles/FontFiles.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "core/download/ImageLayout.h"
-#include "core/download/ImageMap.h"
+#include "core/image/ImageLayout.h"
+#include "core/image/ImageMap.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string_view>
 
-#include "core/download/link/LinkConfig.h"
+#include "core/datafiles/LinkConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/download/link/ReplyReader.h"
-#include "core/download/link/WriteFrame.h"
+#include "core/link/ReplyReader.h"
+#include "core/link/WriteFrame.h"
 
 namespace {
 

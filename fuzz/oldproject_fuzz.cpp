@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/project/OldProjectImport.h"
+#include "core/legacy/OldProjectImport.h"
 #include "core/project/ProjectFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

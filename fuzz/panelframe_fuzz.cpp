@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/download/link/Frame.h"
-#include "core/download/simulator/PanelSimulator.h"
+#include "core/link/Frame.h"
+#include "core/simulator/PanelSimulator.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/download/DriverFile.h"
-#include "core/project/AtomicFile.h"
+#include "core/datafiles/DriverFile.h"
+#include "core/files/AtomicFile.h"
 
 namespace {
 

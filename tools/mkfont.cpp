@@ -35,8 +35,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/download/FontFiles.h"
-#include "core/project/AtomicFile.h"
+#include "core/datafiles/FontFiles.h"
+#include "core/files/AtomicFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "core/project/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
 #include "core/text/Gbk.h"

@@ -8,7 +8,7 @@
 
 #include "core/Result.h"
 #include "core/project/Project.h"
-#include "core/project/Startup.h"
+#include "core/workspace/Startup.h"
 
 namespace pv570::cli {
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "core/download/link/Frame.h"
+#include "core/link/Frame.h"
 
 namespace pv570::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/download/link/LinkObserver.h"
+#include "core/link/LinkObserver.h"
 
 namespace pv570::cli {
 

@@ -7,10 +7,11 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "core/Messages.h"
-#include "core/download/CompileSources.h"
-#include "core/download/ImageCompiler.h"
-#include "core/download/ImageLayout.h"
-#include "core/project/AtomicFile.h"
+#include "core/image/CompileSources.h"
+#include "core/image/ImageCompiler.h"
+#include "core/workspace/DriverSelection.h"
+#include "core/image/ImageLayout.h"
+#include "core/files/AtomicFile.h"
 
 namespace pv570::cli {
 namespace {
@@ -50,11 +51,12 @@ Command CompileCommand() {
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->in, startup->project);
     if (!project) return Fail(project.error());
-    // The driver lookup records the protocol's position in In.dat, as a
-    // download from the editor does.
-    DataDirSources sources(startup->dataDir, startup->configDir);
+    DataDirSources sources(startup->dataDir);
     auto image = CompileImage(*project, sources);
     if (!image) return Fail(image.error());
+    // The protocol's position goes to In.dat, as a download from the editor
+    // records it.
+    (void)RememberDriverPosition(startup->configDir, image->driver);
     // The download asks this question before sending; here the image is
     // written all the same and the question is left to the download.
     if (image->AsksLimitQuestion()) Warn(msg::kLimitWarning);

@@ -12,10 +12,11 @@
 #include "cli/Commands.h"
 #include "cli/DownloadProgress.h"
 #include "core/Messages.h"
-#include "core/download/CompileSources.h"
-#include "core/download/ImageCompiler.h"
-#include "core/download/SerialPort.h"
-#include "core/download/link/LinkSession.h"
+#include "core/image/CompileSources.h"
+#include "core/image/ImageCompiler.h"
+#include "core/workspace/DriverSelection.h"
+#include "core/serial/SerialPort.h"
+#include "core/link/LinkSession.h"
 
 namespace pv570::cli {
 namespace {
@@ -98,9 +99,10 @@ Command DownloadCommand() {
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->in, startup->project);
     if (!project) return Fail(project.error());
-    DataDirSources sources(startup->dataDir, startup->configDir);
+    DataDirSources sources(startup->dataDir);
     auto image = CompileImage(*project, sources);
     if (!image) return Fail(image.error());
+    (void)RememberDriverPosition(startup->configDir, image->driver);
     if (image->AsksLimitQuestion() && !ContinueDespiteLimits(o->yes)) return kExitFailure;
 
     auto config = LoadLinkConfig(startup->dataDir);

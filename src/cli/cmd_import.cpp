@@ -6,7 +6,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "core/Messages.h"
-#include "core/project/OldProjectImport.h"
+#include "core/legacy/OldProjectImport.h"
 
 namespace pv570::cli {
 

@@ -7,9 +7,9 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/download/ImageLayout.h"
-#include "core/download/ImageMap.h"
-#include "core/project/AtomicFile.h"
+#include "core/image/ImageLayout.h"
+#include "core/image/ImageMap.h"
+#include "core/files/AtomicFile.h"
 #include "core/project/ProjectJson.h"
 #include "core/protocol/ProtocolNames.h"
 

@@ -7,7 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/project/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 #include "render/PictureImport.h"
 
 namespace pv570::cli {

@@ -7,7 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/download/FontFiles.h"
+#include "core/datafiles/FontFiles.h"
 #include "render/CanvasRenderer.h"
 #include "render/LcdRenderer.h"
 #include "render/PngFile.h"

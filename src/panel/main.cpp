@@ -17,13 +17,13 @@
 
 #include <pthread.h>
 
-#include "core/download/DataPaths.h"
-#include "core/download/SerialPort.h"
-#include "core/download/link/LinkConfig.h"
-#include "core/download/simulator/PanelServer.h"
-#include "core/download/simulator/PanelSimulator.h"
-#include "core/download/simulator/PseudoTerminal.h"
-#include "core/project/AtomicFile.h"
+#include "core/workspace/DataPaths.h"
+#include "core/serial/SerialPort.h"
+#include "core/datafiles/LinkConfig.h"
+#include "core/simulator/PanelServer.h"
+#include "core/simulator/PanelSimulator.h"
+#include "core/simulator/PseudoTerminal.h"
+#include "core/files/AtomicFile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/download/Glyphs.h"
+#include "core/datafiles/Glyphs.h"
 
 namespace pv570 {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/download/FontFiles.h"
-#include "core/download/Glyphs.h"
+#include "core/datafiles/FontFiles.h"
+#include "core/datafiles/Glyphs.h"
 
 namespace pv570 {
 

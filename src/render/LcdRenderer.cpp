@@ -8,7 +8,7 @@
 #include "core/components/CLight.h"
 #include "core/components/CRegister.h"
 #include "core/components/CUpLoadPic.h"
-#include "core/download/KeySymbolGlyphs.h"
+#include "core/datafiles/KeySymbolGlyphs.h"
 #include "render/Stretch.h"
 #include "render/TextDots.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/components/CLightFunc.h"
-#include "core/download/KeySymbolGlyphs.h"
+#include "core/datafiles/KeySymbolGlyphs.h"
 #include "render/CanvasColours.h"
 #include "render/Stretch.h"
 

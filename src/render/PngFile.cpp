@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/project/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 
 namespace pv570 {
 

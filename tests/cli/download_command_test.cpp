@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_support.h"
-#include "core/download/simulator/PanelProcess.h"
+#include "support/PanelProcess.h"
 
 namespace pv570::testing {
 namespace {

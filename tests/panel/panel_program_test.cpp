@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/download/simulator/PanelProcess.h"
-#include "core/project/AtomicFile.h"
+#include "support/PanelProcess.h"
+#include "core/files/AtomicFile.h"
 #include "panel_support.h"
 
 namespace pv570 {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/download/SerialPort.h"
+#include "core/serial/SerialPort.h"
 
 namespace pv570::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <thread>
 
-#include "core/download/link/LinkSession.h"
-#include "core/download/simulator/PanelServer.h"
-#include "core/download/simulator/PanelSimulator.h"
-#include "core/download/simulator/PseudoTerminal.h"
+#include "core/link/LinkSession.h"
+#include "core/simulator/PanelServer.h"
+#include "core/simulator/PanelSimulator.h"
+#include "core/simulator/PseudoTerminal.h"
 
 namespace pv570::test {
 

@@ -1,7 +1,7 @@
 // The panel's dots: what each component puts on the 192 x 64 LCD.
 #include <gtest/gtest.h>
 
-#include "core/download/KeySymbolGlyphs.h"
+#include "core/datafiles/KeySymbolGlyphs.h"
 #include "render/LcdRenderer.h"
 #include "render/TextDots.h"
 #include "render/render_support.h"

@@ -1,7 +1,7 @@
 // The light and key image set, made from the panel's own lamp and key glyphs.
 #include <gtest/gtest.h>
 
-#include "core/download/KeySymbolGlyphs.h"
+#include "core/datafiles/KeySymbolGlyphs.h"
 #include "render/CanvasColours.h"
 #include "render/LightKeyImages.h"
 #include "render/Stretch.h"

@@ -9,8 +9,8 @@
 
 #include "core/archive/JsonFields.h"
 #include "core/components/ComponentFactory.h"
-#include "core/download/FontFiles.h"
-#include "core/project/Startup.h"
+#include "core/datafiles/FontFiles.h"
+#include "core/workspace/Startup.h"
 
 namespace pv570::test {
 namespace {

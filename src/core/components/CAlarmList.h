@@ -14,7 +14,7 @@
 
 #include "core/Result.h"
 #include "core/archive/JsonFields.h"
-#include "core/download/CompileTables.h"
+#include "core/components/CompileTables.h"
 #include "core/protocol/ProtocolProfile.h"
 
 namespace pv570 {

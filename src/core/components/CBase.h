@@ -20,7 +20,7 @@
 #include "core/archive/JsonFields.h"
 #include "core/components/ComponentKind.h"
 #include "core/components/Geometry.h"
-#include "core/download/CompileTables.h"
+#include "core/components/CompileTables.h"
 #include "core/protocol/ProtocolProfile.h"
 
 namespace pv570 {

@@ -8,7 +8,7 @@
 #include "core/Messages.h"
 #include "core/components/RecordBytes.h"
 #include "core/components/RecordVersion.h"
-#include "core/download/KeySymbolGlyphs.h"
+#include "core/datafiles/KeySymbolGlyphs.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/Result.h"
-#include "core/download/CompileTables.h"
+#include "core/components/CompileTables.h"
 
 namespace pv570 {
 

@@ -1,7 +1,7 @@
 #include "core/project/Project.h"
 
-#include "core/protocol/ApplyProtocol.h"
-#include "core/protocol/LinkDefaults.h"
+#include "core/project/ApplyProtocol.h"
+#include "core/project/LinkDefaults.h"
 
 namespace pv570 {
 

@@ -6,7 +6,7 @@
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
 #include "core/components/ComponentFactory.h"
-#include "core/project/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 
 namespace pv570 {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "core/Result.h"
 #include "core/components/CBase.h"
-#include "core/download/CompileTables.h"
+#include "core/components/CompileTables.h"
 #include "core/project/ProjectSettings.h"
-#include "core/protocol/ApplyProtocol.h"
+#include "core/project/ApplyProtocol.h"
 #include "core/protocol/ProtocolProfile.h"
 
 namespace pv570::test {

@@ -6,8 +6,8 @@
 #include "core/components/CChars.h"
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectFile.h"
-#include "core/project/Startup.h"
-#include "core/protocol/LinkDefaults.h"
+#include "core/workspace/Startup.h"
+#include "core/project/LinkDefaults.h"
 
 namespace pv570 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/protocol/ApplyProtocol.h"
+#include "core/project/ApplyProtocol.h"
 #include "core/protocol/AreaTypeCode.h"
 
 namespace pv570 {

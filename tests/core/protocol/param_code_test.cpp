@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/protocol/ApplyProtocol.h"
+#include "core/project/ApplyProtocol.h"
 #include "core/protocol/ParamCode.h"
 
 namespace pv570 {

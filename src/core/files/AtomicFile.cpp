@@ -1,0 +1,169 @@
+#include "core/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/Messages.h"
+
+namespace pv570 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Thread-safe, unlike strerror.
+std::string Reason(int err) { return std::generic_category().message(err); }
+
+Error WriteError(const std::string& path, int err) {
+  return Error{msg::WithReason(msg::WriteFileError(path), Reason(err))};
+}
+
+Error ReadError(const std::string& path, int err) {
+  return Error{msg::WithReason(msg::OpenFileError(path), Reason(err))};
+}
+
+// Saving through a symbolic link must update the file it points to, not
+// replace the link with a plain file.
+std::string ResolveLink(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  fs::path target = fs::canonical(path, ec);
+  return ec ? path : target.string();
+}
+
+// The umask cannot be read without setting it (which would race with other
+// threads), but the kernel reports it here.
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) {
+      try {
+        return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+      } catch (const std::exception&) {
+        break;
+      }
+    }
+  }
+  return 022;
+}
+
+// mkstemp creates the file readable by its owner only; the saved file should
+// look like any other file the user saves.
+mode_t ModeFor(const std::string& target) {
+  struct stat st {};
+  if (stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  return 0666 & ~CurrentUmask();
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Makes the rename itself durable. Not every file system lets a folder be
+// synced; the data is safe either way, so a failure here is not reported.
+void SyncFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Removes the temporary file unless the rename took it over.
+class TemporaryFile {
+ public:
+  TemporaryFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!committed_) unlink(name_.c_str());
+  }
+
+  int fd() const { return fd_; }
+  const std::string& name() const { return name_; }
+  // Closes the descriptor; false (errno set) when the last writes failed.
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+  void Commit() { committed_ = true; }
+
+ private:
+  std::string name_;
+  int fd_;
+  bool committed_ = false;
+};
+
+}  // namespace
+
+Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+  const fs::path target = ResolveLink(path);
+  if (!target.has_filename()) return WriteError(path, EISDIR);
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+
+  std::string pattern = (fs::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) return WriteError(path, errno);
+  TemporaryFile temp(pattern, fd);
+  fcntl(fd, F_SETFD, FD_CLOEXEC);
+
+  if (!WriteAll(temp.fd(), bytes)) return WriteError(path, errno);
+  // A failure leaves the owner-only mode of mkstemp, which is safe.
+  fchmod(temp.fd(), ModeFor(target.string()));
+  if (fsync(temp.fd()) != 0) return WriteError(path, errno);
+  if (!temp.Close()) return WriteError(path, errno);
+  if (rename(temp.name().c_str(), target.c_str()) != 0) return WriteError(path, errno);
+  temp.Commit();
+  SyncFolder(folder);
+  return Status::Ok();
+}
+
+Result<std::optional<std::vector<uint8_t>>> ReadFileIfExists(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::optional<std::vector<uint8_t>>{};
+    return ReadError(path, errno);
+  }
+  std::vector<uint8_t> bytes;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      close(fd);
+      return ReadError(path, err);
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  close(fd);
+  return std::optional<std::vector<uint8_t>>(std::move(bytes));
+}
+
+Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+  auto read = ReadFileIfExists(path);
+  if (!read) return Error{read.error()};
+  if (!read->has_value()) return ReadError(path, ENOENT);
+  return std::move(**read);
+}
+
+}  // namespace pv570

@@ -1,0 +1,91 @@
+#pragma once
+// The image compiler: turns a project into the download image the panel
+// stores at 0x8000 (layout in ImageLayout.h), together with what the
+// download needs besides the image (the protocol driver and the two flags
+// the records set while they are built).
+//
+// One call is one compile run: the character tables, the image list, the
+// picture data and the glyphs belong to it and start empty. The steps:
+//
+//  1. every component drops what an earlier compile built;
+//  2. encode: per screen the trends are numbered, then every component, in
+//     list order, sizes and builds its record and puts its texts, key
+//     symbols and pictures into the tables; the alarm list encodes its
+//     texts last, into the same character tables;
+//  3. glyphs: codes are moved past the glyphs in front of them (text base,
+//     key base, picture data address), and the glyphs are read: lamps and
+//     key symbols built in, Chinese and ASCII from the fonts;
+//  4. addresses: screen table, directory (each screen's registers after its
+//     other components, sorted by row and column), dynamic text entries and
+//     the alarm list;
+//  5. the protocol driver of the project's protocol;
+//  6. header and assembly;
+//  7. capacity: an image of 32768 bytes or more is refused.
+//
+// The project is taken by reference and changed on purpose, as a download
+// always has: a register's input limits or a graph's scale that are
+// inverted are repaired in the component (limitWarning tells), each trend
+// keeps its number among the trends of its screen, and an initial or saver
+// screen that no screen has becomes the first screen's number (1 without
+// screens) in the settings (the summary tells). Every component's record is
+// dropped again before the call returns; the image holds all of it.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/Result.h"
+#include "core/image/CompileSources.h"
+#include "core/datafiles/DriverFile.h"
+#include "core/project/Project.h"
+
+namespace pv570 {
+
+// What went into the image, for a summary line.
+struct CompileSummary {
+  size_t screens = 0;
+  size_t components = 0;
+  size_t lampGlyphs = 0;  // 4 when a screen holds a light, else 0
+  size_t keyGlyphs = 0;
+  size_t chineseGlyphs = 0;
+  size_t asciiGlyphs = 0;
+  size_t pictureBytes = 0;
+  size_t dynamicTextBytes = 0;
+  size_t alarmTexts = 0;  // 0 when the alarm list is not in the image
+  // The setting named no screen and was changed to the first screen's number.
+  bool initialScreenCorrected = false;
+  bool saverScreenCorrected = false;
+};
+
+struct CompiledImage {
+  // The image as sent: starts 0xFF 0xFF, at most 32767 bytes.
+  std::vector<uint8_t> bytes;
+  // 1 a register's input limits, 3 a graph's scale was repaired (the higher
+  // one set last wins); 0 when nothing was repaired.
+  uint8_t limitWarning = 0;
+  // A register or function key asks the panel password (header byte 35).
+  bool passwordUsed = false;
+  // The driver the link sends when the panel does not run it yet.
+  DriverRecord driver;
+  CompileSummary summary;
+
+  // The download asks msg::kLimitWarning before sending.
+  bool AsksLimitQuestion() const { return limitWarning >= 1 && limitWarning <= 3; }
+};
+
+// Compiles the project with the fonts and driver of `sources`. Fails with
+// the message the user sees, and then sends nothing:
+//  - a component or alarm text holding a character the panel cannot show,
+//    named with its screen and component (or the alarm list);
+//  - a screen of more than 255 components, an alarm list of more than 255
+//    texts (their counts are one byte in the image);
+//  - a component whose kind code is not its class's (a damaged file);
+//  - a password above 9999 or a screen-saver delay index above 10 (values
+//    the panel settings cannot hold, which the header has no form for);
+//  - a missing or damaged font file ("请确认文件…是否存在!"), a missing
+//    driver file ("文件…不存在!"), a protocol without a driver
+//    ("此协议不存在!");
+//  - an image of 32768 bytes or more ("画面数据容量超过上限！").
+Result<CompiledImage> CompileImage(Project& project, CompileSources& sources);
+
+}  // namespace pv570

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "core/Messages.h"
+#include "core/workspace/DataPaths.h"
+#include "support/datafiles_support.h"
+
+namespace pv570 {
+namespace {
+
+using test::TempDir;
+using Vars = std::map<std::string, std::string>;
+
+PathEnvironment FakeEnvironment(Vars vars, std::string executableDir = "", std::string homeDir = "") {
+  PathEnvironment env;
+  env.getEnv = [vars = std::move(vars)](const std::string& name) -> std::optional<std::string> {
+    auto it = vars.find(name);
+    if (it == vars.end()) return std::nullopt;
+    return it->second;
+  };
+  env.executableDir = std::move(executableDir);
+  env.homeDir = std::move(homeDir);
+  env.installDataDir = "/usr/local/share/pv570";
+  return env;
+}
+
+TEST(DataDir, FirstRuleThatAppliesWins) {
+  TempDir build;  // a build tree: bin/ with data/ beside the executable
+  std::filesystem::create_directories(build.File("bin/data"));
+  TempDir bare;   // an installed executable: no data/ beside it
+  const std::string withData = build.File("bin");
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> commandLine;
+    Vars vars;
+    std::string executableDir;
+    std::string expected;
+  } cases[] = {
+      {"command line first", "/cli", {{"PV570_DATA_DIR", "/env"}}, withData, "/cli"},
+      {"empty command line value is no value", "", {{"PV570_DATA_DIR", "/env"}}, withData, "/env"},
+      {"environment before the build tree", std::nullopt, {{"PV570_DATA_DIR", "/env"}}, withData, "/env"},
+      {"empty variable is unset", std::nullopt, {{"PV570_DATA_DIR", ""}}, withData, withData + "/data"},
+      {"data beside the executable", std::nullopt, {}, withData, withData + "/data"},
+      {"installed: no data beside", std::nullopt, {}, bare.path(), "/usr/local/share/pv570"},
+      {"executable unknown", std::nullopt, {}, "", "/usr/local/share/pv570"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResolveDataDir(c.commandLine, FakeEnvironment(c.vars, c.executableDir)), c.expected) << c.name;
+  }
+}
+
+TEST(DataDir, SystemEnvironmentKnowsTheExecutableAndTheInstallFolder) {
+  const PathEnvironment env = SystemPathEnvironment();
+  EXPECT_TRUE(std::filesystem::is_directory(env.executableDir)) << env.executableDir;
+  EXPECT_EQ(std::filesystem::path(env.installDataDir).filename(), "pv570");
+  // The test programs run from the build tree, where the data files are generated.
+  EXPECT_EQ(ResolveDataDir(std::nullopt, FakeEnvironment({}, PV570_BUILD_BIN)), PV570_BUILD_BIN "/data");
+}
+
+TEST(ConfigDir, FirstRuleThatAppliesWinsAndTheFolderIsCreated) {
+  TempDir tmp;
+  const std::string home = tmp.File("home");
+  struct Case {
+    const char* name;
+    Vars vars;
+    std::string expected;
+  } cases[] = {
+      {"own variable first",
+       {{"PV570_CONFIG_DIR", tmp.File("own")}, {"XDG_CONFIG_HOME", tmp.File("xdg")}},
+       tmp.File("own")},
+      {"XDG folder next", {{"XDG_CONFIG_HOME", tmp.File("xdg")}}, tmp.File("xdg") + "/pv570"},
+      {"empty variables are unset",
+       {{"PV570_CONFIG_DIR", ""}, {"XDG_CONFIG_HOME", ""}},
+       home + "/.config/pv570"},
+      {"relative XDG folder is ignored", {{"XDG_CONFIG_HOME", "relative"}}, home + "/.config/pv570"},
+      {"home last", {}, home + "/.config/pv570"},
+  };
+  for (const Case& c : cases) {
+    auto dir = ResolveConfigDir(FakeEnvironment(c.vars, "", home));
+    ASSERT_TRUE(dir.ok()) << c.name << ": " << dir.error();
+    EXPECT_EQ(*dir, c.expected) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(*dir)) << c.name;
+  }
+}
+
+TEST(ConfigDir, FailsWithoutAHomeOrWhenTheFolderCannotBeMade) {
+  auto noHome = ResolveConfigDir(FakeEnvironment({}));
+  ASSERT_FALSE(noHome.ok());
+  EXPECT_EQ(noHome.error(), msg::kNoHomeFolder);
+
+  TempDir tmp;
+  test::WriteBytes(tmp.File("file"), {1});
+  auto blocked = ResolveConfigDir(FakeEnvironment({{"PV570_CONFIG_DIR", tmp.File("file/pv570")}}));
+  ASSERT_FALSE(blocked.ok());
+  EXPECT_EQ(blocked.error().rfind(msg::CreateFolderError(tmp.File("file/pv570")), 0), 0u) << blocked.error();
+}
+
+}  // namespace
+}  // namespace pv570
