@@ -28,6 +28,11 @@ namespace pv570 {
 class ArchiveReader;
 class ArchiveWriter;
 
+// A component's identity within its project: given when the component enters
+// the project (read, placed, pasted), kept by copies, never saved. Edit
+// operations name components by it. 0 = none yet.
+using ComponentId = uint32_t;
+
 // The PLC station a new component (and a new alarm list) starts with.
 uint8_t DefaultComponentStation(uint8_t protocolCode);
 
@@ -93,6 +98,7 @@ class CBase {
   // Appends index, column (x / 8) and row (y / 16) to a sort list.
   void AppendSortKey(std::vector<uint8_t>& list, uint8_t index) const;
 
+  ComponentId id = 0;
   Rect rect;
   uint8_t kind = 0;
   uint8_t paramIndex = 0;

@@ -16,6 +16,9 @@ namespace pv570 {
 class ArchiveReader;
 class ArchiveWriter;
 
+// A screen's identity within its project, as ComponentId for components.
+using ScreenId = uint32_t;
+
 class CMainView {
  public:
   CMainView() = default;
@@ -23,6 +26,7 @@ class CMainView {
   CMainView(CMainView&&) noexcept = default;
   CMainView& operator=(CMainView&&) noexcept = default;
 
+  ScreenId id = 0;  // not saved
   uint16_t number = 0;
   std::string description;  // GBK
   uint16_t upScreen = 0;
