@@ -139,4 +139,11 @@ inline constexpr const char* kImportDone = "旧工程导入成功!";
 // The import never replaces a project without asking.
 inline std::string ImportTargetExists(const std::string& path) { return "文件" + path + "已存在!"; }
 
+// Edit operations that name what the project does not hold: a fault of the
+// front end, reported rather than applied to the wrong component or screen.
+inline std::string EditTargetMissing() { return "编辑对象不存在"; }
+inline std::string EditPositionError(size_t position, size_t count) {
+  return "编辑位置" + std::to_string(position) + "超出范围(共" + std::to_string(count) + "项)";
+}
+
 }  // namespace pv570::msg

@@ -1,5 +1,7 @@
 #include "core/project/Project.h"
 
+#include <algorithm>
+
 #include "core/project/ApplyProtocol.h"
 #include "core/project/LinkDefaults.h"
 
@@ -23,6 +25,10 @@ int Project::FindScreen(uint16_t number) const {
     ++i;
   }
   return -i + kScreenAbsentBase;
+}
+
+bool Project::FindScreenAnywhere(uint16_t number) const {
+  return std::any_of(screens.begin(), screens.end(), [&](const CMainView& s) { return s.number == number; });
 }
 
 size_t Project::InsertScreen(uint16_t number, std::string description) {
@@ -72,6 +78,11 @@ void Project::ApplyProtocolCode(uint8_t code) {
   ApplyProtocol(profile, settings, code);
 }
 
+void Project::RefreshProfile() {
+  ProjectSettings unchanged = settings;
+  ApplyProtocol(profile, unchanged, protocolCode);
+}
+
 void Project::ResetAsNew(uint8_t code, const ProjectSettings& link) {
   screens.clear();
   currentIndex = 0;
@@ -98,6 +109,31 @@ void Project::ResetAsNew(uint8_t code, const ProjectSettings& link) {
   ApplyProtocolCode(code);
   alarms.Reset(profile);
   InsertScreen(1, std::string());
+}
+
+void Project::AssignIds() {
+  for (const CMainView& s : screens) {
+    lastId_ = std::max(lastId_, s.id);
+    for (const auto& c : s.components) lastId_ = std::max(lastId_, c->id);
+  }
+  for (CMainView& s : screens) {
+    if (s.id == 0) s.id = NewId();
+    for (auto& c : s.components) {
+      if (c->id == 0) c->id = NewId();
+    }
+  }
+}
+
+CMainView* Project::ScreenById(ScreenId id) {
+  const auto at = ScreenPosition(id);
+  return at ? &screens[*at] : nullptr;
+}
+
+std::optional<size_t> Project::ScreenPosition(ScreenId id) const {
+  for (size_t i = 0; i < screens.size(); ++i) {
+    if (screens[i].id == id) return i;
+  }
+  return std::nullopt;
 }
 
 size_t Project::ComponentCount() const {

@@ -4,6 +4,7 @@
 // and the command line share one set of rules.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class Project {
 
   // Position of the screen with this number, or -(insert position) - 100.
   int FindScreen(uint16_t number) const;
+  // True when a screen has the number, wherever it is in the list (a file
+  // may hold its screens out of order, which FindScreen does not expect).
+  bool FindScreenAnywhere(uint16_t number) const;
   // Inserts a new screen before the first larger number; it becomes current.
   // Up and down targets are number - 1 and number + 1 (16-bit).
   size_t InsertScreen(uint16_t number, std::string description);
@@ -59,6 +63,9 @@ class Project {
   // Rebuilds the profile for the protocol code (may change statusStride,
   // statusControl and controlArea).
   void ApplyProtocolCode(uint8_t code);
+  // Rebuilds the profile from the protocol code and the settings it depends
+  // on (protocol 21's station) without changing the settings.
+  void RefreshProfile();
 
   // New project: `link` carries the communication values of the PLC dialog
   // (baud, data bits, stop bits, parity, station, link type, timeout). Panel
@@ -68,6 +75,18 @@ class Project {
 
   // Total number of components over all screens.
   size_t ComponentCount() const;
+
+  // Identities: every screen and component gets one when it enters the
+  // project; AssignIds gives one to each that has none (after reading a
+  // file, for instance) and is cheap to call again.
+  void AssignIds();
+  uint32_t NewId() { return ++lastId_; }
+  CMainView* ScreenById(ScreenId id);
+  // The position of the screen in the list, or nullopt.
+  std::optional<size_t> ScreenPosition(ScreenId id) const;
+
+ private:
+  uint32_t lastId_ = 0;
 };
 
 }  // namespace pv570

@@ -16,7 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -64,11 +66,14 @@ struct MoveComponent {
   size_t position = 0;
 };
 
-// Puts a screen, with its components, into the screen list before the first
-// larger number. Refused when a screen of that number exists. Ids are given
-// as for InsertComponent. Inverse: RemoveScreen.
+// Puts a screen, with its components, into the screen list: at `position`
+// when one is given (how an undone removal returns exactly where it was, as
+// a file may hold its screens out of order), else before the first larger
+// number. Refused when a screen of that number exists. Ids are given as for
+// InsertComponent. Inverse: RemoveScreen.
 struct InsertScreen {
   CMainView screen;
+  std::optional<size_t> position;
 };
 
 // Removes the screen with its components. Inverse: InsertScreen.
@@ -119,9 +124,17 @@ struct Edit {
                                  RemoveScreen, ChangeScreenFields, ChangeSettings, ChangeProtocol, ReplaceAlarmList,
                                  EditBatch>;
   Operation op;
+  // The screen that is current afterwards (the current screen is saved with
+  // the project). Unset: the screen that was current stays current where it
+  // still exists; when it was removed, the screen now at its place (or the
+  // last) becomes current. An inverse always names the screen that was
+  // current before, so undoing restores it exactly.
+  std::optional<ScreenId> current;
 
+  // Any operation is an edit.
   template <typename T>
-  Edit(T operation) : op(std::move(operation)) {}  // NOLINT: an operation is an edit
+    requires(!std::is_same_v<std::remove_cvref_t<T>, Edit> && std::is_constructible_v<Operation, T &&>)
+  Edit(T&& operation) : op(std::forward<T>(operation)) {}  // NOLINT(google-explicit-constructor)
 };
 
 // Applies the edit; returns its inverse, or the reason it was refused (the
