@@ -17,13 +17,8 @@ int Fail(const std::string& message) {
 
 void Warn(const std::string& message) { std::cerr << "pv570: warning: " << message << "\n"; }
 
-std::optional<StartupState> Startup(const std::optional<std::string>& dataDir) {
-  auto state = LoadStartupState(dataDir, SystemPathEnvironment());
-  if (!state) {
-    Fail(state.error());
-    return std::nullopt;
-  }
-  return std::move(state).value();
+std::optional<Workspace> Startup(const std::optional<std::string>& dataDir) {
+  return Workspace::Load(dataDir, SystemPathEnvironment());
 }
 
 FileType TypeByExtension(const std::string& path) {

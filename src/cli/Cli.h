@@ -8,7 +8,7 @@
 
 #include "core/Result.h"
 #include "core/project/Project.h"
-#include "core/workspace/Startup.h"
+#include "core/workspace/Workspace.h"
 
 namespace pv570::cli {
 
@@ -22,7 +22,7 @@ void Warn(const std::string& message);
 
 // The editor's start-up state: In.dat, the driver list, the start-up link
 // defaults. Prints why and returns nullopt when it cannot be had.
-std::optional<StartupState> Startup(const std::optional<std::string>& dataDir);
+std::optional<Workspace> Startup(const std::optional<std::string>& dataDir);
 
 enum class FileType { Kdp, Json, Unknown };
 FileType TypeByExtension(const std::string& path);

@@ -9,7 +9,6 @@
 #include "core/Messages.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
-#include "core/workspace/DriverSelection.h"
 #include "core/image/ImageLayout.h"
 #include "core/files/AtomicFile.h"
 
@@ -56,7 +55,7 @@ Command CompileCommand() {
     if (!image) return Fail(image.error());
     // The protocol's position goes to In.dat, as a download from the editor
     // records it.
-    (void)RememberDriverPosition(startup->configDir, image->driver);
+    (void)startup->RememberDriver(image->driver);
     // The download asks this question before sending; here the image is
     // written all the same and the question is left to the download.
     if (image->AsksLimitQuestion()) Warn(msg::kLimitWarning);

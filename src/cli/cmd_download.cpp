@@ -14,7 +14,6 @@
 #include "core/Messages.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
-#include "core/workspace/DriverSelection.h"
 #include "core/serial/SerialPort.h"
 #include "core/link/LinkSession.h"
 
@@ -102,7 +101,7 @@ Command DownloadCommand() {
     DataDirSources sources(startup->dataDir);
     auto image = CompileImage(*project, sources);
     if (!image) return Fail(image.error());
-    (void)RememberDriverPosition(startup->configDir, image->driver);
+    (void)startup->RememberDriver(image->driver);
     if (image->AsksLimitQuestion() && !ContinueDespiteLimits(o->yes)) return kExitFailure;
 
     auto config = LoadLinkConfig(startup->dataDir);

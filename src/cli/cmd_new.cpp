@@ -31,7 +31,7 @@ Command NewCommand() {
     if (startup->drivers.available.empty()) {
       if (!startup->drivers.status.ok()) Warn(startup->drivers.status.error());
     }
-    auto project = NewProjectFor(*startup, static_cast<uint8_t>(o->protocol));
+    auto project = startup->NewProject(static_cast<uint8_t>(o->protocol));
     if (!project) return Fail(project.error());
     if (Status st = WriteProjectFile(o->file, *project); !st) return Fail(st.error());
     std::cout << "created " << o->file << ": protocol " << o->protocol << " (" << ProtocolName(o->protocol)

@@ -28,7 +28,7 @@ void DrawPicture(QPainter& painter, const CUpLoadPic& picture) {
     for (int column = 0; column < picture.Width(); ++column) dots.Set(column, row, picture.Dot(row, column));
   }
   DrawStretched(painter, DotsToImage(dots, ColourTableEntry(picture, 1), ColourTableEntry(picture, 0)),
-                ToQRect(picture.rect));
+                ToQRect(picture.CanvasRect()));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void CanvasRenderer::Paint(QPainter& painter, const CMainView& screen, const Can
 
   std::optional<Rect> framed;
   if (frame.headSelected && !screen.components.empty()) {
-    const Rect& head = screen.components.front()->rect;
+    const Rect head = screen.components.front()->CanvasRect();
     framed = Rect{head.left, head.top, head.right - 1, head.bottom - 1};
   } else if (frame.insertFrame) {
     framed = frame.insertFrame;
@@ -69,7 +69,8 @@ void CanvasRenderer::Paint(QPainter& painter, const CMainView& screen, const Can
 void CanvasRenderer::PaintComponent(QPainter& painter, const CBase& component) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const QRect r = ToQRect(component.rect);
+  const Rect rect = component.CanvasRect();
+  const QRect r = ToQRect(rect);
   if (IsTextComponent(component)) {
     PaintText(painter, component);
   } else if (auto* light = dynamic_cast<const CLight*>(&component)) {
@@ -77,19 +78,19 @@ void CanvasRenderer::PaintComponent(QPainter& painter, const CBase& component) c
   } else if (auto* key = dynamic_cast<const CFunction*>(&component)) {
     const QImage& keyImage = images_.Image(KeyImageNumber(key->face, key->inverse, key->hidden));
     if (key->hand) {
-      const int middle = (component.rect.left + component.rect.right) / 2;
+      const int middle = (rect.left + rect.right) / 2;
       DrawStretched(painter, images_.Image(HandImageNumber(key->inverse)),
                     QRect(r.left(), r.top(), middle - r.left(), r.height()));
-      DrawStretched(painter, keyImage, QRect(middle, r.top(), component.rect.right - middle, r.height()));
+      DrawStretched(painter, keyImage, QRect(middle, r.top(), rect.right - middle, r.height()));
     } else {
       DrawStretched(painter, keyImage, r);
     }
   } else if (auto* picture = dynamic_cast<const CUpLoadPic*>(&component)) {
     DrawPicture(painter, *picture);
   } else if (auto* bar = dynamic_cast<const CBar*>(&component)) {
-    DrawBarImage(painter, component.rect, bar->Direction());
+    DrawBarImage(painter, rect, bar->Direction());
   } else if (dynamic_cast<const CTide*>(&component)) {
-    DrawTrendImage(painter, component.rect);
+    DrawTrendImage(painter, rect);
   }
   painter.restore();
 }
@@ -101,7 +102,7 @@ void CanvasRenderer::PaintText(QPainter& painter, const CBase& component) const 
   const DotImage dots = TextDots(glyphs_, text).Scaled(factor);
   const QRgb ink = component.inverse ? kCanvasDark : kCanvasLit;
   const QRgb paper = component.inverse ? kCanvasLit : kCanvasDark;
-  const Rect& r = component.rect;
+  const Rect r = component.CanvasRect();
   // 8 dots are exactly 18 pixels, so every cell is 18 (36) pixels wide.
   const QRect target(r.left, r.top, static_cast<int>(text.size()) * factor * kCellPixelsX, factor * kCellPixelsY);
   painter.setClipRect(ToQRect(r), Qt::IntersectClip);

@@ -49,7 +49,7 @@ std::string ShownText(const CBase& component) {
         break;
       }
     }
-    if (shown.size() < dynamic->maxTextLength) shown.resize(dynamic->maxTextLength, ' ');
+    if (shown.size() < dynamic->MaxTextLength()) shown.resize(dynamic->MaxTextLength(), ' ');
     return shown;
   }
   return {};

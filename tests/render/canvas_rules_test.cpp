@@ -87,7 +87,7 @@ TEST(CanvasText, RegisterWidthCountsSignAndPointCells) {
                              R"(, "decimals": )" + std::to_string(c.decimals) + R"(, "signedFlag": )" +
                              std::to_string(c.signedFlag) + "}]";
     const CMainView screen = ScreenFromJson(json);
-    EXPECT_EQ(screen.components[0]->rect.width(), c.cells * 18) << json;
+    EXPECT_EQ(screen.components[0]->CanvasRect().width(), c.cells * 18) << json;
     EXPECT_EQ(ShownText(*screen.components[0]), c.shown);
     // The sample fills the cells exactly as a text of the same bytes does.
     const std::string text = std::string(R"([{"class": "CChars", "x": 0, "y": 0, "text": ")") + c.shown + "\"}]";
@@ -132,7 +132,7 @@ TEST(CanvasGraphs, BarSplitsItsBodyIntoALitThirdAtTheSideItGrowsFrom) {
                              (vertical ? "16" : "48") + R"(, "height": )" + (vertical ? "48" : "16") +
                              R"(, "direction": )" + std::to_string(c.direction) + "}]";
     const CMainView screen = ScreenFromJson(json);
-    EXPECT_EQ(BarSplit(screen.components[0]->rect, static_cast<BarDirection>(c.direction)), c.split);
+    EXPECT_EQ(BarSplit(screen.components[0]->CanvasRect(), static_cast<BarDirection>(c.direction)), c.split);
     const QImage image = Canvas(json);
     EXPECT_EQ(image.pixel(c.lit), kCanvasLit) << json;
     EXPECT_EQ(image.pixel(c.dark), kCanvasDark) << json;
@@ -155,8 +155,8 @@ TEST(CanvasGraphs, BarTicksGoOnTheLongerEdge) {
 TEST(CanvasGraphs, TrendCurvePassesThroughItsFivePoints) {
   // 96 x 48 dots at (0, 16): the rectangle (0, 36, 216, 144), w 216, h 108.
   const CMainView screen = ScreenFromJson(R"([{"class": "CTide", "x": 0, "y": 16, "width": 96, "height": 48}])");
-  ASSERT_EQ(screen.components[0]->rect, (Rect{0, 36, 216, 144}));
-  const TrendCurve curve = TrendCurvePoints(screen.components[0]->rect);
+  ASSERT_EQ(screen.components[0]->CanvasRect(), (Rect{0, 36, 216, 144}));
+  const TrendCurve curve = TrendCurvePoints(screen.components[0]->CanvasRect());
   const QPoint expected[5] = {{5, 108}, {54, 63}, {108, 117}, {162, 90}, {215, 117}};
   const QImage image = CanvasRenderer(TestGlyphs()).Render(screen);
   for (int i = 0; i < 5; ++i) {
@@ -244,7 +244,7 @@ TEST(CanvasPicture, DotsAreStretchedIntoTheRectangleInTheColourTableColours) {
   const CMainView screen = ScreenFromJson(R"([{"class": "CUpLoadPic", "x": 1, "y": 0, "width": 2, "height": 1,
                                               "rows": ["#."]}])");
   // x = 1 dot is pixel 2; 2 dots are 4.5 -> 5 pixels wide (to 7), 1 dot 2 high.
-  ASSERT_EQ(screen.components[0]->rect, (Rect{2, 0, 7, 2}));
+  ASSERT_EQ(screen.components[0]->CanvasRect(), (Rect{2, 0, 7, 2}));
   const QImage image = CanvasRenderer(TestGlyphs()).Render(screen);
   EXPECT_TRUE(AllOf(image, QRect(2, 0, 3, 2), kCanvasLit));     // dot 0: pixels 0 .. half-up(2.5) - 1
   EXPECT_TRUE(AllOf(image, QRect(5, 0, 2, 2), qRgb(0, 0, 0)));  // dot 1: black, the colour table's entry 0

@@ -235,7 +235,7 @@ TEST(PictureImport, AFileBecomesAPictureAtTheCanvasPoint) {
   ExpectPattern(picture, kEight, "file");
   EXPECT_EQ((*picture)->x, 44);  // 99 x 4/9 + 0.5
   EXPECT_EQ((*picture)->y, 20);
-  EXPECT_EQ((*picture)->rect, (Rect{99, 45, 99 + 23, 45 + 27}));
+  EXPECT_EQ((*picture)->CanvasRect(), (Rect{99, 45, 99 + 23, 45 + 27}));
 }
 
 }  // namespace

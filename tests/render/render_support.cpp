@@ -10,7 +10,7 @@
 #include "core/archive/JsonFields.h"
 #include "core/components/ComponentFactory.h"
 #include "core/datafiles/FontFiles.h"
-#include "core/workspace/Startup.h"
+#include "core/workspace/Workspace.h"
 
 namespace pv570::test {
 namespace {

@@ -22,18 +22,12 @@ constexpr size_t kTextStart = 18;
 
 }  // namespace
 
-CAlarmList::CAlarmList(const ProtocolProfile& protocol) {
-  switch (protocol.code) {
-    case 2: station = 2; break;
-    case 5: station = 0; break;
-    default: station = 1; break;
-  }
-}
+CAlarmList::CAlarmList(const ProtocolProfile& protocol) : station(protocol.newAlarmStation) {}
 
 void CAlarmList::Reset(const ProtocolProfile& protocol) {
   texts.clear();
-  station = DefaultComponentStation(protocol.code);
-  address = protocol.code == 5 ? 16 : 0;
+  station = protocol.newStation;
+  address = protocol.newAlarmAddress;
   bitOffset = 0;
   subAddress = 0;
   // The area index of the previous project may not exist in the new

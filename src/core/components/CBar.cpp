@@ -35,7 +35,6 @@ void CBar::Serialize(ArchiveReader& ar) {
   direction = ar.U8();
   subAddress = ar.U8();
   ar.Skip(kReservedBytes);
-  MoveToDots();
 }
 
 void CBar::ToJson(Json& j) const {
@@ -48,7 +47,6 @@ void CBar::FromJson(const Json& j) {
   CBarTide::FromJson(j);
   JsonGet(j, "direction", direction);
   JsonGet(j, "subAddress", subAddress);
-  MoveToDots();
 }
 
 void CBar::CalcRecordLength() { recordLength = 20; }

@@ -22,7 +22,7 @@ class CBar final : public CBarTide {
 
   // The defaults of a new bar; the archive factory uses this one.
   explicit CBar(const ProtocolProfile& protocol);
-  // A new bar at a canvas point (pixels). `rect` is set by MoveTo later.
+  // A new bar at a canvas point (pixels, taken to the nearest dot).
   CBar(const ProtocolProfile& protocol, Point at);
 
   const char* ClassName() const override { return "CBar"; }

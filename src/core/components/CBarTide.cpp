@@ -107,8 +107,8 @@ void CBarTide::FromJson(const Json& j) {
   JsonGet(j, "paramType", paramType);
 }
 
-void CBarTide::MoveTo(int32_t left, int32_t top) {
-  rect = {left, top, static_cast<int32_t>(left + width * 2.25 + 0.5),
+Rect CBarTide::RectAt(int32_t left, int32_t top) const {
+  return {left, top, static_cast<int32_t>(left + width * 2.25 + 0.5),
           static_cast<int32_t>(top + height * 2.25 + 0.5)};
 }
 

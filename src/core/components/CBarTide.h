@@ -8,7 +8,7 @@
 // signedFlag, fullScale (i32), zeroScale (i32), station, areaIndex,
 // address (u16), regCount, paramIndex, paramWord (u16), paramType. Files of
 // version 10 and lower end this part at regCount. The derived class
-// continues the record and calls MoveToDots() once its part is read.
+// continues the record.
 
 #include <cstdint>
 
@@ -26,9 +26,9 @@ class CBarTide : public CBase {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
-  // rect = (left, top, left + width x 2.25, top + height x 2.25), each
+  // (left, top, left + width x 2.25, top + height x 2.25), each
   // corner rounded half up as the canvas geometry does.
-  void MoveTo(int32_t left, int32_t top) override;
+  Rect RectAt(int32_t left, int32_t top) const override;
 
   // Download record bytes 0..18, shared by bar and trend:
   //   0, 1 x, y;  2 attributes (bit 4 signed, bit 5 decimal);  3 station;

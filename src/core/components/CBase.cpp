@@ -8,22 +8,7 @@
 
 namespace pv570 {
 
-CBase::CBase(const ProtocolProfile& protocol) {
-  switch (protocol.code) {
-    case 3: case 16: case 19: case 21: case 25: case 34: address = 1; break;
-    case 5: address = 16; break;
-    default: address = 0; break;
-  }
-  station = DefaultComponentStation(protocol.code);
-}
-
-uint8_t DefaultComponentStation(uint8_t protocolCode) {
-  switch (protocolCode) {
-    case 2: return 2;
-    case 5: case 11: case 17: case 18: case 22: case 36: return 0;
-    default: return 1;
-  }
-}
+CBase::CBase(const ProtocolProfile& protocol) : address(protocol.newAddress), station(protocol.newStation) {}
 
 void CBase::Serialize(ArchiveWriter& ar) const {
   ar.U8(kind);
@@ -66,60 +51,42 @@ void CBase::AppendDirectoryEntry(std::vector<uint8_t>& image, uint16_t& runningA
 void CBase::SetDecimalMode(uint8_t value, int /*which*/) { decimalMode = value; }
 
 bool CBase::IsInsideCanvas() const {
-  return rect.left >= 0 && rect.top >= 0 && rect.right <= kCanvasWidth && rect.bottom <= kCanvasHeight;
+  const Rect r = CanvasRect();
+  return r.left >= 0 && r.top >= 0 && r.right <= kCanvasWidth && r.bottom <= kCanvasHeight;
 }
 
 void CBase::ClampToCanvas() {
-  const int32_t width = rect.width();
-  const int32_t height = rect.height();
-  if (rect.left < 0) {
-    rect.left = 0;
-    x = 0;
-    rect.right = width;
-  }
-  if (rect.top < 0) {
-    rect.top = 0;
-    y = 0;
-    rect.bottom = height;
-  }
-  if (rect.right > kCanvasWidth) {
-    rect.right = kCanvasWidth;
-    x = PixelsToDots(kCanvasWidth - width);
-    rect.left = kCanvasWidth - width;
-  }
-  if (rect.bottom > kCanvasHeight) {
-    rect.bottom = kCanvasHeight;
-    y = PixelsToDots(kCanvasHeight - height);
-    rect.top = kCanvasHeight - height;
-  }
+  const Rect r = CanvasRect();
+  if (r.left < 0) x = 0;
+  if (r.top < 0) y = 0;
+  if (r.right > kCanvasWidth) x = PixelsToDots(kCanvasWidth - r.width());
+  if (r.bottom > kCanvasHeight) y = PixelsToDots(kCanvasHeight - r.height());
 }
 
 Rect CBase::DragBy(Point mouse, Point& anchor) {
+  const Rect before = CanvasRect();
   const int32_t dx = mouse.x - anchor.x;
   const int32_t dy = mouse.y - anchor.y;
-  if (dx == 0 && dy == 0) return rect;
-  if (std::abs(dx) <= 8 && std::abs(dy) <= 8) return rect;
-  const Rect before = rect;
+  if (std::abs(dx) <= 8 && std::abs(dy) <= 8) return before;
   const int32_t stepsX = dx / kDragStepPixels;
   const int32_t stepsY = dy / kDragStepPixels;
   x += stepsX * kDragStepDots;
   y += stepsY * kDragStepDots;
   anchor.x += stepsX * kDragStepPixels;
   anchor.y += stepsY * kDragStepPixels;
-  MoveTo(rect.left + stepsX * kDragStepPixels, rect.top + stepsY * kDragStepPixels);
   if (!IsInsideCanvas()) ClampToCanvas();
-  return before.United(rect).Grown(1);
+  return before.United(CanvasRect()).Grown(1);
 }
 
 bool CBase::Refresh() {
-  MoveTo(rect.left, rect.top);
   if (IsInsideCanvas()) return false;
   ClampToCanvas();
   return true;
 }
 
 void CBase::PlaceAt(int32_t left, int32_t top) {
-  MoveTo(left, top);
+  x = PixelsToDots(left);
+  y = PixelsToDots(top);
   if (!IsInsideCanvas()) ClampToCanvas();
 }
 

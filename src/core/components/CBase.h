@@ -1,14 +1,16 @@
 #pragma once
 // CBase: what every component on a screen shares. Its place on the LCD (x, y
-// in dots) and on the editor canvas (rect in pixels), the PLC address fields,
-// and the download record buffer that the image compiler fills.
+// in dots, the one position that is saved, sent and drawn from), the PLC
+// address fields, and the download record buffer that the image compiler
+// fills. Its rectangle on the editor canvas is computed from the position
+// and the component's size, so the two can never disagree.
 //
 // Every derived class:
 //  - sets `kind` in its constructors,
 //  - writes its file record after the base record (kind, x, y) in
 //    Serialize(ArchiveWriter&) and reads it back in Serialize(ArchiveReader&),
-//    calling MoveTo(DotsToPixels(x), DotsToPixels(y)) at the end of reading,
-//  - computes `rect` in MoveTo from the given corner and its own size,
+//  - gives its canvas rectangle for a top-left corner in RectAt, from its
+//    own size,
 //  - gives an exact copy with Clone() (the download record is not copied),
 //  - writes and reads its stored fields by name in the JSON form.
 
@@ -32,9 +34,6 @@ class ArchiveWriter;
 // the project (read, placed, pasted), kept by copies, never saved. Edit
 // operations name components by it. 0 = none yet.
 using ComponentId = uint32_t;
-
-// The PLC station a new component (and a new alarm list) starts with.
-uint8_t DefaultComponentStation(uint8_t protocolCode);
 
 class CBase {
  public:
@@ -60,8 +59,11 @@ class CBase {
   // Stores value into decimalMode; the function key stores into the flag
   // chosen by `which`.
   virtual void SetDecimalMode(uint8_t value, int which);
-  // Sets rect from the top-left corner (pixels) and the component's size.
-  virtual void MoveTo(int32_t left, int32_t top) = 0;
+  // The canvas rectangle (pixels) the component takes with its top-left
+  // corner at (left, top), from its size.
+  virtual Rect RectAt(int32_t left, int32_t top) const = 0;
+  // The canvas rectangle at the component's position.
+  Rect CanvasRect() const { return RectAt(DotsToPixels(x), DotsToPixels(y)); }
 
   ComponentKind Kind() const { return static_cast<ComponentKind>(kind); }
 
@@ -84,22 +86,25 @@ class CBase {
   void AppendRecord(std::vector<uint8_t>& image) const { image.insert(image.end(), record.begin(), record.end()); }
 
   // Geometry operations shared by every component.
-  bool HitTest(Point p) const { return rect.Contains(p); }
+  bool HitTest(Point p) const { return CanvasRect().Contains(p); }
   bool IsInsideCanvas() const;
+  // Moves the position so that the canvas rectangle sticks out neither left
+  // nor top, and, as far as the size allows, neither right nor bottom.
   void ClampToCanvas();
   // Moves in drag steps of 9 pixels (4 dots) once the mouse is more than 8
   // pixels from the anchor; returns the rectangle to repaint.
   Rect DragBy(Point mouse, Point& anchor);
-  // MoveTo(left, top), then clamps to the canvas when it sticks out. Returns
-  // true when it was clamped (the page then shows the new position).
+  // Clamps to the canvas when the component sticks out (after a change of
+  // size or position). Returns true when it was clamped (the page then
+  // shows the new position).
   bool Refresh();
-  // MoveTo(left, top) and clamp: the component's place after a drop.
+  // Places the top-left corner at the canvas point (pixels, taken to the
+  // nearest dot) and clamps: the component's place after a drop.
   void PlaceAt(int32_t left, int32_t top);
   // Appends index, column (x / 8) and row (y / 16) to a sort list.
   void AppendSortKey(std::vector<uint8_t>& list, uint8_t index) const;
 
   ComponentId id = 0;
-  Rect rect;
   uint8_t kind = 0;
   uint8_t paramIndex = 0;
   uint8_t subAddress = 0;
@@ -125,10 +130,7 @@ class CBase {
   void ClearRecord() {
     recordLength = 0;
     record.clear();
-  }
-  // Recomputes rect from the dot position, as after loading.
-  void MoveToDots() { MoveTo(DotsToPixels(x), DotsToPixels(y)); }
-};
+  }};
 
 // Orders a sort list of (index, column, row) triples by row, then column,
 // keeping the order of equal keys, and leaves only the indexes. A list whose

@@ -22,7 +22,6 @@ CChars::CChars(const ProtocolProfile& protocol, Point at, std::string gbkText) :
   x = PixelsToDots(at.x);
   y = PixelsToDots(at.y);
   text = std::move(gbkText);
-  MoveTo(at.x, at.y);
 }
 
 std::unique_ptr<CBase> CChars::Clone() const {
@@ -45,7 +44,6 @@ void CChars::Serialize(ArchiveReader& ar) {
   inverse = ar.U8();
   text = ar.String();
   ar.Skip(kReservedBytes);
-  MoveToDots();
 }
 
 void CChars::ToJson(Json& j) const {
@@ -60,23 +58,20 @@ void CChars::FromJson(const Json& j) {
   JsonGet(j, "doubleSize", doubleSize);
   JsonGet(j, "inverse", inverse);
   JsonGetText(j, "text", text);
-  MoveToDots();
 }
 
-void CChars::MoveTo(int32_t left, int32_t top) {
-  textLength = TextByteLength(text);
-  rect = {left, top, left + TextWidthPixels(textLength, doubleSize), top + TextHeightPixels(doubleSize)};
+Rect CChars::RectAt(int32_t left, int32_t top) const {
+  return {left, top, left + TextWidthPixels(TextLength(), doubleSize), top + TextHeightPixels(doubleSize)};
 }
 
 void CChars::CalcRecordLength() {
-  textLength = TextByteLength(text);
-  recordLength = static_cast<uint16_t>(kTextStart + textLength);
+  recordLength = static_cast<uint16_t>(kTextStart + TextLength());
 }
 
 void CChars::BuildRecord(RecordContext& context) {
   CBase::BuildRecord(context);
   record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1));
-  record[3] = textLength;
+  record[3] = TextLength();
 }
 
 Status CChars::EncodeText(CompileTables& tables) { return TextEncode(tables, record, text, kTextStart, 0); }

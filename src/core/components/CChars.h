@@ -27,7 +27,7 @@ class CChars final : public CBase {
 
   // The archive factory's object: base defaults, empty text.
   explicit CChars(const ProtocolProfile& protocol);
-  // A new text at a canvas point (pixels), with `rect` set there.
+  // A new text at a canvas point (pixels), taken to the nearest dot.
   CChars(const ProtocolProfile& protocol, Point at, std::string gbkText);
 
   const char* ClassName() const override { return "CChars"; }
@@ -38,8 +38,8 @@ class CChars final : public CBase {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
-  // textLength = byte length of text; rect = textLength cells wide.
-  void MoveTo(int32_t left, int32_t top) override;
+  // TextLength() cells wide.
+  Rect RectAt(int32_t left, int32_t top) const override;
 
   // Download record, textLength + 4 bytes: x, y, attributes (bit 0 inverse,
   // bit 1 double size), textLength, then the encoded text (TextEncode, base
@@ -51,8 +51,8 @@ class CChars final : public CBase {
   Status EncodeText(CompileTables& tables) override;
   void RelocateText(uint16_t& offset) override;
 
-  // Byte length of `text` as of the last MoveTo (TextByteLength: 255 at most).
-  uint8_t textLength = 0;
+  // Byte length of `text` (TextByteLength: 255 at most).
+  uint8_t TextLength() const { return TextByteLength(text); }
   // GBK bytes.
   std::string text;
 };

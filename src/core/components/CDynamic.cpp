@@ -64,7 +64,6 @@ CDynamic::CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkTex
   valueStrings[0] = "1";
   values[0] = 1;
   editValue = 1;
-  MoveTo(at.x, at.y);
 }
 
 std::unique_ptr<CBase> CDynamic::Clone() const {
@@ -135,7 +134,6 @@ void CDynamic::Serialize(ArchiveReader& ar) {
   }
   if (ar.fileVersion >= kFirstVersionWithSettable) settable = ar.U8();
   ar.Skip(kReservedBytes);
-  MoveToDots();
 }
 
 void CDynamic::ToJson(Json& j) const {
@@ -191,17 +189,16 @@ void CDynamic::FromJson(const Json& j) {
   JsonGet(j, "paramType", paramType);
   JsonGet(j, "paramAddress", paramAddress);
   JsonGet(j, "settable", settable);
-  MoveToDots();
 }
 
-void CDynamic::MeasureTexts() {
-  maxTextLength = 0;
-  for (const std::string& t : texts) maxTextLength = std::max(maxTextLength, TextByteLength(t));
+uint8_t CDynamic::MaxTextLength() const {
+  uint8_t longest = 0;
+  for (const std::string& t : texts) longest = std::max(longest, TextByteLength(t));
+  return longest;
 }
 
-void CDynamic::MoveTo(int32_t left, int32_t top) {
-  MeasureTexts();
-  rect = {left, top, left + TextWidthPixels(maxTextLength, doubleSize), top + TextHeightPixels(doubleSize)};
+Rect CDynamic::RectAt(int32_t left, int32_t top) const {
+  return {left, top, left + TextWidthPixels(MaxTextLength(), doubleSize), top + TextHeightPixels(doubleSize)};
 }
 
 void CDynamic::CalcRecordLength() {
@@ -217,7 +214,6 @@ void CDynamic::CalcRecordLength() {
     entrySizes.push_back(size);
     textBlockLength += size;
   }
-  MeasureTexts();
   recordLength = static_cast<uint16_t>(kRowsStart + kRowBytes * usedTexts.size());
 }
 
@@ -234,7 +230,7 @@ void CDynamic::BuildRecord(RecordContext& context) {
   record[7] = ReadByteCount(typeCode, regCount);
   record[8] = subAddress;
   record[10] = static_cast<uint8_t>(usedTexts.size());
-  record[11] = maxTextLength;
+  record[11] = MaxTextLength();
 }
 
 Status CDynamic::EncodeText(CompileTables& tables) {

@@ -35,7 +35,7 @@ class CDynamic final : public CBase {
 
   // The archive factory's object: base defaults, kRows empty rows.
   explicit CDynamic(const ProtocolProfile& protocol);
-  // A new dynamic text at a canvas point (pixels), with `rect` set there:
+  // A new dynamic text at a canvas point (pixels, taken to the nearest dot):
   // row 1 shows `gbkText` for the value 1 (value string "1"), the other rows
   // are empty; address 0.
   CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkText);
@@ -50,8 +50,8 @@ class CDynamic final : public CBase {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
-  // maxTextLength = longest text of all rows; rect = that many cells wide.
-  void MoveTo(int32_t left, int32_t top) override;
+  // MaxTextLength() cells wide.
+  Rect RectAt(int32_t left, int32_t top) const override;
 
   // Download record, 12 + 4 bytes per used row (rows in table order):
   //   0, 1 x, y;  2 attributes (bit 0 inverse, bit 1 double size, bit 3
@@ -90,7 +90,7 @@ class CDynamic final : public CBase {
   uint8_t attributes = 0;
   // Longest byte length among the texts: the component's width in cells
   // (TextByteLength: 255 at most).
-  uint8_t maxTextLength = 0;
+  uint8_t MaxTextLength() const;
   // The text block of the download: one entry per used row (set while
   // compiling, freed with the record).
   int32_t textBlockLength = 0;
@@ -119,8 +119,6 @@ class CDynamic final : public CBase {
  private:
   // Brings the three row lists to one length, as described above.
   void NormalizeRows();
-  // maxTextLength from the texts of all rows.
-  void MeasureTexts();
 };
 
 }  // namespace pv570

@@ -43,7 +43,7 @@ size_t ImageListPosition(std::vector<uint8_t>& imageList, uint8_t symbol) {
 CFunction::CFunction(const ProtocolProfile& protocol) : CLightFunc(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::FunctionKey);
   face = kDefaultFace;
-  action = static_cast<uint8_t>(protocol.code == 1 ? KeyAction::ScreenJump : KeyAction::SetCoil);
+  action = static_cast<uint8_t>(protocol.newKeyJumpsToScreen ? KeyAction::ScreenJump : KeyAction::SetCoil);
 }
 
 CFunction::CFunction(const ProtocolProfile& protocol, Point at) : CFunction(protocol) {
@@ -96,7 +96,6 @@ void CFunction::Serialize(ArchiveReader& ar) {
   }
   ar.Skip(kReservedBytes);
   DeriveUnstoredFlags();
-  MoveToDots();
 }
 
 void CFunction::ToJson(Json& j) const {
@@ -134,7 +133,6 @@ void CFunction::FromJson(const Json& j) {
   JsonGet(j, "regParamType", regParamType);
   JsonGet(j, "coilParamType", coilParamType);
   DeriveUnstoredFlags();
-  MoveToDots();
 }
 
 void CFunction::SetDecimalMode(uint8_t choice, int which) {
@@ -157,10 +155,10 @@ void CFunction::DeriveUnstoredFlags() {
   signedFlag = valueFormat == kValueSigned ? 1 : 0;
 }
 
-void CFunction::MoveTo(int32_t left, int32_t top) {
+Rect CFunction::RectAt(int32_t left, int32_t top) const {
   const int32_t side = kImagePixels * SizeFactor();
   const int32_t width = hand != 0 ? 2 * side : side;
-  rect = {left, top, left + width, top + side};
+  return {left, top, left + width, top + side};
 }
 
 std::optional<uint8_t> CFunction::KeyCode(uint8_t keyNumber) {

@@ -34,7 +34,7 @@ class CFunction final : public CLightFunc {
 
   // The defaults of a new key; the archive factory uses this one.
   explicit CFunction(const ProtocolProfile& protocol);
-  // A new key at a canvas point (pixels). `rect` is set by MoveTo later.
+  // A new key at a canvas point (pixels, taken to the nearest dot).
   CFunction(const ProtocolProfile& protocol, Point at);
 
   const char* ClassName() const override { return "CFunction"; }
@@ -52,9 +52,9 @@ class CFunction final : public CLightFunc {
   // signedFlag are (1, 0, 1) for signed, (0, 1, 0) for HEX, else (0, 0, 0).
   void SetValueFormat(uint8_t format);
 
-  // rect = (left, top), 36 pixels high and wide, doubled by "倍角"; the hand
+  // (left, top), 36 pixels high and wide, doubled by "倍角"; the hand
   // doubles the width again.
-  void MoveTo(int32_t left, int32_t top) override;
+  Rect RectAt(int32_t left, int32_t top) const override;
 
   KeyAction Action() const { return static_cast<KeyAction>(action); }
 

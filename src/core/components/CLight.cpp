@@ -48,7 +48,6 @@ void CLight::Serialize(ArchiveReader& ar) {
     paramWord = ar.U16();
   }
   ar.Skip(kReservedBytes);
-  MoveToDots();
 }
 
 void CLight::ToJson(Json& j) const {
@@ -65,12 +64,11 @@ void CLight::FromJson(const Json& j) {
   JsonGet(j, "paramIndex", paramIndex);
   JsonGet(j, "paramType", paramType);
   JsonGet(j, "paramWord", paramWord);
-  MoveToDots();
 }
 
-void CLight::MoveTo(int32_t left, int32_t top) {
+Rect CLight::RectAt(int32_t left, int32_t top) const {
   const int32_t side = kImagePixels * SizeFactor();
-  rect = {left, top, left + side, top + side};
+  return {left, top, left + side, top + side};
 }
 
 void CLight::CalcRecordLength() { recordLength = 12; }

@@ -22,7 +22,7 @@ class CLight final : public CLightFunc {
   // The defaults of a new light (base defaults of the protocol, a round lamp
   // with positive logic); the archive factory uses this one.
   explicit CLight(const ProtocolProfile& protocol);
-  // A new light at a canvas point (pixels). `rect` is set by MoveTo later.
+  // A new light at a canvas point (pixels, taken to the nearest dot).
   CLight(const ProtocolProfile& protocol, Point at);
 
   const char* ClassName() const override { return "CLight"; }
@@ -33,8 +33,8 @@ class CLight final : public CLightFunc {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
-  // rect = (left, top) with a side of 36 pixels, 72 with "倍角".
-  void MoveTo(int32_t left, int32_t top) override;
+  // (left, top) with a side of 36 pixels, 72 with "倍角".
+  Rect RectAt(int32_t left, int32_t top) const override;
 
   // Download record, 12 bytes:
   //   0, 1 x, y;  2 double size x 2;  3 station;  4 area type code of the

@@ -7,8 +7,8 @@
 //   base record (kind, x, y), doubleSize, inverse, subAddress, face,
 //   station, areaIndex, address (u16)
 //
-// The derived class continues the record, and calls MoveToDots() once its
-// part is read. Never placed on a screen by itself.
+// The derived class continues the record. Never placed on a screen by
+// itself.
 
 #include <array>
 #include <cstdint>

@@ -12,10 +12,6 @@ namespace pv570 {
 
 namespace {
 
-// The register's address in a new component: protocol 7 numbers its
-// registers from 1024.
-constexpr uint8_t kProtocolFrom1024 = 7;
-
 // The download record: 11 fixed bytes, then up to two pairs of limits.
 constexpr size_t kLimitsStart = 11;
 constexpr size_t kLimitPairBytes = 8;
@@ -50,8 +46,7 @@ CRegister::CRegister(const ProtocolProfile& protocol) : CBase(protocol) {
 CRegister::CRegister(const ProtocolProfile& protocol, Point at) : CRegister(protocol) {
   x = PixelsToDots(at.x);
   y = PixelsToDots(at.y);
-  address = protocol.code == kProtocolFrom1024 ? 1024 : 0;
-  MoveTo(at.x, at.y);
+  address = protocol.newRegisterAddress;
 }
 
 std::unique_ptr<CBase> CRegister::Clone() const {
@@ -114,7 +109,6 @@ void CRegister::Serialize(ArchiveReader& ar) {
     paramAddress = ar.U16();
   }
   ar.Skip(kReservedBytes);
-  MoveToDots();
 }
 
 void CRegister::ToJson(Json& j) const {
@@ -167,7 +161,6 @@ void CRegister::FromJson(const Json& j) {
   JsonGet(j, "paramIndex", paramIndex);
   JsonGet(j, "paramType", paramType);
   JsonGet(j, "paramAddress", paramAddress);
-  MoveToDots();
 }
 
 int32_t CRegister::Cells(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {
@@ -177,8 +170,8 @@ int32_t CRegister::Cells(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {
   return digits + signedFlag + pointCells;
 }
 
-void CRegister::MoveTo(int32_t left, int32_t top) {
-  rect = {left, top, left + TextWidthPixels(Cells(), doubleSize), top + TextHeightPixels(doubleSize)};
+Rect CRegister::RectAt(int32_t left, int32_t top) const {
+  return {left, top, left + TextWidthPixels(Cells(), doubleSize), top + TextHeightPixels(doubleSize)};
 }
 
 std::string CRegister::SampleText(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {

@@ -29,7 +29,7 @@ class CRegister final : public CBase {
   // The archive factory's object: base defaults, and the placing defaults
   // for the register's own fields.
   explicit CRegister(const ProtocolProfile& protocol);
-  // A new register at a canvas point (pixels), with `rect` set there:
+  // A new register at a canvas point (pixels, taken to the nearest dot):
   // 5 digits, no decimals, limits 0 .. 2^(8 x bytes) - 1 for the bytes per
   // element of the first register area (2 for protocol 31), address 0
   // (1024 for protocol 7).
@@ -43,8 +43,8 @@ class CRegister final : public CBase {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
-  // rect = Cells() character cells wide.
-  void MoveTo(int32_t left, int32_t top) override;
+  // Cells() character cells wide.
+  Rect RectAt(int32_t left, int32_t top) const override;
 
   // Download record, 11 bytes, 19 with input limits, 27 with input and
   // engineering limits (limitsOn with dataMode 1):

@@ -39,7 +39,6 @@ void CTide::Serialize(ArchiveReader& ar) {
   points = ar.U8();
   subAddress = ar.U8();
   ar.Skip(kReservedBytes);
-  MoveToDots();
 }
 
 void CTide::ToJson(Json& j) const {
@@ -54,7 +53,6 @@ void CTide::FromJson(const Json& j) {
   JsonGet(j, "interval", interval);
   JsonGet(j, "points", points);
   JsonGet(j, "subAddress", subAddress);
-  MoveToDots();
 }
 
 void CTide::CalcRecordLength() { recordLength = 24; }

@@ -23,7 +23,7 @@ class CTide final : public CBarTide {
 
   // The defaults of a new trend; the archive factory uses this one.
   explicit CTide(const ProtocolProfile& protocol);
-  // A new trend at a canvas point (pixels). `rect` is set by MoveTo later.
+  // A new trend at a canvas point (pixels, taken to the nearest dot).
   CTide(const ProtocolProfile& protocol, Point at);
 
   const char* ClassName() const override { return "CTide"; }

@@ -134,7 +134,6 @@ Result<std::unique_ptr<CUpLoadPic>> CUpLoadPic::FromPixels(const ProtocolProfile
     }
   }
   picture->captured = 1;
-  picture->MoveTo(at.x, at.y);
   return picture;
 }
 
@@ -184,7 +183,6 @@ void CUpLoadPic::Serialize(ArchiveReader& ar) {
   std::vector<uint8_t> rows = ar.Bytes(h.imageSize);
   ar.Skip(kReservedBytes);
   SetImage(info, std::move(rows));
-  MoveToDots();
 }
 
 void CUpLoadPic::ToJson(Json& j) const {
@@ -258,11 +256,10 @@ void CUpLoadPic::FromJson(const Json& j) {
     throw JsonFieldError("a picture's size and bits come with its \"rows\"");
   }
   if (bits.empty()) throw JsonFieldError("a picture needs \"rows\"");
-  MoveToDots();
 }
 
-void CUpLoadPic::MoveTo(int32_t left, int32_t top) {
-  rect = {left, top, left + DotsToPixels(Width()), top + DotsToPixels(Height())};
+Rect CUpLoadPic::RectAt(int32_t left, int32_t top) const {
+  return {left, top, left + DotsToPixels(Width()), top + DotsToPixels(Height())};
 }
 
 std::vector<uint8_t> CUpLoadPic::ColumnData() const {

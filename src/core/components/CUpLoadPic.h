@@ -58,7 +58,7 @@ class CUpLoadPic final : public CBase {
   // (reading a record or FromJson gives it one).
   explicit CUpLoadPic(const ProtocolProfile& protocol);
 
-  // A new picture at a canvas point (pixels), with `rect` set there,
+  // A new picture at a canvas point (pixels, taken to the nearest dot),
   // captured from a decoded bitmap: `rgb` holds width x height pixels, rows
   // from the top, 3 bytes (R, G, B) each. A pixel is a lit dot when
   // (R + G + B) / 3 (integer division) is more than 128. Refuses a bitmap
@@ -80,8 +80,8 @@ class CUpLoadPic final : public CBase {
   void ToJson(Json& j) const override;
   void FromJson(const Json& j) override;
 
-  // rect = W x H dots at 2.25 pixels per dot.
-  void MoveTo(int32_t left, int32_t top) override;
+  // W x H dots at 2.25 pixels per dot.
+  Rect RectAt(int32_t left, int32_t top) const override;
 
   // Download record, 9 bytes: x, y, 0, width, height (low bytes), the
   // address of the picture's column data (high byte first), 0, 0.

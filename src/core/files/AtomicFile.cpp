@@ -166,4 +166,11 @@ Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
   return std::move(**read);
 }
 
+Status MakeFolder(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) return Error{msg::WithReason(msg::CreateFolderError(path), ec.message())};
+  return Status::Ok();
+}
+
 }  // namespace pv570

@@ -21,6 +21,10 @@ namespace pv570 {
 // error names the file and the system's reason.
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
+// Makes the folder and its parents when missing ("创建文件夹…时出错!" with
+// the system's reason when it cannot).
+Status MakeFolder(const std::string& path);
+
 // The whole content of a file, or an error naming the file and the reason.
 Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 

@@ -6,6 +6,7 @@
 
 #include "core/protocol/ParamCode.h"
 #include "core/protocol/ProtocolNames.h"
+#include "core/protocol/NewComponentRules.h"
 #include "core/protocol/ProtocolSet.h"
 
 namespace pv570 {
@@ -131,14 +132,14 @@ void ApplyRow(ProtocolProfile& p, const ProtocolRow& row) {
 void ApplyExceptions(ProtocolProfile& p, ProjectSettings& settings, uint8_t code) {
   if (kHexAddress.Contains(code)) p.hexAddress = true;
   if (kOctalAddress.Contains(code)) p.octalAddress = true;
-  if (kBitSubAddressHidden.Contains(code)) p.showBitSubAddress = kHidden;
-  if (kWordSubAddressShown.Contains(code)) p.showWordSubAddress = kShown;
-  if (kRegisterCountHidden.Contains(code)) p.showRegisterCount = kHidden;
+  if (kBitSubAddressHidden.Contains(code)) p.showBitSubAddress = false;
+  if (kWordSubAddressShown.Contains(code)) p.showWordSubAddress = true;
+  if (kRegisterCountHidden.Contains(code)) p.showRegisterCount = false;
   if (kCoilParameterAndOffsetShown.Contains(code)) {
-    p.showCoilParameter = kShown;
-    p.showOffset = kShown;
+    p.showCoilParameter = true;
+    p.showOffset = true;
   }
-  if (kCoilActionsHidden.Contains(code)) p.showCoilActions = kHidden;
+  if (kCoilActionsHidden.Contains(code)) p.showCoilActions = false;
   if (kStatusControlDisabled.Contains(code)) p.statusControlEnabled = false;
   if (kControlAreaFixed.Contains(code)) p.controlAreaSelectable = false;
   if (kStatusStrideTwo.Contains(code)) settings.statusStride = 2;
@@ -165,16 +166,17 @@ void ApplyProtocol(ProtocolProfile& p, ProjectSettings& settings, uint8_t code) 
   p.alarmListEnabled = true;
   p.hexAddress = false;
   p.octalAddress = false;
-  p.showBitSubAddress = kShown;
-  p.showWordSubAddress = kHidden;
-  p.showRegisterCount = kShown;
-  p.showCoilParameter = kHidden;
-  p.showOffset = kHidden;
-  p.showCoilActions = kShown;
+  p.showBitSubAddress = true;
+  p.showWordSubAddress = false;
+  p.showRegisterCount = true;
+  p.showCoilParameter = false;
+  p.showOffset = false;
+  p.showCoilActions = true;
   p.statusControlEnabled = true;
   p.controlAreaSelectable = true;
   p.baudCodeOffset = 0;
   settings.statusStride = 1;
+  ApplyNewComponentRules(p);
 
   if (code < 1 || code > kProtocolCount) return;
 

@@ -34,7 +34,8 @@ class CMainView {
   std::vector<std::unique_ptr<CBase>> components;
 
   // Inserts a new component at the head and places it at the canvas point
-  // (clamped into the canvas). Returns the component.
+  // (taken to the nearest dot and clamped into the canvas). Returns the
+  // component.
   CBase& AddComponent(std::unique_ptr<CBase> component, Point at);
   // Moves the component at `index` to the head; the others keep their order.
   void BringToHead(size_t index);

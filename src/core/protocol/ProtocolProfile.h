@@ -15,10 +15,6 @@ namespace pv570 {
 // Which area list a lookup takes (the list selector).
 enum class AreaList : uint8_t { Register = 1, Bit = 2, Third = 3 };
 
-// Show states of optional page controls, passed unchanged to the widgets.
-inline constexpr uint8_t kShown = 5;
-inline constexpr uint8_t kHidden = 0;
-
 // The parameter-addressed protocol and its seven device groups.
 inline constexpr uint8_t kParamProtocol = 31;
 inline constexpr int kParamGroupCount = 7;
@@ -52,15 +48,32 @@ struct ProtocolProfile {
   // [group][selector - 1]; groups in the order of kParamGroups.
   std::array<std::array<std::vector<std::string>, 4>, kParamGroupCount> paramLists{};
 
-  uint8_t showBitSubAddress = kHidden;
-  uint8_t showWordSubAddress = kHidden;
-  uint8_t showRegisterCount = kHidden;
-  uint8_t showCoilParameter = kHidden;
-  uint8_t showOffset = kHidden;
-  uint8_t showCoilActions = kHidden;
+  // Which optional page controls the protocol shows.
+  bool showBitSubAddress = false;
+  bool showWordSubAddress = false;
+  bool showRegisterCount = false;
+  bool showCoilParameter = false;
+  bool showOffset = false;
+  bool showCoilActions = false;
   bool statusControlEnabled = false;
   bool controlAreaSelectable = false;
   uint8_t baudCodeOffset = 0;
+
+  // The parameter-addressed protocol: components name a parameter of a
+  // device group (paramIndex, paramType, paramAddress) instead of an area.
+  bool addressedByParameter = false;
+  // What a new component starts with: its PLC station, its address (1 for
+  // the protocols that count addresses from 1), a new register's address
+  // (protocol 7 numbers its registers from 1024), and whether a new
+  // function key jumps to a screen rather than setting a coil.
+  uint8_t newStation = 1;
+  uint16_t newAddress = 0;
+  uint16_t newRegisterAddress = 0;
+  bool newKeyJumpsToScreen = false;
+  // The station of an alarm list made for the protocol alone (a new
+  // project's list takes newStation), and a new list's start coil address.
+  uint8_t newAlarmStation = 1;
+  uint16_t newAlarmAddress = 0;
 
   const std::vector<std::string>& Areas(AreaList list) const {
     switch (list) {

@@ -74,9 +74,6 @@ Result<std::string> ResolveConfigDir(const PathEnvironment& env) {
   } else {
     return Error{msg::kNoHomeFolder};
   }
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return Error{msg::WithReason(msg::CreateFolderError(dir.string()), ec.message())};
   return dir.string();
 }
 

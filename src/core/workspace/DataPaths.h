@@ -37,8 +37,9 @@ PathEnvironment SystemPathEnvironment();
 std::string ResolveDataDir(const std::optional<std::string>& commandLineDir, const PathEnvironment& env);
 
 // The configuration directory, first rule that applies: $PV570_CONFIG_DIR,
-// $XDG_CONFIG_HOME/pv570, ~/.config/pv570. Created (with its parents) when
-// missing; fails when it cannot be created or no home folder is known.
+// $XDG_CONFIG_HOME/pv570, ~/.config/pv570. Nothing is created: whoever
+// writes there first makes the folder (MakeFolder), so commands that only
+// read work without a writable home. Fails when no home folder is known.
 Result<std::string> ResolveConfigDir(const PathEnvironment& env);
 
 }  // namespace pv570

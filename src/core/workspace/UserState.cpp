@@ -13,6 +13,7 @@ namespace {
 // Overwrites the first bytes of In.dat with `head` and keeps the rest, as a
 // write without truncation always did.
 Status WriteHead(const std::string& configDir, std::span<const uint8_t> head) {
+  if (Status st = MakeFolder(configDir); !st) return st;
   const std::string path = UserStatePath(configDir);
   auto current = ReadFileIfExists(path);
   if (!current) return Error{current.error()};
@@ -32,11 +33,7 @@ UserState ReadUserState(const std::string& configDir) {
   UserState state;
   const std::string path = UserStatePath(configDir);
   auto read = ReadFileIfExists(path);
-  if (!read) return state;
-  if (!read->has_value()) {
-    (void)WriteFileAtomically(path, {});
-    return state;
-  }
+  if (!read || !read->has_value()) return state;
   const std::vector<uint8_t>& bytes = **read;
   if (bytes.size() > 0) state.selectedPosition = bytes[0];
   if (bytes.size() > 1) state.comPort = bytes[1];

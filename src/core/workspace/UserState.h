@@ -25,9 +25,9 @@ struct UserState {
 std::string UserStatePath(const std::string& configDir);
 
 // Reads In.dat. Bytes the file lacks keep their defaults (a file of 0 or 1
-// byte is valid); bytes after the second are ignored. A missing file is
-// created empty. Never fails: a file that cannot be read or created gives
-// the defaults, as the state is a convenience and not worth a message.
+// byte is valid); bytes after the second are ignored. Never fails and never
+// writes: a missing or unreadable file (or folder) gives the defaults, as the
+// state is a convenience and not worth a message.
 UserState ReadUserState(const std::string& configDir);
 
 // Write both bytes (after the COM port dialog and the PLC selection).
@@ -35,7 +35,7 @@ Status SaveUserState(const std::string& configDir, const UserState& state);
 
 // Writes byte 0 only (after a driver is loaded); byte 1 keeps what the file
 // holds. Both writers keep any bytes after the ones they write, create the
-// file when missing, and write it atomically; a file that exists but cannot
+// file and its folder when missing, and write it atomically; a file that exists but cannot
 // be read is left alone and reported.
 Status SaveSelectedPosition(const std::string& configDir, uint8_t position);
 

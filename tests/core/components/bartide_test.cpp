@@ -60,7 +60,7 @@ void ExpectCommonFields(const CBarTide& g) {
   EXPECT_EQ(g.address, 0x0506);
   EXPECT_EQ(g.regCount, 7);
   // 8, 4 dots are 18, 9 pixels; 32 x 24 dots are 72 x 54 pixels.
-  EXPECT_EQ(g.rect, (Rect{18, 9, 90, 63}));
+  EXPECT_EQ(g.CanvasRect(), (Rect{18, 9, 90, 63}));
 }
 
 TEST(BarRecord, ReadsEveryFieldAndWritesTheSameBytes) {
@@ -169,16 +169,13 @@ TEST(BarTideDefaults, Protocol31PresetsTheParameterAddress) {
 
 TEST(BarTideGeometry, RectFollowsWidthAndHeightInDots) {
   CBar bar(Profile(3));
-  bar.MoveTo(9, 18);
-  EXPECT_EQ(bar.rect, (Rect{9, 18, 45, 126}));  // 16 x 48 dots
+  EXPECT_EQ(bar.RectAt(9, 18), (Rect{9, 18, 45, 126}));  // 16 x 48 dots
   bar.width = 17;  // 38.25 pixels, rounded half up
   bar.height = 19;  // 42.75 pixels
-  bar.MoveTo(9, 18);
-  EXPECT_EQ(bar.rect, (Rect{9, 18, 47, 61}));
+  EXPECT_EQ(bar.RectAt(9, 18), (Rect{9, 18, 47, 61}));
 
   CTide trend(Profile(3));
-  trend.MoveTo(0, 0);
-  EXPECT_EQ(trend.rect, (Rect{0, 0, 216, 108}));  // 96 x 48 dots
+  EXPECT_EQ(trend.RectAt(0, 0), (Rect{0, 0, 216, 108}));  // 96 x 48 dots
 }
 
 TEST(BarTideCopy, TrendNumberingIsNotCopied) {
@@ -192,7 +189,7 @@ TEST(BarTideCopy, TrendNumberingIsNotCopied) {
   auto copy = trend.Clone();
   const auto& t = static_cast<const CTide&>(*copy);
   EXPECT_EQ(test::Written(t), test::Written(trend));
-  EXPECT_EQ(t.rect, trend.rect);
+  EXPECT_EQ(t.CanvasRect(), trend.CanvasRect());
   EXPECT_EQ(t.trendIndex, 0);
   EXPECT_EQ(t.trendCount, 0);
   EXPECT_EQ(t.recordLength, 0);
@@ -208,7 +205,7 @@ TEST(BarTideJson, RoundTripsToTheSameRecord) {
   test::ReadInto(bar, Cat({CommonFields(6), kParamFields, kBarFields, Zeros(99)}));
   const CBar barBack = test::ThroughJson(bar, Profile(kParamProtocol));
   EXPECT_EQ(test::Written(barBack), test::Written(bar));
-  EXPECT_EQ(barBack.rect, bar.rect);
+  EXPECT_EQ(barBack.CanvasRect(), bar.CanvasRect());
 
   CTide trend(Profile(3));
   test::ReadInto(trend, Cat({CommonFields(7), kParamFields, kTideFields, Zeros(99)}));

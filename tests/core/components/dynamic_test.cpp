@@ -84,9 +84,9 @@ TEST(DynamicRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(dyn.paramType, 0x0B);
   EXPECT_EQ(dyn.paramAddress, 0x0C0D);
   EXPECT_EQ(dyn.settable, 1);
-  // MoveTo after loading: the longest text is 2 bytes, double size.
-  EXPECT_EQ(dyn.maxTextLength, 2);
-  EXPECT_EQ(dyn.rect, (Rect{18, 36, 18 + 2 * 36, 36 + 72}));
+  // The rectangle after loading: the longest text is 2 bytes, double size.
+  EXPECT_EQ(dyn.MaxTextLength(), 2);
+  EXPECT_EQ(dyn.CanvasRect(), (Rect{18, 36, 18 + 2 * 36, 36 + 72}));
   EXPECT_EQ(test::Written(dyn), kFullRecord);
 }
 
@@ -155,7 +155,7 @@ TEST(DynamicRecord, ListsOfOtherLengthsArePaddedToSixtyFourRows) {
   EXPECT_EQ(dyn.RowCount(), 70u);
   EXPECT_EQ(dyn.values.size(), 70u);
   EXPECT_EQ(dyn.valueStrings[69], "7");
-  EXPECT_EQ(dyn.maxTextLength, 0);
+  EXPECT_EQ(dyn.MaxTextLength(), 0);
 }
 
 TEST(DynamicRecord, ListCountBeyondTheFileIsAnArchiveError) {
@@ -180,16 +180,15 @@ TEST(Dynamic, PlacingConstructorStartsWithOneUsedRow) {
   EXPECT_EQ(dyn.valueStrings[0], "1");
   EXPECT_EQ(dyn.values[0], 1);
   for (size_t row = 1; row < CDynamic::kRows; ++row) EXPECT_FALSE(dyn.RowUsed(row)) << row;
-  EXPECT_EQ(dyn.maxTextLength, 4);
-  EXPECT_EQ(dyn.rect, (Rect{45, 18, 45 + 4 * 18, 18 + 36}));
+  EXPECT_EQ(dyn.MaxTextLength(), 4);
+  EXPECT_EQ(dyn.CanvasRect(), (Rect{45, 18, 45 + 4 * 18, 18 + 36}));
 }
 
 TEST(Dynamic, WidthIsTheLongestOfAllRows) {
   CDynamic dyn(Profile(3), Point{0, 0}, "a");
   dyn.texts[63] = std::string(12, 'z');  // even a row not in use
-  dyn.MoveTo(0, 0);
-  EXPECT_EQ(dyn.maxTextLength, 12);
-  EXPECT_EQ(dyn.rect.width(), 12 * 18);
+  EXPECT_EQ(dyn.MaxTextLength(), 12);
+  EXPECT_EQ(dyn.RectAt(0, 0).width(), 12 * 18);
 }
 
 TEST(Dynamic, CloneKeepsRowsAndDropsDownloadState) {
@@ -207,7 +206,7 @@ TEST(Dynamic, CloneKeepsRowsAndDropsDownloadState) {
   const auto base = dyn.Clone();
   const auto& copy = static_cast<const CDynamic&>(*base);
   EXPECT_EQ(test::Written(copy), kFullRecord);
-  EXPECT_EQ(copy.maxTextLength, 2);
+  EXPECT_EQ(copy.MaxTextLength(), 2);
   EXPECT_TRUE(copy.editText.empty());
   EXPECT_EQ(copy.editValue, 0);
   EXPECT_TRUE(copy.usedTexts.empty());

@@ -74,7 +74,7 @@ TEST(FunctionRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(key.hexValue, 1);
   EXPECT_EQ(key.signedFlag, 0);
   // 16, 8 dots are 36, 18 pixels; the hand doubles the width.
-  EXPECT_EQ(key.rect, (Rect{36, 18, 108, 54}));
+  EXPECT_EQ(key.CanvasRect(), (Rect{36, 18, 108, 54}));
 
   EXPECT_EQ(test::Written(key), file);
 }
@@ -127,8 +127,7 @@ TEST(FunctionGeometry, HandDoublesTheWidthAndDoubleSizeBothSides) {
     CFunction key(Profile(3));
     key.doubleSize = c.doubleSize;
     key.hand = c.hand;
-    key.MoveTo(9, 9);
-    EXPECT_EQ(key.rect, c.rect) << int(c.doubleSize) << int(c.hand);
+    EXPECT_EQ(key.RectAt(9, 9), c.rect) << int(c.doubleSize) << int(c.hand);
   }
 }
 
@@ -174,7 +173,7 @@ TEST(FunctionCopy, CopiesTheStoredFieldsButNoRecord) {
   const auto& k = static_cast<const CFunction&>(*copy);
   EXPECT_EQ(test::Written(k), test::Written(key));
   EXPECT_EQ(k.hexValue, 1);
-  EXPECT_EQ(k.rect, key.rect);
+  EXPECT_EQ(k.CanvasRect(), key.CanvasRect());
   EXPECT_EQ(k.recordLength, 0);
   EXPECT_TRUE(k.record.empty());
 }
@@ -184,7 +183,7 @@ TEST(FunctionJson, RoundTripsToTheSameRecord) {
   test::ReadInto(key, Cat({kVersion10Fields, kParamFields, Zeros(98)}));
   const CFunction back = test::ThroughJson(key, Profile(1));
   EXPECT_EQ(test::Written(back), test::Written(key));
-  EXPECT_EQ(back.rect, key.rect);
+  EXPECT_EQ(back.CanvasRect(), key.CanvasRect());
   EXPECT_EQ(back.hexValue, 1);
 }
 

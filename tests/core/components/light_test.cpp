@@ -52,7 +52,7 @@ TEST(LightRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(light.paramType, 0x0B);
   EXPECT_EQ(light.paramWord, 0x0C0D);
   // rect comes from the dot position and double size: 40, 12 dots are 90, 27 pixels.
-  EXPECT_EQ(light.rect, (Rect{90, 27, 162, 99}));
+  EXPECT_EQ(light.CanvasRect(), (Rect{90, 27, 162, 99}));
 
   EXPECT_EQ(test::Written(light), file);
 }
@@ -102,11 +102,9 @@ TEST(LightDefaults, FollowTheProtocol) {
 
 TEST(LightGeometry, DoubleSizeDoublesTheSquareAtTheSameCorner) {
   CLight light(Profile(3), Point{45, 18});
-  light.MoveTo(45, 18);
-  EXPECT_EQ(light.rect, (Rect{45, 18, 81, 54}));
+  EXPECT_EQ(light.RectAt(45, 18), (Rect{45, 18, 81, 54}));
   light.doubleSize = 1;
-  light.MoveTo(45, 18);
-  EXPECT_EQ(light.rect, (Rect{45, 18, 117, 90}));
+  EXPECT_EQ(light.RectAt(45, 18), (Rect{45, 18, 117, 90}));
 }
 
 TEST(LightCopy, CopiesTheStoredFieldsButNoRecord) {
@@ -117,7 +115,7 @@ TEST(LightCopy, CopiesTheStoredFieldsButNoRecord) {
 
   auto copy = light.Clone();
   EXPECT_EQ(test::Written(static_cast<const CLight&>(*copy)), test::Written(light));
-  EXPECT_EQ(copy->rect, light.rect);
+  EXPECT_EQ(copy->CanvasRect(), light.CanvasRect());
   EXPECT_EQ(copy->recordLength, 0);
   EXPECT_TRUE(copy->record.empty());
 }
@@ -127,7 +125,7 @@ TEST(LightJson, RoundTripsToTheSameRecord) {
   test::ReadInto(light, Cat({kLightFunc, kParamFields, Zeros(50)}));
   const CLight back = test::ThroughJson(light, Profile(5));
   EXPECT_EQ(test::Written(back), test::Written(light));
-  EXPECT_EQ(back.rect, light.rect);
+  EXPECT_EQ(back.CanvasRect(), light.CanvasRect());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(PictureRecord, ReadsTheBitmapAndWritesTheSameBytes) {
   EXPECT_FALSE(pic.Dot(12, 1));  // outside
   EXPECT_FALSE(pic.Dot(0, 10));
   // 10 x 12 dots at 2.25 pixels per dot from (9, 18).
-  EXPECT_EQ(pic.rect, (Rect{9, 18, 9 + 23, 18 + 27}));
+  EXPECT_EQ(pic.CanvasRect(), (Rect{9, 18, 9 + 23, 18 + 27}));
   EXPECT_EQ(test::Written(pic), kPictureRecord);
 }
 
@@ -143,7 +143,7 @@ TEST(PictureCapture, BuildsTheStandardBitmapBottomUp) {
   ASSERT_TRUE(pic.ok());
   EXPECT_EQ((*pic)->captured, 1);
   EXPECT_EQ(test::Written(**pic), kPictureRecord);
-  EXPECT_EQ((*pic)->rect, (Rect{9, 18, 32, 45}));
+  EXPECT_EQ((*pic)->CanvasRect(), (Rect{9, 18, 32, 45}));
 }
 
 TEST(PictureCapture, SizeLimits) {

@@ -12,6 +12,7 @@
 #include "core/archive/ArchiveWriter.h"
 #include "core/archive/ClassRegistry.h"
 #include "core/archive/JsonFields.h"
+#include "core/protocol/NewComponentRules.h"
 #include "core/protocol/ProtocolProfile.h"
 
 namespace pv570::test {
@@ -24,6 +25,7 @@ inline ProtocolProfile Profile(uint8_t code, std::vector<std::string> registerAr
   p.registerAreas = std::move(registerAreas);
   p.bitAreas = {"0x"};
   p.thirdAreas = {"0x", "1x"};
+  ApplyNewComponentRules(p);
   return p;
 }
 

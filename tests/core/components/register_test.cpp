@@ -73,8 +73,8 @@ TEST(RegisterRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(reg.paramIndex, 0x21);
   EXPECT_EQ(reg.paramType, 0x22);
   EXPECT_EQ(reg.paramAddress, 0x2324);
-  // MoveTo after loading: 9 digits + sign + point = 11 cells, double size.
-  EXPECT_EQ(reg.rect, (Rect{36, 72, 36 + 11 * 36, 72 + 72}));
+  // The rectangle after loading: 9 digits + sign + point = 11 cells, double size.
+  EXPECT_EQ(reg.CanvasRect(), (Rect{36, 72, 36 + 11 * 36, 72 + 72}));
   EXPECT_EQ(test::Written(reg), file);
 }
 
@@ -130,7 +130,8 @@ TEST(Register, PlacingConstructorDefaultsDependOnTheProtocol) {
     EXPECT_EQ(reg.engHigh, c.high);
     EXPECT_EQ(reg.inputLow, 0);
     EXPECT_EQ(reg.engLow, 0);
-    EXPECT_EQ(reg.rect, (Rect{20, 30, 20 + 5 * 18, 30 + 36}));
+    // Drawn where the saved dots put it, not at the click.
+    EXPECT_EQ(reg.CanvasRect(), (Rect{20, 29, 20 + 5 * 18, 29 + 36}));
   }
 }
 
@@ -160,8 +161,7 @@ TEST(Register, CellsAndSampleText) {
     reg.signedFlag = c.signedFlag;
     EXPECT_EQ(reg.Cells(), c.cells);
     EXPECT_EQ(reg.DecimalsError(), c.error);
-    reg.MoveTo(0, 0);
-    EXPECT_EQ(reg.rect.width(), c.cells * 18);
+    EXPECT_EQ(reg.RectAt(0, 0).width(), c.cells * 18);
     if (c.sample != nullptr) {
       EXPECT_EQ(reg.SampleText(), c.sample);
     }

@@ -36,9 +36,9 @@ TEST(TextRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(text.doubleSize, 1);
   EXPECT_EQ(text.inverse, 2);
   EXPECT_EQ(text.text, kText);
-  // MoveTo after loading: 3 bytes of double size from (90, 27) pixels.
-  EXPECT_EQ(text.textLength, 3);
-  EXPECT_EQ(text.rect, (Rect{90, 27, 90 + 3 * 36, 27 + 72}));
+  // The rectangle after loading: 3 bytes of double size from (90, 27) pixels.
+  EXPECT_EQ(text.TextLength(), 3);
+  EXPECT_EQ(text.CanvasRect(), (Rect{90, 27, 90 + 3 * 36, 27 + 72}));
   EXPECT_EQ(test::Written(text), kTextRecord);
 }
 
@@ -51,7 +51,7 @@ TEST(TextRecord, LongTextUsesTheLongStringForm) {
   ASSERT_EQ(test::ReadInto(back, written), 0u);
   EXPECT_EQ(back.text, text.text);
   // The one-byte length saturates instead of wrapping to 44.
-  EXPECT_EQ(back.textLength, 255);
+  EXPECT_EQ(back.TextLength(), 255);
 }
 
 TEST(TextRecord, TruncatedRecordIsAnArchiveError) {
@@ -71,18 +71,18 @@ TEST(Text, PlacingConstructorDefaults) {
   EXPECT_EQ(text.decimalMode, 1);
   EXPECT_EQ(text.doubleSize, 0);
   EXPECT_EQ(text.inverse, 0);
-  EXPECT_EQ(text.textLength, 3);
-  EXPECT_EQ(text.rect, (Rect{100, 40, 100 + 3 * 18, 40 + 36}));
+  EXPECT_EQ(text.TextLength(), 3);
+  // Drawn where the saved dots (44, 18) put it, not at the click.
+  EXPECT_EQ(text.CanvasRect(), (Rect{99, 41, 99 + 3 * 18, 41 + 36}));
 }
 
 TEST(Text, TwentyFourBytesFillTheLcdWidth) {
   CChars text(Profile(3), Point{0, 0}, std::string(CChars::kMaxTextBytes, 'A'));
-  EXPECT_EQ(text.rect.width(), kCanvasWidth);
-  EXPECT_EQ(PixelsToDots(text.rect.width()), kLcdWidth);
+  EXPECT_EQ(text.CanvasRect().width(), kCanvasWidth);
+  EXPECT_EQ(PixelsToDots(text.CanvasRect().width()), kLcdWidth);
   EXPECT_TRUE(text.IsInsideCanvas());
   text.doubleSize = 1;
-  text.MoveTo(0, 0);
-  EXPECT_EQ(text.rect, (Rect{0, 0, 2 * kCanvasWidth, 72}));
+  EXPECT_EQ(text.RectAt(0, 0), (Rect{0, 0, 2 * kCanvasWidth, 72}));
 }
 
 TEST(Text, CloneCopiesTheTextButNotTheDownloadRecord) {
@@ -93,7 +93,7 @@ TEST(Text, CloneCopiesTheTextButNotTheDownloadRecord) {
   const auto copy = text.Clone();
   EXPECT_EQ(copy->recordLength, 0);
   EXPECT_TRUE(copy->record.empty());
-  EXPECT_EQ(copy->rect, text.rect);
+  EXPECT_EQ(copy->CanvasRect(), text.CanvasRect());
   EXPECT_EQ(test::Written(*copy), kTextRecord);
 }
 
@@ -109,7 +109,7 @@ TEST(TextJson, RoundTripGivesTheSameRecord) {
   text.text = "\x81";
   CChars back = test::ThroughJson(text, Profile(3));
   EXPECT_EQ(back.text, "\x81");
-  EXPECT_EQ(back.textLength, 1);
+  EXPECT_EQ(back.TextLength(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/Messages.h"
 #include "core/datafiles/DriverFile.h"
 #include "core/workspace/DriverSelection.h"
@@ -168,12 +170,12 @@ TEST_F(DriverFiles, ListOfAnEmptyOrDamagedFileSelectsNothing) {
   EXPECT_EQ(damaged.currentCode, 0);
 }
 
-TEST_F(DriverFiles, ListCreatesAMissingUserStateFile) {
+TEST_F(DriverFiles, ListWithoutAUserStateFileTakesTheDefaultsAndWritesNothing) {
   WriteDriverFile("NorvaleP1.dat", {{10}});
   const DriverList list = LoadDriverList(data.path(), config.path());
   EXPECT_EQ(list.comPort, 1);
   EXPECT_EQ(list.currentCode, 10);
-  EXPECT_TRUE(UserStateBytes().empty());
+  EXPECT_FALSE(std::filesystem::exists(config.File("In.dat")));
 }
 
 TEST_F(DriverFiles, LoadingRemembersThePositionAndKeepsTheComPort) {

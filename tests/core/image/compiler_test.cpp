@@ -250,7 +250,6 @@ void SetRows(CDynamic& d, const std::vector<std::pair<int32_t, std::string>>& ro
     d.valueStrings[i] = std::to_string(rows[i].first);
     d.texts[i] = rows[i].second;
   }
-  d.MoveTo(0, 0);  // measures the texts
 }
 
 TEST(ImageCompiler, DynamicTextsShareOneTextBlock) {

@@ -226,12 +226,12 @@ TEST(ApplyProtocol, ExceptionsToTheDefaults) {
     ApplyProtocol(p, s, static_cast<uint8_t>(code));
     EXPECT_EQ(p.hexAddress, hex.contains(code));
     EXPECT_EQ(p.octalAddress, octal.contains(code));
-    EXPECT_EQ(p.showBitSubAddress, bitSubHidden.contains(code) ? kHidden : kShown);
-    EXPECT_EQ(p.showWordSubAddress, wordSubShown.contains(code) ? kShown : kHidden);
-    EXPECT_EQ(p.showRegisterCount, countHidden.contains(code) ? kHidden : kShown);
-    EXPECT_EQ(p.showCoilParameter, code == 1 ? kShown : kHidden);
-    EXPECT_EQ(p.showOffset, code == 1 ? kShown : kHidden);
-    EXPECT_EQ(p.showCoilActions, code == 1 ? kHidden : kShown);
+    EXPECT_EQ(p.showBitSubAddress, !bitSubHidden.contains(code));
+    EXPECT_EQ(p.showWordSubAddress, wordSubShown.contains(code));
+    EXPECT_EQ(p.showRegisterCount, !countHidden.contains(code));
+    EXPECT_EQ(p.showCoilParameter, code == 1);
+    EXPECT_EQ(p.showOffset, code == 1);
+    EXPECT_EQ(p.showCoilActions, code != 1);
     EXPECT_EQ(p.statusControlEnabled, !statusOff.contains(code));
     EXPECT_EQ(p.controlAreaSelectable, !controlAreaOff.contains(code));
     EXPECT_EQ(s.statusStride, strideTwo.contains(code) ? 2 : 1);

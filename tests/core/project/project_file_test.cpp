@@ -6,7 +6,7 @@
 #include "core/components/CChars.h"
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectFile.h"
-#include "core/workspace/Startup.h"
+#include "core/workspace/Workspace.h"
 #include "core/project/LinkDefaults.h"
 
 namespace pv570 {

@@ -5,7 +5,7 @@
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
-#include "core/workspace/Startup.h"
+#include "core/workspace/Workspace.h"
 #include "core/project/LinkDefaults.h"
 
 namespace pv570 {
@@ -81,7 +81,7 @@ TEST(ProjectJson, MissingFieldsTakeTheirDefaults) {
   ASSERT_EQ(p->screens.size(), 1u);
   const auto& c = static_cast<const CChars&>(*p->screens[0].components[0]);
   EXPECT_EQ(c.text, "Hi");
-  EXPECT_EQ(c.rect, (Rect{18, 36, 18 + 2 * 18, 36 + 36}));
+  EXPECT_EQ(c.CanvasRect(), (Rect{18, 36, 18 + 2 * 18, 36 + 36}));
   EXPECT_EQ(p->alarms.station, 0) << "the protocol's default station";
   EXPECT_EQ(p->alarms.address, 16);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/components/CChars.h"
-#include "core/workspace/Startup.h"
+#include "core/workspace/Workspace.h"
 
 namespace pv570 {
 namespace {

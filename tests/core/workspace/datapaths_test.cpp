@@ -60,7 +60,7 @@ TEST(DataDir, SystemEnvironmentKnowsTheExecutableAndTheInstallFolder) {
   EXPECT_EQ(ResolveDataDir(std::nullopt, FakeEnvironment({}, PV570_BUILD_BIN)), PV570_BUILD_BIN "/data");
 }
 
-TEST(ConfigDir, FirstRuleThatAppliesWinsAndTheFolderIsCreated) {
+TEST(ConfigDir, FirstRuleThatAppliesWinsAndNothingIsCreated) {
   TempDir tmp;
   const std::string home = tmp.File("home");
   struct Case {
@@ -82,20 +82,14 @@ TEST(ConfigDir, FirstRuleThatAppliesWinsAndTheFolderIsCreated) {
     auto dir = ResolveConfigDir(FakeEnvironment(c.vars, "", home));
     ASSERT_TRUE(dir.ok()) << c.name << ": " << dir.error();
     EXPECT_EQ(*dir, c.expected) << c.name;
-    EXPECT_TRUE(std::filesystem::is_directory(*dir)) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(*dir)) << c.name << ": made before anything is written";
   }
 }
 
-TEST(ConfigDir, FailsWithoutAHomeOrWhenTheFolderCannotBeMade) {
+TEST(ConfigDir, FailsWithoutAHome) {
   auto noHome = ResolveConfigDir(FakeEnvironment({}));
   ASSERT_FALSE(noHome.ok());
   EXPECT_EQ(noHome.error(), msg::kNoHomeFolder);
-
-  TempDir tmp;
-  test::WriteBytes(tmp.File("file"), {1});
-  auto blocked = ResolveConfigDir(FakeEnvironment({{"PV570_CONFIG_DIR", tmp.File("file/pv570")}}));
-  ASSERT_FALSE(blocked.ok());
-  EXPECT_EQ(blocked.error().rfind(msg::CreateFolderError(tmp.File("file/pv570")), 0), 0u) << blocked.error();
 }
 
 }  // namespace

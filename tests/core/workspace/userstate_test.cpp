@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Messages.h"
 #include "core/workspace/UserState.h"
 #include "support/datafiles_support.h"
 
@@ -32,11 +33,10 @@ TEST(UserState, ReadTakesTheBytesThereAreAndDefaultsTheRest) {
   }
 }
 
-TEST(UserState, MissingFileGivesDefaultsAndIsCreatedEmpty) {
+TEST(UserState, MissingFileGivesDefaultsAndIsNotCreated) {
   TempDir dir;
   EXPECT_EQ(ReadUserState(dir.path()), (UserState{0, 1}));
-  ASSERT_TRUE(std::filesystem::exists(dir.File("In.dat")));
-  EXPECT_TRUE(ReadBytes(dir.File("In.dat")).empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("In.dat")));
 }
 
 TEST(UserState, UnreadableFileGivesDefaults) {
@@ -89,11 +89,17 @@ TEST(UserState, SavingOverAnUnreadableFileFailsAndLeavesIt) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("In.dat")));
 }
 
-TEST(UserState, SavingIntoAMissingFolderFails) {
+TEST(UserState, ReadingLeavesAMissingFolderAloneAndSavingMakesIt) {
   TempDir dir;
-  EXPECT_FALSE(SaveUserState(dir.File("gone"), {2, 5}).ok());
-  EXPECT_EQ(ReadUserState(dir.File("gone")), (UserState{0, 1}));  // nor does reading create it
+  EXPECT_EQ(ReadUserState(dir.File("gone/pv570")), (UserState{0, 1}));
   EXPECT_FALSE(std::filesystem::exists(dir.File("gone")));
+  ASSERT_TRUE(SaveUserState(dir.File("gone/pv570"), {2, 5}).ok());
+  EXPECT_EQ(ReadBytes(dir.File("gone/pv570/In.dat")), (Bytes{2, 5}));
+
+  test::WriteBytes(dir.File("file"), {1});
+  const Status blocked = SaveUserState(dir.File("file/pv570"), {2, 5});
+  ASSERT_FALSE(blocked.ok());
+  EXPECT_EQ(blocked.error().rfind(msg::CreateFolderError(dir.File("file/pv570")), 0), 0u) << blocked.error();
 }
 
 }  // namespace
