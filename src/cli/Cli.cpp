@@ -1,8 +1,13 @@
 #include "cli/Cli.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
+#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
@@ -60,6 +65,51 @@ Status WriteProjectFile(const std::string& path, Project& project) {
       break;
   }
   return Error{path + ": the output must end in .kdp or .json"};
+}
+
+namespace {
+
+// Far above any project the panel can take; a larger file is not one, and is
+// not read into memory to find out.
+constexpr std::uintmax_t kLargestProject = 64u << 20;
+
+bool HoldsProject(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kLargestProject && !ec) return false;
+  auto bytes = ReadFileIfExists(path);
+  // A file that cannot be read may be anything: treat it as precious.
+  if (!bytes) return true;
+  if (!bytes->has_value()) return false;
+  const std::vector<uint8_t>& content = **bytes;
+  return HasProjectMagic(content) || IsProjectJsonText(std::string(content.begin(), content.end()));
+}
+
+}  // namespace
+
+Status CheckOutput(const std::string& output, const std::vector<std::string>& inputs, OutputKind kind, bool force) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status target = fs::status(output, ec);
+  if (!fs::exists(target)) return Status::Ok();
+  for (const std::string& input : inputs) {
+    if (fs::equivalent(output, input, ec)) return Error{msg::OutputIsInput(output, input)};
+  }
+  if (force || !fs::is_regular_file(target)) return Status::Ok();
+  if (kind == OutputKind::Project || HoldsProject(output)) return Error{msg::ReplaceNeedsForce(output)};
+  return Status::Ok();
+}
+
+Status FinishStandardOutput() {
+  // The first failing flush sets errno to the reason worth showing.
+  errno = 0;
+  std::cout.flush();
+  int err = errno;
+  if (std::fflush(stdout) != 0 && err == 0) err = errno;
+  if (std::cout.good() && !std::ferror(stdout)) return Status::Ok();
+  // A write that failed earlier, in the middle of the output, has left no
+  // reason behind.
+  if (err == 0) return Error{msg::kStandardOutputError};
+  return Error{msg::WithReason(msg::kStandardOutputError, std::generic_category().message(err))};
 }
 
 std::string Show(const std::string& gbk) { return GbkToUtf8Lossy(gbk); }

@@ -35,6 +35,7 @@ Command CompileCommand() {
     std::string in;
     std::string out;
     std::optional<std::string> dataDir;
+    bool force = false;
   };
   auto o = std::make_shared<Options>();
   Command c;
@@ -43,9 +44,11 @@ Command CompileCommand() {
     o->sub->add_option("PROJECT", o->in, "Project to compile (.kdp of any version, or .json)")->required();
     o->sub->add_option("-o,--output", o->out, "Image file to write, exactly as it is sent")->required();
     o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+    o->sub->add_flag("--force", o->force, "Write the image even over a project file");
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
+    if (Status st = CheckOutput(o->out, {o->in}, OutputKind::Derived, o->force); !st) return Fail(st.error());
     auto startup = Startup(o->dataDir);
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->in, startup->project);

@@ -1,4 +1,4 @@
-// pv570 convert IN -o OUT
+// pv570 convert IN -o OUT [--force]
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -14,6 +14,7 @@ Command ConvertCommand() {
     std::string in;
     std::string out;
     std::optional<std::string> dataDir;
+    bool force = false;
   };
   auto o = std::make_shared<Options>();
   Command c;
@@ -23,6 +24,7 @@ Command ConvertCommand() {
     o->sub->add_option("-o,--output", o->out, "File to write; .kdp (version 13) or .json by its extension")
         ->required();
     o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+    o->sub->add_flag("--force", o->force, "Replace the output file if it exists");
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
@@ -30,6 +32,7 @@ Command ConvertCommand() {
       std::cerr << "pv570 convert: the output must end in .kdp or .json\n";
       return kExitUsage;
     }
+    if (Status st = CheckOutput(o->out, {o->in}, OutputKind::Project, o->force); !st) return Fail(st.error());
     auto startup = Startup(o->dataDir);
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->in, startup->project);

@@ -33,12 +33,8 @@ Command ImportCommand() {
       std::cerr << "pv570 import: the output must end in .kdp\n";
       return kExitUsage;
     }
-    if (Status st = ImportOldProject(o->in, out, o->force); !st) {
-      if (!o->force && st.error() == msg::ImportTargetExists(out)) {
-        return Fail(st.error() + " (--force replaces it)");
-      }
-      return Fail(st.error());
-    }
+    if (Status st = CheckOutput(out, {o->in}, OutputKind::Project, o->force); !st) return Fail(st.error());
+    if (Status st = ImportOldProject(o->in, out, o->force); !st) return Fail(st.error());
     std::cout << msg::kImportDone << " " << out << "\n";
     return kExitOk;
   };

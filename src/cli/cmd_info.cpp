@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <span>
+#include <string_view>
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageMap.h"
 #include "core/files/AtomicFile.h"
+#include "core/project/LinkDefaults.h"
 #include "core/project/ProjectJson.h"
 #include "core/protocol/ProtocolNames.h"
 
@@ -87,17 +90,32 @@ int InfoImage(const std::string& path) {
   return kExitOk;
 }
 
+// The entry of a settings list that an index field points to, with the
+// index itself; an index past the list (a damaged or hand-made file) is
+// shown as such rather than as a wrong value.
+std::string Choice(std::span<const std::string_view> options, uint8_t index) {
+  const std::string code = "(" + std::to_string(index) + ")";
+  if (index >= options.size()) return "unknown " + code;
+  return std::string(options[index]) + " " + code;
+}
+
+std::string SaverDelay(uint8_t index) {
+  if (index >= kSaverDelayMinutes.size()) return "unknown (" + std::to_string(index) + ")";
+  return std::to_string(kSaverDelayMinutes[index]) + " min (" + std::to_string(index) + ")";
+}
+
 void PrintSummary(const std::string& path, const Project& p) {
   const ProjectSettings& s = p.settings;
   std::cout << path << "\n"
             << "  protocol:        " << int(p.protocolCode) << " " << ProtocolName(p.protocolCode) << "\n"
             << "  file version:    " << int(s.fileVersion) << "\n"
-            << "  link:            baud " << int(s.baudIndex) << ", data bits " << int(s.dataBitsIndex)
-            << ", stop bits " << int(s.stopBitsIndex) << ", parity " << int(s.parityIndex) << ", station "
-            << int(s.plcStation) << ", link type " << int(s.linkType) << ", timeout " << s.timeout << "\n"
+            << "  link:            baud " << Choice(BaudRates(p.protocolCode), s.baudIndex) << ", data bits "
+            << Choice(DataBitsOptions(), s.dataBitsIndex) << ", stop bits " << Choice(StopBitsOptions(), s.stopBitsIndex)
+            << ", parity " << Choice(ParityOptions(), s.parityIndex) << ", station " << int(s.plcStation)
+            << ", link type " << Choice(LinkTypeOptions(), s.linkType) << ", timeout " << s.timeout << "\n"
             << "  panel:           initial screen " << s.initialScreen << ", password "
             << (s.password ? "set" : "none") << ", saver screen " << s.saverScreen << " (delay "
-            << int(s.saverTime) << ", action " << int(s.saverAction) << ")\n"
+            << SaverDelay(s.saverTime) << ", action " << int(s.saverAction) << ")\n"
             << "  control:         station " << int(s.controlStation) << ", register " << s.controlRegister
             << ", area " << int(s.controlArea) << ", status bits 0x" << std::hex << int(s.statusControl)
             << std::dec << ", stride " << int(s.statusStride) << "\n"

@@ -1,4 +1,4 @@
-// pv570 new FILE.kdp --protocol CODE
+// pv570 new FILE.kdp --protocol CODE [--force]
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -14,6 +14,7 @@ Command NewCommand() {
     CLI::App* sub = nullptr;
     std::string file;
     int protocol = 0;
+    bool force = false;
     std::optional<std::string> dataDir;
   };
   auto o = std::make_shared<Options>();
@@ -23,9 +24,11 @@ Command NewCommand() {
     o->sub->add_option("FILE", o->file, "Project file to create (.kdp or .json)")->required();
     o->sub->add_option("--protocol", o->protocol, "PLC protocol code (1..44)")->required()->check(CLI::Range(1, 44));
     o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+    o->sub->add_flag("--force", o->force, "Replace the file if it exists");
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
+    if (Status st = CheckOutput(o->file, {}, OutputKind::Project, o->force); !st) return Fail(st.error());
     auto startup = Startup(o->dataDir);
     if (!startup) return kExitFailure;
     if (startup->drivers.available.empty()) {

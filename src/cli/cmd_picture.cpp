@@ -17,6 +17,7 @@ Command PictureCommand() {
     CLI::App* sub = nullptr;
     std::string in;
     std::optional<std::string> out;
+    bool force = false;
   };
   auto o = std::make_shared<Options>();
   Command c;
@@ -25,9 +26,13 @@ Command PictureCommand() {
         "picture", "Show the picture component a bitmap file becomes (JSON: size and rows of '#' lit, '.' unlit)");
     o->sub->add_option("FILE", o->in, "Bitmap file (.bmp: 1 to 32 bits per pixel, at most 192 x 64)")->required();
     o->sub->add_option("-o,--output", o->out, "Write the JSON to this file instead of standard output");
+    o->sub->add_flag("--force", o->force, "Write the JSON even over a project file");
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
+    if (o->out) {
+      if (Status st = CheckOutput(*o->out, {o->in}, OutputKind::Derived, o->force); !st) return Fail(st.error());
+    }
     // A picture has no PLC address, so the protocol's defaults do not matter.
     auto picture = ImportPicture(o->in, ProtocolProfile{}, Point{0, 0});
     if (!picture) return Fail(o->in + ": " + picture.error());

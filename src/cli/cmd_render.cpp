@@ -1,4 +1,4 @@
-// pv570 render PROJECT [--screen N | --all] -o OUT.png [--lcd] [--scale K]
+// pv570 render PROJECT [--screen N | --all] -o OUT.png [--lcd] [--scale K] [--force]
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -37,6 +37,10 @@ Result<std::vector<const CMainView*>> ChooseScreens(const Project& project, std:
   return chosen;
 }
 
+std::string ScreenFile(const std::string& folder, uint16_t number) {
+  return (std::filesystem::path(folder) / ("screen-" + std::to_string(number) + ".png")).string();
+}
+
 QImage Enlarged(const QImage& image, int scale) {
   return scale == 1 ? image : StretchNearest(image, image.width() * scale, image.height() * scale);
 }
@@ -53,6 +57,7 @@ Command RenderCommand() {
     bool lcd = false;
     std::optional<int> scale;
     std::optional<std::string> dataDir;
+    bool force = false;
   };
   auto o = std::make_shared<Options>();
   Command c;
@@ -67,9 +72,13 @@ Command RenderCommand() {
     o->sub->add_option("--scale", o->scale, "Pixels per dot with --lcd (default 4), per pixel otherwise (default 1)")
         ->check(CLI::Range(1, kMaxScale));
     o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+    o->sub->add_flag("--force", o->force, "Write the images even over project files");
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
+    if (!o->all) {
+      if (Status st = CheckOutput(o->out, {o->in}, OutputKind::Derived, o->force); !st) return Fail(st.error());
+    }
     auto startup = Startup(o->dataDir);
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->in, startup->project);
@@ -79,6 +88,13 @@ Command RenderCommand() {
     auto fonts = FontFiles::Open(startup->dataDir);
     if (!fonts) return Fail(fonts.error());
 
+    // With --all the names are known only now; every one is checked before
+    // the first is written.
+    std::vector<std::string> paths;
+    for (const CMainView* screen : *screens) {
+      paths.push_back(o->all ? ScreenFile(o->out, screen->number) : o->out);
+      if (Status st = CheckOutput(paths.back(), {o->in}, OutputKind::Derived, o->force); !st) return Fail(st.error());
+    }
     if (o->all) {
       std::error_code ec;
       std::filesystem::create_directories(o->out, ec);
@@ -88,11 +104,10 @@ Command RenderCommand() {
     const CanvasRenderer canvas(glyphs);
     const LcdRenderer lcd(glyphs);
     const int scale = o->scale.value_or(o->lcd ? kDefaultLcdScale : 1);
-    for (const CMainView* screen : *screens) {
-      const QImage image = o->lcd ? LcdImage(lcd.Render(*screen), scale) : Enlarged(canvas.Render(*screen), scale);
-      const std::string path =
-          o->all ? (std::filesystem::path(o->out) / ("screen-" + std::to_string(screen->number) + ".png")).string()
-                 : o->out;
+    for (size_t i = 0; i < screens->size(); ++i) {
+      const CMainView& screen = *(*screens)[i];
+      const QImage image = o->lcd ? LcdImage(lcd.Render(screen), scale) : Enlarged(canvas.Render(screen), scale);
+      const std::string& path = paths[i];
       if (Status st = SavePng(image, path); !st) return Fail(st.error());
       std::cout << "wrote " << path << "\n";
     }

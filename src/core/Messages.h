@@ -137,7 +137,21 @@ inline std::string LinkConfigError(const std::string& path, int line, const std:
 inline constexpr const char* kOldFileInvalid = "文件格式非法!";
 inline constexpr const char* kImportDone = "旧工程导入成功!";
 // The import never replaces a project without asking.
-inline std::string ImportTargetExists(const std::string& path) { return "文件" + path + "已存在!"; }
+inline std::string FileExists(const std::string& path) { return "文件" + path + "已存在!"; }
+inline std::string ImportTargetExists(const std::string& path) { return FileExists(path); }
+
+// The command line. An output that is one of the inputs would destroy what
+// was read; an existing project is replaced only when the user says so.
+inline std::string OutputIsInput(const std::string& output, const std::string& input) {
+  return "输出文件" + output + "就是输入文件" + input + ", 不能覆盖!";
+}
+inline std::string ReplaceNeedsForce(const std::string& path) { return FileExists(path) + " (加--force替换)"; }
+inline constexpr const char* kStandardOutputError = "写入标准输出时出错!";
+inline std::string UnknownCommand(const std::string& name, const std::string& commands) {
+  return "未知命令" + name + "! 可用命令: " + commands;
+}
+inline std::string MissingCommand(const std::string& commands) { return "缺少命令! 可用命令: " + commands; }
+inline std::string FolderNotWritable(const std::string& path) { return "文件夹" + path + "不可写!"; }
 
 // Edit operations that name what the project does not hold: a fault of the
 // front end, reported rather than applied to the wrong component or screen.

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -24,6 +25,7 @@
 #include "core/simulator/PanelSimulator.h"
 #include "core/simulator/PseudoTerminal.h"
 #include "core/files/AtomicFile.h"
+#include "core/Messages.h"
 
 namespace {
 
@@ -62,15 +64,12 @@ class StopOnSignal {
 };
 
 Status Dump(const std::string& dir, const PanelSimulator& panel) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  if (Status made = MakeFolder(dir); !made) return made;
   if (Status s = WriteFileAtomically((std::filesystem::path(dir) / "driver.bin").string(), panel.driver()); !s) return s;
   return WriteFileAtomically((std::filesystem::path(dir) / "image.bin").string(), panel.image());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app{"PV570 panel simulator: the panel's end of the download link"};
   app.footer(
       "Prints the device to download to on its first line. Exit status: 0 a download completed, 1 an error,\n"
@@ -85,6 +84,7 @@ int main(int argc, char** argv) {
   bool keepRunning = false;
   double ignoreHandshakes = 0;
   PanelFaults faults;
+  app.set_version_flag("--version", std::string("pv570-panel ") + PV570_VERSION);
   app.add_option("--port", port, "Serve this serial device instead of a new pseudo-terminal");
   app.add_option("--data-dir", dataDir, "Folder of link.conf");
   app.add_option("--dump", dumpDir, "Write driver.bin and image.bin here on each completion mark");
@@ -109,11 +109,10 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return kExitUsage;
+    // Help and the version come this way too, with status 0.
+    const int status = app.exit(e);
+    return status == 0 ? kExitCompleted : kExitUsage;
   }
   faults.ignoreHandshakesFor =
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(ignoreHandshakes));
@@ -121,6 +120,11 @@ int main(int argc, char** argv) {
   const StopOnSignal stop;
   const auto config = LoadLinkConfig(ResolveDataDir(dataDir, SystemPathEnvironment()));
   if (!config) return Fail(config.error());
+  // A dump folder that cannot take the files would only be found out after
+  // the whole download.
+  if (dumpDir) {
+    if (Status writable = MakeWritableFolder(*dumpDir); !writable) return Fail(writable.error());
+  }
 
   std::unique_ptr<Transport> line;
   std::string device;
@@ -159,4 +163,18 @@ int main(int argc, char** argv) {
   if (Status served = ServePanel(*line, panel, options, stop.flag()); !served) return Fail(served.error());
   if (dumpFailed) return kExitFailure;
   return completions > 0 ? kExitCompleted : kExitStopped;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  // The device line and the summaries are the program's answer: losing them
+  // (a full disk, a closed pipe) is a failure.
+  std::cout.flush();
+  if (!std::cout.good() || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::cerr << "pv570-panel: " << msg::kStandardOutputError << '\n';
+    return kExitFailure;
+  }
+  return status;
 }

@@ -22,10 +22,18 @@ CliSandbox::~CliSandbox() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-RunResult CliSandbox::Run(const std::string& args) const {
-  const std::string out = dir_ + "/.stdout", err = dir_ + "/.stderr";
-  const std::string command = "cd '" + dir_ + "' && PV570_CONFIG_DIR='" + dir_ + "/config' '" +
-                              PV570_BUILD_BIN + "/pv570' " + args + " >'" + out + "' 2>'" + err + "'";
+RunResult CliSandbox::Run(const std::string& args, const RunOptions& options) const {
+  return RunProgram("pv570", args, options);
+}
+
+RunResult CliSandbox::RunProgram(const std::string& program, const std::string& args,
+                                 const RunOptions& options) const {
+  const std::string out = options.stdoutTo.empty() ? dir_ + "/.stdout" : options.stdoutTo;
+  const std::string err = dir_ + "/.stderr";
+  std::filesystem::remove(dir_ + "/.stdout");
+  const std::string command = "cd '" + dir_ + "' && env PV570_CONFIG_DIR='" + dir_ + "/config' " +
+                              options.environment + " '" + PV570_BUILD_BIN + "/" + program + "' " + args + " >'" +
+                              out + "' 2>'" + err + "'";
   RunResult r;
   int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

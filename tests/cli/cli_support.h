@@ -12,6 +12,17 @@ struct RunResult {
   std::string err;
 };
 
+// How to run the program beyond its arguments.
+struct RunOptions {
+  // Variable assignments for env(1), after the sandbox's own
+  // PV570_CONFIG_DIR, so they can replace it ("PV570_CONFIG_DIR= HOME=/x":
+  // an empty value counts as unset).
+  std::string environment;
+  // Standard output goes here instead of being captured (RunResult::out is
+  // then empty).
+  std::string stdoutTo;
+};
+
 class CliSandbox {
  public:
   CliSandbox();
@@ -20,7 +31,9 @@ class CliSandbox {
   CliSandbox& operator=(const CliSandbox&) = delete;
 
   // Runs `pv570 <args>` (args are passed to the shell as written).
-  RunResult Run(const std::string& args) const;
+  RunResult Run(const std::string& args, const RunOptions& options = {}) const;
+  // The same for another program of the build (pv570-panel).
+  RunResult RunProgram(const std::string& program, const std::string& args, const RunOptions& options = {}) const;
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   bool Exists(const std::string& name) const;
   std::string Read(const std::string& name) const;

@@ -38,6 +38,8 @@ TEST(ProjectCommands, FailuresAndUsageErrors) {
   box.Write("notproject.kdp", "hello");
   box.Write("notproject.json", "hello");
   box.Write("future.kdp", std::string("\x08Mdqmy\x0D\x02", 8));
+  box.Write("format.json", "{\"format\": 1}");
+  box.Write("version.json", "{\"format\": \"pv570-project\", \"version\": \"1\"}");
   const Case cases[] = {
       {"new x.kdp --protocol 41", 1, "此协议不存在!"},
       {"new x.kdp --protocol 45", 2, ""},
@@ -46,6 +48,8 @@ TEST(ProjectCommands, FailuresAndUsageErrors) {
       {"info notproject.kdp", 1, "请确认是否为kdp文件!"},
       {"info notproject.json", 1, "not valid JSON"},
       {"info future.kdp", 1, "软件版本不匹配!"},
+      {"info format.json", 1, "not a PV570 project"},
+      {"info version.json", 1, "unsupported JSON project version"},
       {"convert '" + kDemo + "' -o out.txt", 2, ""},
       {"frobnicate", 2, ""},
   };

@@ -2,6 +2,9 @@
 // pacing of the line.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/PanelProcess.h"
@@ -79,6 +82,25 @@ TEST(PanelProgram, LineRatePacesTheDownloadLikeTheWire) {
   EXPECT_GE(took, wire * 0.95);
   // Loose, for a busy machine: the benchmark measures the ratio itself.
   EXPECT_LE(took, wire * 2 + 0.1);
+}
+
+TEST(PanelProgram, UnwritableDumpFolderIsRefusedBeforeServing) {
+  test::ScratchDir scratch;
+  ASSERT_TRUE(WriteFileAtomically(scratch.path() + "/file", Bytes{1}).ok());
+  const std::string dump = scratch.path() + "/file/dump";
+  // Were the folder found out only at the completion mark, the program
+  // would print its device and wait for a download: `timeout` ends it.
+  const std::string command = "timeout 10 '" + kPanelProgram + "' --dump '" + dump + "' >'" + scratch.path() +
+                              "/out' 2>'" + scratch.path() + "/err'";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  const auto out = ReadWholeFile(scratch.path() + "/out");
+  const auto err = ReadWholeFile(scratch.path() + "/err");
+  ASSERT_TRUE(out.ok() && err.ok());
+  EXPECT_TRUE(out->empty()) << "a device was offered";
+  const std::string message(err->begin(), err->end());
+  EXPECT_NE(message.find("pv570-panel: 创建文件夹" + dump + "时出错!"), std::string::npos) << message;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -170,6 +171,16 @@ Status MakeFolder(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (ec) return Error{msg::WithReason(msg::CreateFolderError(path), ec.message())};
+  return Status::Ok();
+}
+
+Status MakeWritableFolder(const std::string& path) {
+  if (Status st = MakeFolder(path); !st) return st;
+  std::string probe = (fs::path(path) / ".pv570-XXXXXX").string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return Error{msg::WithReason(msg::FolderNotWritable(path), Reason(errno))};
+  close(fd);
+  unlink(probe.c_str());
   return Status::Ok();
 }
 

@@ -25,6 +25,12 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
 // the system's reason when it cannot).
 Status MakeFolder(const std::string& path);
 
+// MakeFolder, then proves that files can be made in it by making and removing
+// one ("文件夹…不可写!" with the system's reason). For programs that write
+// their results late, so a folder that cannot take them is reported before
+// the work rather than after it.
+Status MakeWritableFolder(const std::string& path);
+
 // The whole content of a file, or an error naming the file and the reason.
 Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 

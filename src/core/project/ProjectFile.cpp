@@ -85,10 +85,12 @@ void WriteSettings(ArchiveWriter& ar, const Project& p) {
 
 }  // namespace
 
+bool HasProjectMagic(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 6 && bytes[0] == kFirstByte && std::memcmp(bytes.data() + 1, kMagic, sizeof kMagic) == 0;
+}
+
 Status CheckProjectHeader(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 6 || bytes[0] != kFirstByte || std::memcmp(bytes.data() + 1, kMagic, sizeof kMagic) != 0) {
-    return Error{msg::kNotProjectFile};
-  }
+  if (!HasProjectMagic(bytes)) return Error{msg::kNotProjectFile};
   if (bytes.size() < 8) return Error{msg::kNotProjectFile};
   if (bytes[7] != 1) return Error{msg::kVersionMismatch};
   return {};

@@ -20,6 +20,9 @@ inline constexpr int kProjectHeaderSize = 131;  // header of version 12 and late
 // compatibility byte, which must be 1. Messages: not a project file, or a
 // software version mismatch.
 Status CheckProjectHeader(std::span<const uint8_t> bytes);
+// True when the bytes begin as a project file of any version (first byte and
+// magic): a file someone made, even if this program cannot read it.
+bool HasProjectMagic(std::span<const uint8_t> bytes);
 // The same on a file; a file that cannot be opened gives "打开文件…时出错!".
 Status CheckProjectFile(const std::string& path);
 

@@ -73,11 +73,28 @@ Json ProjectToJson(const Project& project) {
 
 std::string ProjectToJsonText(const Project& project) { return ProjectToJson(project).dump(2) + "\n"; }
 
+namespace {
+
+// Json::value() throws when the field has another type; a file of another
+// program must be refused with a message, not end the process.
+bool NamesProjectFormat(const Json& j) {
+  if (!j.is_object()) return false;
+  const auto format = j.find("format");
+  return format != j.end() && format->is_string() && format->get<std::string>() == kProjectJsonFormat;
+}
+
+bool HasProjectJsonVersion(const Json& j) {
+  const auto version = j.find("version");
+  return version != j.end() && version->is_number_integer() && version->get<int64_t>() == kProjectJsonVersion;
+}
+
+}  // namespace
+
 Result<Project> ProjectFromJson(const Json& j, const Project& current) {
-  if (!j.is_object() || j.value("format", std::string()) != kProjectJsonFormat) {
+  if (!NamesProjectFormat(j)) {
     return Error{"not a PV570 project in JSON form (\"format\" must be \"" + std::string(kProjectJsonFormat) + "\")"};
   }
-  if (j.value("version", 0) != kProjectJsonVersion) {
+  if (!HasProjectJsonVersion(j)) {
     return Error{"unsupported JSON project version (expected " + std::to_string(kProjectJsonVersion) + ")"};
   }
   Project p;
@@ -143,6 +160,10 @@ Result<Project> ProjectFromJsonText(const std::string& text, const Project& curr
   Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded()) return Error{"not valid JSON"};
   return ProjectFromJson(j, current);
+}
+
+bool IsProjectJsonText(const std::string& text) {
+  return NamesProjectFormat(Json::parse(text, nullptr, /*allow_exceptions=*/false));
 }
 
 }  // namespace pv570

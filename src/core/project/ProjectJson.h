@@ -22,4 +22,8 @@ std::string ProjectToJsonText(const Project& project);
 Result<Project> ProjectFromJson(const Json& j, const Project& current);
 Result<Project> ProjectFromJsonText(const std::string& text, const Project& current);
 
+// True when the text is JSON that names itself a project ("format"), whether
+// or not its content is valid.
+bool IsProjectJsonText(const std::string& text);
+
 }  // namespace pv570

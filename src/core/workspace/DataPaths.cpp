@@ -69,7 +69,9 @@ Result<std::string> ResolveConfigDir(const PathEnvironment& env) {
   } else if (auto xdg = Env(env, "XDG_CONFIG_HOME"); xdg && fs::path(*xdg).is_absolute()) {
     // The XDG rules say a relative value is invalid and must be ignored.
     dir = fs::path(*xdg) / "pv570";
-  } else if (!env.homeDir.empty()) {
+  } else if (std::error_code ec; !env.homeDir.empty() && fs::is_directory(env.homeDir, ec)) {
+    // A home that does not exist is no home: the first write would make it,
+    // as a folder nobody asked for.
     dir = fs::path(env.homeDir) / ".config" / "pv570";
   } else {
     return Error{msg::kNoHomeFolder};

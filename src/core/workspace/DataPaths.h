@@ -39,7 +39,8 @@ std::string ResolveDataDir(const std::optional<std::string>& commandLineDir, con
 // The configuration directory, first rule that applies: $PV570_CONFIG_DIR,
 // $XDG_CONFIG_HOME/pv570, ~/.config/pv570. Nothing is created: whoever
 // writes there first makes the folder (MakeFolder), so commands that only
-// read work without a writable home. Fails when no home folder is known.
+// read work without a writable home. Fails when no home folder is known or
+// the home folder does not exist.
 Result<std::string> ResolveConfigDir(const PathEnvironment& env);
 
 }  // namespace pv570

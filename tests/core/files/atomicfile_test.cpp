@@ -114,6 +114,26 @@ TEST(AtomicFile, FolderWithoutWritePermissionKeepsTheOldFile) {
   EXPECT_EQ(dir.Names(), Names{"a.kdp"});
 }
 
+TEST(MakeWritableFolder, MakesTheFolderAndLeavesNothingInIt) {
+  TempDir dir;
+  const std::string folder = dir.File("a/b");
+  ASSERT_TRUE(MakeWritableFolder(folder).ok());
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST(MakeWritableFolder, RefusesWhatCannotTakeFiles) {
+  TempDir dir;
+  WriteBytes(dir.File("file"), kOld);
+  const Status underFile = MakeWritableFolder(dir.File("file/sub"));
+  ASSERT_FALSE(underFile.ok());
+  EXPECT_EQ(underFile.error().rfind(msg::CreateFolderError(dir.File("file/sub")), 0), 0u) << underFile.error();
+  // A folder that exists and that not even root may add files to.
+  const Status proc = MakeWritableFolder("/proc");
+  ASSERT_FALSE(proc.ok());
+  EXPECT_EQ(proc.error().rfind(msg::FolderNotWritable("/proc"), 0), 0u) << proc.error();
+}
+
 TEST(AtomicFile, TargetThatIsAFolderFailsAndStays) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("sub"));

@@ -63,6 +63,7 @@ TEST(DataDir, SystemEnvironmentKnowsTheExecutableAndTheInstallFolder) {
 TEST(ConfigDir, FirstRuleThatAppliesWinsAndNothingIsCreated) {
   TempDir tmp;
   const std::string home = tmp.File("home");
+  std::filesystem::create_directory(home);
   struct Case {
     const char* name;
     Vars vars;
@@ -87,9 +88,13 @@ TEST(ConfigDir, FirstRuleThatAppliesWinsAndNothingIsCreated) {
 }
 
 TEST(ConfigDir, FailsWithoutAHome) {
-  auto noHome = ResolveConfigDir(FakeEnvironment({}));
-  ASSERT_FALSE(noHome.ok());
-  EXPECT_EQ(noHome.error(), msg::kNoHomeFolder);
+  TempDir tmp;
+  for (const std::string& home : {std::string(), tmp.File("nowhere")}) {
+    auto noHome = ResolveConfigDir(FakeEnvironment({}, "", home));
+    ASSERT_FALSE(noHome.ok()) << home;
+    EXPECT_EQ(noHome.error(), msg::kNoHomeFolder);
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("nowhere")));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(Workspace, ReadingNeedsNoWritableConfigurationFolder) {
     PathEnvironment env;
     bool configKnown;
   } cases[] = {
-      {"home pointing nowhere", Environment({}, tmp.File("nowhere/home")), true},
+      {"home pointing nowhere", Environment({}, tmp.File("nowhere/home")), false},
       {"no home at all", Environment({}), false},
       {"folder under a file", Environment({{"PV570_CONFIG_DIR", tmp.File("file/pv570")}}), true},
   };
