@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +83,12 @@ TEST(NumSpinBox, TypingFollowsTheBoxRules) {
   QTest::keyClicks(&box, "9");
   EXPECT_EQ(box.lineEdit()->text(), "9");
   EXPECT_EQ(Announced(spy), (std::vector<qint64>{1, 12, 0, 9}));
+
+  // Enter and leaving the box keep the text as typed.
+  QTest::keyClick(&box, Qt::Key_Return);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&box, &out);
+  EXPECT_EQ(box.lineEdit()->text(), "9");
 
   // Emptying the box announces 0.
   box.lineEdit()->selectAll();
