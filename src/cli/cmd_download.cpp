@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
+#include "core/serial/PortList.h"
 #include "core/serial/SerialPort.h"
 #include "core/link/LinkSession.h"
 
@@ -84,7 +85,7 @@ Command DownloadCommand() {
   c.attach = [o](CLI::App& app) {
     o->sub = app.add_subcommand("download", "Compile a project and send it to the panel over the serial link");
     o->sub->add_option("PROJECT", o->in, "Project to send (.kdp of any version, or .json)")->required();
-    o->sub->add_option("--port", o->port, "Serial device (default: the one USB serial adapter present)");
+    o->sub->add_option("--port", o->port, "Serial device (default: the one USB serial adapter present, or of several the one last used)");
     o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver, font and link.conf files");
     o->sub->add_flag("--force-driver", o->forceDriver, "Send the protocol driver even when the panel has it");
     o->sub->add_option("--wait", o->wait, "Give up when the panel stays silent this many seconds")
@@ -112,13 +113,14 @@ Command DownloadCommand() {
       device = *o->port;
     } else {
       const auto found = UsbSerialDevices();
-      if (found.size() != 1) {
+      const auto chosen = ChooseDefaultPort(found, startup->RememberedPort());
+      if (!chosen) {
         std::cerr << "pv570 download: " << (found.empty() ? "no USB serial device found" : "several serial devices found");
         for (const auto& d : found) std::cerr << "\n  " << d;
         std::cerr << "\ngive the panel's port with --port DEVICE\n";
         return kExitUsage;
       }
-      device = found.front();
+      device = *chosen;
     }
     auto port = SerialPort::Open(device);
     if (!port) return Fail(port.error());
@@ -146,6 +148,7 @@ Command DownloadCommand() {
 
     switch (outcome.result) {
       case LinkResult::kCompleted:
+        (void)startup->RememberPort(device);  // the port that worked is the default next time
         std::cout << outcome.message << (outcome.driverSent ? " (driver sent)" : "") << "\n";
         return kExitOk;
       case LinkResult::kCancelled:

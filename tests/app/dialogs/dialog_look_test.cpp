@@ -1,0 +1,61 @@
+// Draws each dialog into an image, as a person would see it. With
+// PV570_SCREENSHOT_DIR set (run under a real X server, e.g. xvfb-run) the
+// images are kept there as PNG files to be looked at.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QPixmap>
+#include <cstdlib>
+
+#include "app/dialogs/PlcDialog.h"
+#include "app/dialogs/PortDialog.h"
+#include "support/datafiles_support.h"
+
+namespace pv570::test {
+namespace {
+
+void Keep(QWidget& w, const char* name) {
+  w.show();
+  w.adjustSize();
+  const QImage image = w.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  // Fixed-size dialogs that show every control fit a small screen.
+  EXPECT_LT(image.width(), 800);
+  EXPECT_LT(image.height(), 500);
+  if (const char* dir = std::getenv("PV570_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(image.save(QString::fromUtf8(dir) + "/" + name + ".png"));
+  }
+}
+
+TEST(DialogLook, PlcDialogWithEveryFieldShown) {
+  TempDir config;
+  PathEnvironment env;
+  env.getEnv = [&](const std::string& n) -> std::optional<std::string> {
+    if (n == "PV570_CONFIG_DIR") return config.path();
+    return std::nullopt;
+  };
+  env.executableDir = PV570_BUILD_BIN;
+  const Workspace ws = Workspace::Load(std::nullopt, env);
+  Project project = StartupProject(2);
+  PlcDialog dialog(project, ws);
+  Keep(dialog, "plc-dialog-protocol-2");
+  const auto& codes = ws.drivers.available;
+  for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+    if (combo->accessibleName() == QString::fromUtf8("PLC厂家及类型:")) {
+      combo->setCurrentIndex(static_cast<int>(std::find(codes.begin(), codes.end(), 21) - codes.begin()));
+    }
+  }
+  Keep(dialog, "plc-dialog-protocol-21");
+}
+
+TEST(DialogLook, PortDialog) {
+  TempDir config;
+  Workspace ws;
+  ws.configDir = config.path();
+  PortDialog dialog(ws);
+  Keep(dialog, "port-dialog");
+}
+
+}  // namespace
+}  // namespace pv570::test
