@@ -74,6 +74,9 @@ std::optional<uint64_t> PromisedLength(QIODevice& device) {
   } else {
     return std::nullopt;
   }
+  // Sizes far past the panel's are refused on their own; left out here, the
+  // products below stay far from overflowing.
+  if (width > 0xFFFF || height > 0xFFFF || bits > 64) return std::nullopt;
   constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3, kAlphaBitfields = 6;
   if (compression == kRgb || compression == kBitfields || compression == kAlphaBitfields) {
     const uint64_t stride = (width * bits + 31) / 32 * 4;
@@ -93,13 +96,9 @@ Result<std::unique_ptr<CUpLoadPic>> ReadPicture(QIODevice& device, const Protoco
   if (size.isValid() && (size.width() > CUpLoadPic::kMaxWidth || size.height() > CUpLoadPic::kMaxHeight)) {
     return Error{msg::kBitmapTooLarge};
   }
-  // Checked once the size is known to be small, so the product cannot be
-  // large; a size the header does not give is left to the reader.
-  if (size.isValid()) {
-    const auto actual = static_cast<uint64_t>(device.size());
-    if (promised && *promised > actual) {
-      return Error{msg::WithReason(msg::kBitmapOpenError, msg::BitmapTruncated(*promised, actual))};
-    }
+  const auto actual = static_cast<uint64_t>(device.size());
+  if (promised && *promised > actual) {
+    return Error{msg::WithReason(msg::kBitmapOpenError, msg::BitmapTruncated(*promised, actual))};
   }
   return PictureFromImage(reader.read(), profile, at);
 }

@@ -65,7 +65,7 @@ TEST(CompileCommand, LeavesTheProjectFileUntouchedAndPrintsTheRepairs) {
     "settings": {"initialScreen": 9},
     "screens": [{"number": 1, "components": [{"class": "CRegister", "x": 0, "y": 0, "limitsOn": 1,
                                                "inputHigh": 5, "inputLow": 10}]}]})");
-  ASSERT_EQ(box.Run("convert p.json p.kdp").status, 0);
+  ASSERT_EQ(box.Run("convert p.json -o p.kdp").status, 0);
   for (const std::string project : {"p.json", "p.kdp"}) {
     const std::string before = box.Read(project);
     const auto stamp = std::filesystem::last_write_time(box.Path(project));
@@ -92,7 +92,7 @@ TEST(CompileCommand, InfoRefusesWhatIsNoImage) {
     c = static_cast<char>(state >> 24);
   }
   box.Write("noise.img", noise);
-  ASSERT_EQ(box.Run("convert '" + kDemo + "' demo.kdp").status, 0);
+  ASSERT_EQ(box.Run("convert '" + kDemo + "' -o demo.kdp").status, 0);
   for (const char* file : {"demo.kdp", "noise.img"}) {
     const RunResult r = box.Run(std::string("info --image ") + file);
     EXPECT_EQ(r.status, 1) << file;

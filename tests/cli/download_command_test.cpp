@@ -80,7 +80,7 @@ TEST(DownloadCommand, ProgressCountsAgreeWithTheirTotal) {
   ASSERT_EQ(r.status, 0) << r.err;
   size_t lines = 0, sent = 0, total = 0;
   for (size_t at = r.err.find("progress "); at != std::string::npos; at = r.err.find("progress ", at + 1)) {
-    const size_t bytes = r.err.find("  ", at + 9) + 2;
+    const size_t bytes = r.err.find("%  ", at) + 3;
     ASSERT_EQ(std::sscanf(r.err.c_str() + bytes, "%zu/%zu bytes", &sent, &total), 2) << r.err.substr(at, 60);
     EXPECT_LE(sent, total) << r.err;
     ++lines;

@@ -112,7 +112,7 @@ TEST(RegisterDownloadRecord, AttributeBitsAndPasswordFlag) {
   reg.passwordProtected = 0;
   test::Compile plain(3);
   ASSERT_TRUE(plain.Build(reg).ok());
-  EXPECT_EQ(compile.Of(reg).record[2], 0xBF);
+  EXPECT_EQ(plain.Of(reg).record[2], 0xBF);
   EXPECT_FALSE(plain.flags.passwordUsed);
 }
 

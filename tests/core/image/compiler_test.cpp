@@ -88,8 +88,12 @@ TEST(ImageCompiler, ProjectWithoutScreensIsTheHeaderAlone) {
       0,    0,    0,    0,    0, 0,
   };
   EXPECT_EQ(image.bytes, expected);
-  EXPECT_EQ(p.settings.initialScreen, 1);
-  EXPECT_EQ(p.settings.saverScreen, 1);
+  // The settings are left as they are; the corrections are listed.
+  EXPECT_EQ(p.settings.initialScreen, 7);
+  EXPECT_EQ(p.settings.saverScreen, 9);
+  ASSERT_EQ(image.repairs.size(), 2u);
+  EXPECT_EQ(DescribeRepair(image.repairs[0]), msg::SettingRepaired("initialScreen", 7, 1));
+  EXPECT_EQ(DescribeRepair(image.repairs[1]), msg::SettingRepaired("saverScreen", 9, 1));
   EXPECT_TRUE(image.summary.initialScreenCorrected);
   EXPECT_TRUE(image.summary.saverScreenCorrected);
   EXPECT_EQ(image.driver.version, 1);
