@@ -87,7 +87,8 @@ class CUpLoadPic final : public CBase {
   // address of the picture's column data (high byte first), 0, 0.
   // EncodeText appends the column data to the compile's picture data;
   // RelocateText writes the running picture-data address it is given into
-  // the record and advances it by dataLength.
+  // the record and advances it by the data's length (kept in the
+  // DownloadRecord by EncodeText).
   void CalcRecordLength(DownloadRecord& out) const override;
   void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
   Status EncodeText(DownloadRecord& out, CompileTables& tables) const override;

@@ -75,7 +75,7 @@ class CompileRun {
   uint16_t TextBase() const { return static_cast<uint16_t>(LampCodes() + tables_.imageList.size()); }
   uint16_t KeyBase() const { return LampCodes(); }
 
-  // Step 2.
+  // Step 1.
   Status Encode() {
     for (size_t s = 0; s < project_.screens.size(); ++s) {
       const CMainView& screen = project_.screens[s];
@@ -134,7 +134,7 @@ class CompileRun {
     }
   }
 
-  // Step 3, the glyphs: all 32-byte glyphs share one code space (lamps, key
+  // Step 2, the glyphs: all 32-byte glyphs share one code space (lamps, key
   // symbols, Chinese), the ASCII glyphs have their own.
   Status ReadGlyphs() {
     auto fonts = sources_.Fonts();
@@ -156,7 +156,7 @@ class CompileRun {
     return Status::Ok();
   }
 
-  // Step 3, the codes: texts were encoded with base 0 and keys by their
+  // Step 2, the codes: texts were encoded with base 0 and keys by their
   // place in the image list; the glyphs in front of them move them on.
   // Pictures take their data addresses, one after the other.
   void Relocate() {
@@ -188,7 +188,7 @@ class CompileRun {
     }
   }
 
-  // Step 4. Addresses are 16 bits and wrap in an image too large for the
+  // Step 3. Addresses are 16 bits and wrap in an image too large for the
   // panel; such an image is refused before anything looks at them.
   void AssignAddresses() {
     asciiGlyphAddress_ = static_cast<uint16_t>(kImageDataAddress + wideGlyphs_.size());
@@ -253,7 +253,7 @@ class CompileRun {
     return in;
   }
 
-  // Step 6, in the order of the image layout, up to the alarm list.
+  // Step 5, in the order of the image layout, up to the alarm list.
   std::vector<uint8_t> AssembleScreenData(const ImageHeaderBytes& header) {
     std::vector<uint8_t> image(header.begin(), header.end());
     image.insert(image.end(), wideGlyphs_.begin(), wideGlyphs_.end());

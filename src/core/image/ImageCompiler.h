@@ -5,22 +5,23 @@
 // the records set while they are built).
 //
 // One call is one compile run: the character tables, the image list, the
-// picture data and the glyphs belong to it and start empty. The steps:
+// picture data, the glyphs and every record belong to it and start empty.
+// The steps:
 //
-//  1. every component drops what an earlier compile built;
-//  2. encode: per screen the trends are numbered, then every component, in
-//     list order, sizes and builds its record and puts its texts, key
-//     symbols and pictures into the tables; the alarm list encodes its
-//     texts last, into the same character tables;
-//  3. glyphs: codes are moved past the glyphs in front of them (text base,
+//  1. encode: every position is checked against the panel's dots; per screen
+//     the trends are numbered, then every component, in list order, sizes
+//     and builds its record and puts its texts, key symbols and pictures
+//     into the tables; the alarm list encodes its texts last, into the same
+//     character tables;
+//  2. glyphs: codes are moved past the glyphs in front of them (text base,
 //     key base, picture data address), and the glyphs are read: lamps and
 //     key symbols built in, Chinese and ASCII from the fonts;
-//  4. addresses: screen table, directory (each screen's registers after its
+//  3. addresses: screen table, directory (each screen's registers after its
 //     other components, sorted by row and column), dynamic text entries and
 //     the alarm list;
-//  5. the protocol driver of the project's protocol;
-//  6. header and assembly;
-//  7. capacity: an image of 32768 bytes or more is refused.
+//  4. the protocol driver of the project's protocol;
+//  5. header and assembly;
+//  6. capacity: an image of 32768 bytes or more is refused.
 //
 // The project is only read: everything a run builds (the tables, every
 // component's record, the alarm list's records) belongs to the run, so
