@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "core/Messages.h"
 #include "core/link/Frame.h"
 
 namespace pv570::cli {
@@ -35,9 +36,21 @@ std::string Hex(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-DownloadProgress::DownloadProgress(const std::atomic<bool>& interrupted, size_t totalBytes,
+std::optional<double> SilentPanelWait(std::optional<double> given, bool terminal) {
+  if (given) return given;
+  if (terminal) return std::nullopt;
+  return kDefaultSilentWaitSeconds;
+}
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
+DownloadProgress::DownloadProgress(const std::atomic<bool>& interrupted, size_t imageBytes,
                                    std::optional<double> waitSeconds, bool terminal)
-    : interrupted_(interrupted), totalBytes_(totalBytes), waitSeconds_(waitSeconds), terminal_(terminal) {}
+    : interrupted_(interrupted), totalBytes_(imageBytes), waitSeconds_(waitSeconds), terminal_(terminal) {}
 
 bool DownloadProgress::OpenTrace(const std::string& path) {
   trace_.open(path, std::ios::out | std::ios::trunc);
@@ -62,13 +75,23 @@ void DownloadProgress::Draw(int position) {
     const int tenth = position / 1000;
     if (tenth == lastPrinted_) return;
     lastPrinted_ = tenth;
-    std::snprintf(line, sizeof line, "progress %3d%%  %zu bytes  %.1f KB/s\n", position / 100, bytesSent_,
-                  rate / 1000.0);
+    std::snprintf(line, sizeof line, "progress %3d%%  %zu/%zu bytes  %.1f KB/s\n", position / 100, bytesSent_,
+                  totalBytes_, rate / 1000.0);
     std::cerr << line;
   }
 }
 
 void DownloadProgress::OnProgress(int position) { Draw(position); }
+
+void DownloadProgress::OnTransferPlanned(size_t imageBytes, size_t driverBytes) {
+  totalBytes_ = imageBytes + driverBytes;
+  if (driverBytes > 0) {
+    Finish();
+    std::cerr << msg::DriverGoesFirst(driverBytes) << "\n";
+  }
+}
+
+void DownloadProgress::OnDelivered(size_t bytes) { bytesSent_ += bytes; }
 
 void DownloadProgress::OnHardwareType(uint8_t hardwareVersion) {
   Finish();
@@ -83,7 +106,9 @@ void DownloadProgress::OnMessage(const std::string& text) {
 void DownloadProgress::OnNoAnswer() {
   Finish();
   silentSince_ = std::chrono::steady_clock::now();
-  std::cerr << "通讯无响应!!!" << (waitSeconds_ ? "" : " (Ctrl-C gives up)") << "\n";
+  std::cerr << msg::kNoAnswer << "\n"
+            << (waitSeconds_ ? msg::NoAnswerGivingUpAfter(SecondsText(*waitSeconds_)) : msg::kNoAnswerWaiting)
+            << "\n";
 }
 
 void DownloadProgress::OnPanelAnswered() {
@@ -105,7 +130,6 @@ bool DownloadProgress::ShouldGiveUp() {
 
 void DownloadProgress::OnTraffic(const LinkTraffic& traffic) {
   const bool sent = traffic.direction == LinkTraffic::Direction::kSent;
-  if (sent && traffic.plainAddress) bytesSent_ += traffic.dataLength;
   if (!trace_.is_open()) return;
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%10.3f ms ",

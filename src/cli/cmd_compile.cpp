@@ -64,6 +64,12 @@ Command CompileCommand() {
     if (image->AsksLimitQuestion()) Warn(msg::kLimitWarning);
     if (Status st = WriteFileAtomically(o->out, image->bytes); !st) return Fail(st.error());
     std::cout << SummaryLine(o->out, *image) << "\n";
+    // What the image carries other than the project holds it; the project
+    // file is left as it is.
+    if (!image->repairs.empty()) {
+      std::cout << msg::kRepairsHeading << "\n";
+      for (const CompileRepair& r : image->repairs) std::cout << "  " << DescribeRepair(r) << "\n";
+    }
     return kExitOk;
   };
   return c;

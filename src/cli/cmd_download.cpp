@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
@@ -22,6 +25,8 @@ namespace pv570::cli {
 namespace {
 
 constexpr int kExitInterrupted = 130;
+// A day: the longest wait for a silent panel that --wait takes.
+constexpr double kMaxWaitSeconds = 86400;
 
 std::atomic<bool> g_interrupted{false};
 
@@ -49,22 +54,45 @@ std::vector<std::string> UsbSerialDevices() {
   return found;
 }
 
-// The limit question: OK (yes) cancels the download. On a terminal the user
-// answers; otherwise --yes decides.
+// What the download sends other than the project holds it; the project
+// file itself is left as it is.
+void ShowRepairs(const std::vector<CompileRepair>& repairs) {
+  if (repairs.empty()) return;
+  std::cerr << "pv570: " << msg::kRepairsHeading << "\n";
+  for (const CompileRepair& r : repairs) std::cerr << "  " << DescribeRepair(r) << "\n";
+}
+
+// The limit question, asked once, as the editor asks it: yes (OK, the
+// default) cancels the download, no sends the repaired values. On a
+// terminal the user answers; otherwise --yes decides.
 bool ContinueDespiteLimits(bool yes) {
-  std::cerr << "pv570: " << msg::kLimitWarning << "\n";
   if (yes) {
-    std::cerr << "pv570: --yes: sending with the repaired limits\n";
+    std::cerr << "pv570: " << msg::kLimitSendingRepaired << "\n";
     return true;
   }
   if (!isatty(STDIN_FILENO)) {
-    std::cerr << "pv570: not sent; give --yes to send with the repaired limits\n";
+    std::cerr << "pv570: " << msg::kLimitWarning << "\n" << "pv570: " << msg::kLimitNotSent << "\n";
     return false;
   }
-  std::cerr << "Send with the repaired limits anyway? [y/N] " << std::flush;
+  std::cerr << msg::kLimitWarning << " " << msg::kLimitAnswerHint << std::flush;
   std::string answer;
   std::getline(std::cin, answer);
-  return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+  return !answer.empty() && (answer[0] == 'n' || answer[0] == 'N');
+}
+
+// --wait: seconds, 0 giving up as soon as the panel is found silent.
+CLI::Validator WaitSeconds() {
+  return CLI::Validator(
+      [](std::string& text) {
+        try {
+          size_t used = 0;
+          const double seconds = std::stod(text, &used);
+          if (used == text.size() && seconds >= 0 && seconds <= kMaxWaitSeconds) return std::string();
+        } catch (const std::exception&) {
+        }
+        return msg::WaitOutOfRange(text);
+      },
+      "SECONDS");
 }
 
 }  // namespace
@@ -88,8 +116,10 @@ Command DownloadCommand() {
     o->sub->add_option("--port", o->port, "Serial device (default: the one USB serial adapter present, or of several the one last used)");
     o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver, font and link.conf files");
     o->sub->add_flag("--force-driver", o->forceDriver, "Send the protocol driver even when the panel has it");
-    o->sub->add_option("--wait", o->wait, "Give up when the panel stays silent this many seconds")
-        ->check(CLI::PositiveNumber);
+    o->sub->add_option("--wait", o->wait,
+                       "Give up when the panel stays silent this many seconds (default: on a terminal wait "
+                       "until Ctrl-C, otherwise 60)")
+        ->check(WaitSeconds());
     o->sub->add_flag("--yes", o->yes, "Send even when register limits or graph scales had to be repaired");
     o->sub->add_option("--trace", o->trace, "Write every frame sent and received, with times, to this file");
   };
@@ -103,6 +133,7 @@ Command DownloadCommand() {
     auto image = CompileImage(*project, sources);
     if (!image) return Fail(image.error());
     (void)startup->RememberDriver(image->driver);
+    ShowRepairs(image->repairs);
     if (image->AsksLimitQuestion() && !ContinueDespiteLimits(o->yes)) return kExitFailure;
 
     auto config = LoadLinkConfig(startup->dataDir);
@@ -136,8 +167,8 @@ Command DownloadCommand() {
     };
 
     CatchInterrupt();
-    DownloadProgress progress(g_interrupted, image->bytes.size() + image->driver.bytes.size(), o->wait,
-                              isatty(STDERR_FILENO) != 0);
+    const std::optional<double> wait = SilentPanelWait(o->wait, isatty(STDIN_FILENO) != 0);
+    DownloadProgress progress(g_interrupted, image->bytes.size(), wait, isatty(STDERR_FILENO) != 0);
     if (o->trace && !progress.OpenTrace(*o->trace)) return Fail("cannot write the trace file " + *o->trace);
     std::cerr << "sending " << image->bytes.size() << " bytes to " << device << "\n";
     SteadyTickClock clock;
@@ -156,7 +187,7 @@ Command DownloadCommand() {
         return kExitInterrupted;
       case LinkResult::kGaveUp:
         Fail(outcome.message.empty() ? "本次通信失败!!!" : outcome.message);
-        if (progress.waitedTooLong()) std::cerr << "pv570: the panel did not answer within " << *o->wait << " s\n";
+        if (progress.waitedTooLong()) std::cerr << "pv570: " << msg::NoAnswerWithin(SecondsText(*wait)) << "\n";
         return g_interrupted.load() ? kExitInterrupted : kExitFailure;
       default:
         return Fail(outcome.message);

@@ -9,6 +9,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/Messages.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageMap.h"
 #include "core/files/AtomicFile.h"
@@ -84,6 +85,7 @@ void PrintImageMap(const std::string& path, const ImageMap& map) {
 int InfoImage(const std::string& path) {
   auto bytes = ReadWholeFile(path);
   if (!bytes) return Fail(bytes.error());
+  if (auto reason = NotAnImageReason(*bytes)) return Fail(msg::NotAnImage(path, *reason));
   auto map = DecodeImage(*bytes);
   if (!map) return Fail(path + ": " + map.error());
   PrintImageMap(path, *map);

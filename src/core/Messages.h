@@ -30,6 +30,12 @@ inline constexpr const char* kHardwareUnsupported = "该硬件版本不支持此
 inline std::string FileMissing(const std::string& path) { return "文件" + path + "不存在!"; }
 inline std::string CheckFileExists(const std::string& path) { return "请确认文件" + path + "是否存在!"; }
 inline std::string DriverFileTooShort(const std::string& path) { return "文件" + path + "已损坏: 长度不足!"; }
+// A driver file whose length is a whole number of entries, but not the
+// number its first byte gives.
+inline std::string DriverCountMismatch(const std::string& path, size_t declared, size_t held) {
+  return "文件" + path + "已损坏: 首字节记录" + std::to_string(declared) + "个驱动, 文件中有" + std::to_string(held) +
+         "个!";
+}
 inline std::string DriverTooLong(const std::string& path, int entryNumber) {  // counted from 1
   return "文件" + path + "已损坏: 第" + std::to_string(entryNumber) + "项驱动长度超出!";
 }
@@ -39,6 +45,22 @@ inline constexpr const char* kRegisterError = "寄存器出现错误";
 inline constexpr const char* kSortError = "排序出错";
 inline constexpr const char* kBitmapOpenError = "打开位图出错!!!";
 inline constexpr const char* kBitmapTooLarge = "位图尺寸太大!!!(最大象素范围：192 X 64)";
+// A bitmap file that ends before the pixel data its header promises.
+inline std::string BitmapTruncated(size_t expected, size_t actual) {
+  return "位图文件不完整: 应有" + std::to_string(expected) + "字节, 只有" + std::to_string(actual) + "字节!";
+}
+// pv570 info --image on a file that is no download image.
+inline std::string NotAnImage(const std::string& path, const std::string& reason) {
+  return "文件" + path + "不是画面数据: " + reason;
+}
+inline std::string ImageShorterThanHeader(size_t bytes) {
+  return "只有" + std::to_string(bytes) + "字节, 不足48字节的文件头";
+}
+inline std::string ImageTooLong(size_t bytes) {
+  return "共" + std::to_string(bytes) + "字节, 画面数据最多32767字节";
+}
+inline constexpr const char* kImageMarkMissing = "首两字节既不是ff ff(已编译)也不是5a a5(已下载)";
+inline constexpr const char* kImageDataAddressWrong = "第6、7字节的数据起始地址不是0x8030";
 // A character outside ASCII and GB2312: the panel's fonts have no glyph for
 // it. `character` is its UTF-8 form, `gbkHex` its bytes ("0x8140").
 inline std::string CharacterNotOnPanel(const std::string& character, const std::string& gbkHex) {
@@ -66,6 +88,11 @@ inline constexpr const char* kCopySameScreen = "复制画面号和当前画面�
 inline constexpr const char* kDownloadCaption = "下载画面数据";
 inline constexpr const char* kImageTooLarge = "画面数据容量超过上限！";
 inline constexpr const char* kLimitWarning = "寄存器原始数据上下限输入有误，取消下载吗?";
+// The command line's side of that question.
+inline constexpr const char* kRepairsHeading = "以下数值按修正后的值写入画面数据(工程文件不变):";
+inline constexpr const char* kLimitAnswerHint = "[Y/n] (Y: 取消下载, n: 按修正后的值下载) ";
+inline constexpr const char* kLimitSendingRepaired = "--yes: 按修正后的值下载";
+inline constexpr const char* kLimitNotSent = "未下载; 加--yes则按修正后的值下载";
 // A font file whose length is not that of its glyph table.
 inline std::string FontFileWrongSize(const std::string& path, size_t actual, size_t expected) {
   return "文件" + path + "已损坏: 长度为" + std::to_string(actual) + "字节, 应为" + std::to_string(expected) + "字节!";
@@ -103,6 +130,26 @@ inline std::string PasswordOutOfRange(int password) {
 inline std::string SaverTimeOutOfRange(int index) {
   return "屏幕保护时间序号" + std::to_string(index) + "超出范围(0..10)!";
 }
+// A settings index past the end of the list it picks from (baud rates,
+// data bits, ...): the panel would read another choice, or none.
+inline std::string SettingIndexOutOfRange(const std::string& field, int index, size_t listSize) {
+  return "工程设置" + field + "的序号" + std::to_string(index) + "超出列表范围" +
+         (listSize == 0 ? std::string("(列表为空)") : "(0.." + std::to_string(listSize - 1) + ")") + "!";
+}
+// A component whose position lies off the panel's 192 x 64 dots: its record
+// holds each coordinate in one byte.
+inline std::string PositionOffPanel(long long x, long long y) {
+  return "位置(" + std::to_string(x) + ", " + std::to_string(y) + ")超出显示屏范围(0..191, 0..63)!";
+}
+// A value the download sends other than the project holds it (limits and
+// scales entered the wrong way round, start-up and saver screens that name
+// no screen).
+inline std::string ValueRepaired(const std::string& field, long long oldValue, long long newValue) {
+  return field + "由" + std::to_string(oldValue) + "改为" + std::to_string(newValue);
+}
+inline std::string SettingRepaired(const std::string& field, long long oldValue, long long newValue) {
+  return "工程设置: " + ValueRepaired(field, oldValue, newValue);
+}
 // The records did not add up to the addresses given to them: nothing is sent.
 inline constexpr const char* kImageAddressMismatch = "画面数据地址计算出错, 未生成画面数据!";
 
@@ -119,6 +166,19 @@ inline constexpr const char* kHardwareDriverFailed = "打口文件失败!";
 inline constexpr const char* kNoAnswer = "通讯无响应!!!";
 inline constexpr const char* kNoAnswerCaption = "PV570 下位机无响应";
 inline constexpr const char* kLinkFailed = "本次通信失败!!!";
+// The command line while the panel is silent: on a terminal it waits until
+// the panel answers or the user gives up; otherwise it gives up after a
+// while, since nobody is there to do so.
+// The panel runs another driver: it goes first, before the screen data.
+inline std::string DriverGoesFirst(size_t bytes) { return "下位机需要协议驱动: 先发送驱动" + std::to_string(bytes) + "字节"; }
+inline constexpr const char* kNoAnswerWaiting = "正在等待下位机应答, 按Ctrl-C放弃";
+inline std::string NoAnswerGivingUpAfter(const std::string& seconds) {
+  return "等待下位机应答, " + seconds + "秒后仍无应答则放弃";
+}
+inline std::string NoAnswerWithin(const std::string& seconds) { return "下位机" + seconds + "秒内无应答"; }
+inline std::string WaitOutOfRange(const std::string& given) {
+  return "等待时间" + given + "无效: 应为0到86400秒";
+}
 inline std::string DownloadDone(size_t imageBytes) {
   return "下载完成!画面数据共" + std::to_string(imageBytes) + "字节";
 }

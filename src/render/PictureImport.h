@@ -8,7 +8,9 @@
 //
 // Failures are values with the system's messages: a file that cannot be read
 // as a bitmap "打开位图出错!!!", one wider than 192 or higher than 64 pixels
-// "位图尺寸太大!!!(最大象素范围：192 X 64)".
+// "位图尺寸太大!!!(最大象素范围：192 X 64)". A file that ends before the pixel
+// data its headers promise is one that cannot be read: "打开位图出错!!!"
+// with the lengths, never a picture with blank rows.
 
 #include <QImage>
 #include <cstdint>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -54,6 +55,50 @@ TEST(CompileCommand, LimitWarningIsPrintedAndTheImageStillWritten) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, std::string("pv570: warning: ") + msg::kLimitWarning + "\n");
   EXPECT_TRUE(box.Exists("p.img"));
+}
+
+// A compile reads the project and writes only the image: the repairs the
+// image carries are printed, and the project file keeps its bytes and time.
+TEST(CompileCommand, LeavesTheProjectFileUntouchedAndPrintsTheRepairs) {
+  CliSandbox box;
+  box.Write("p.json", R"({"format": "pv570-project", "version": 1, "protocol": 3,
+    "settings": {"initialScreen": 9},
+    "screens": [{"number": 1, "components": [{"class": "CRegister", "x": 0, "y": 0, "limitsOn": 1,
+                                               "inputHigh": 5, "inputLow": 10}]}]})");
+  ASSERT_EQ(box.Run("convert p.json -o p.kdp").status, 0);
+  for (const std::string project : {"p.json", "p.kdp"}) {
+    const std::string before = box.Read(project);
+    const auto stamp = std::filesystem::last_write_time(box.Path(project));
+    const RunResult r = box.Run("compile " + project + " -o p.img");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(std::string(msg::kRepairsHeading) + "\n  " +
+                         msg::InComponent(1, 1, 2, msg::ValueRepaired("inputHigh", 5, 11)) + "\n  " +
+                         msg::SettingRepaired("initialScreen", 9, 1) + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(box.Read(project), before) << project;
+    EXPECT_EQ(std::filesystem::last_write_time(box.Path(project)), stamp) << project;
+  }
+}
+
+// A file that is no download image is said to be none, with a failure
+// status, rather than mapped as one with a list of problems.
+TEST(CompileCommand, InfoRefusesWhatIsNoImage) {
+  CliSandbox box;
+  std::string noise(2000, '\0');
+  uint32_t state = 12345;
+  for (char& c : noise) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 24);
+  }
+  box.Write("noise.img", noise);
+  ASSERT_EQ(box.Run("convert '" + kDemo + "' -o demo.kdp").status, 0);
+  for (const char* file : {"demo.kdp", "noise.img"}) {
+    const RunResult r = box.Run(std::string("info --image ") + file);
+    EXPECT_EQ(r.status, 1) << file;
+    EXPECT_NE(r.err.find(msg::NotAnImage(file, "")), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << file;
+  }
 }
 
 TEST(CompileCommand, FailureLeavesNoImage) {

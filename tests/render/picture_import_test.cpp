@@ -227,6 +227,32 @@ TEST(PictureImport, RefusesWhatIsNoBitmap) {
   EXPECT_EQ(missing.error(), msg::kBitmapOpenError);
 }
 
+// A file that ends before the pixels its headers promise is refused, with
+// the lengths, in every layout; the whole file is still a picture.
+TEST(PictureImport, RefusesAFileCutShortOfItsPixels) {
+  const struct {
+    const char* name;
+    BmpLayout layout;
+    std::vector<uint32_t> values;
+  } cases[] = {
+      {"1 bit", {1, kBiRgb, false, Palette(kTwo)}, Indexes(2)},
+      {"8 bits, RLE", {8, kBiRle8, false, Palette(kEight)}, Indexes(8)},
+      {"24 bits", {24, kBiRgb, false, {}}, Values(3, [](size_t i) { return i ? 0xFFFFFFu : 0u; })},
+      {"32 bits, top-down", {32, kBiRgb, true, {}}, Values(2, [](size_t i) { return i ? 0xFFFFFFFFu : 0xFF000000u; })},
+  };
+  for (const auto& c : cases) {
+    const std::string whole = BmpFile(c.layout, kW, kH, c.values);
+    ASSERT_TRUE(Import(whole).ok()) << c.name;
+    for (size_t cut : {size_t{1}, size_t{4}}) {
+      auto picture = Import(whole.substr(0, whole.size() - cut));
+      ASSERT_FALSE(picture.ok()) << c.name << " cut by " << cut;
+      EXPECT_EQ(picture.error(), msg::WithReason(msg::kBitmapOpenError,
+                                                 msg::BitmapTruncated(whole.size(), whole.size() - cut)))
+          << c.name;
+    }
+  }
+}
+
 TEST(PictureImport, AFileBecomesAPictureAtTheCanvasPoint) {
   const auto path = std::filesystem::temp_directory_path() / "pv570-picture-import-test.bmp";
   std::ofstream(path, std::ios::binary) << BmpFile({8, kBiRgb, false, Palette(kEight)}, kW, kH, Indexes(8));

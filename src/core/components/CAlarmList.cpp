@@ -86,24 +86,26 @@ bool CAlarmList::operator==(const CAlarmList& other) const {
          address == other.address && areaIndex == other.areaIndex && bitOffset == other.bitOffset;
 }
 
-void CAlarmList::CalcSizes() {
-  headerLength = static_cast<uint16_t>(kHeaderFixed + kHeaderEntry * texts.size());
-  textSizes.clear();
-  textTotal = 0;
+void CAlarmList::CalcSizes(AlarmRecords& out) const {
+  out.headerLength = static_cast<uint16_t>(kHeaderFixed + kHeaderEntry * texts.size());
+  out.textSizes.clear();
+  out.textTotal = 0;
   for (const std::string& text : texts) {
     // A text too long to send still gets a size that holds its length byte;
     // BuildRecords refuses it.
     const size_t length = std::min(text.size(), kMaxEncodedTextBytes);
-    textSizes.push_back(static_cast<uint16_t>(kTextStart + length));
-    textTotal += textSizes.back();
+    out.textSizes.push_back(static_cast<uint16_t>(kTextStart + length));
+    out.textTotal += out.textSizes.back();
   }
 }
 
-Status CAlarmList::BuildRecords(CompileTables& tables, uint16_t textBase, const ProtocolProfile& protocol) {
+Status CAlarmList::BuildRecords(AlarmRecords& out, CompileTables& tables, uint16_t textBase,
+                                const ProtocolProfile& protocol) const {
   if (texts.size() > kMaxTexts) return Error{msg::AlarmListTooLong(texts.size())};
-  CalcSizes();
-  header.assign(headerLength, 0);
-  textRecords.assign(textTotal, 0);
+  CalcSizes(out);
+  std::vector<uint8_t>& header = out.header;
+  header.assign(out.headerLength, 0);
+  out.textRecords.assign(out.textTotal, 0);
 
   const AlarmStartCoil coil = EncodeAlarmStartCoil(*this, protocol);
   header[0] = static_cast<uint8_t>(texts.size());
@@ -118,33 +120,25 @@ Status CAlarmList::BuildRecords(CompileTables& tables, uint16_t textBase, const 
   size_t at = 0;
   for (size_t j = 0; j < texts.size(); ++j) {
     header[kHeaderFixed + kHeaderEntry * j] = static_cast<uint8_t>(j);
-    textRecords[at] = static_cast<uint8_t>(textSizes[j] - kTextStart);
-    if (Status s = TextEncode(tables, textRecords, texts[j], at + kTextStart, textBase); !s) return s;
-    at += textSizes[j];
+    out.textRecords[at] = static_cast<uint8_t>(out.textSizes[j] - kTextStart);
+    if (Status s = TextEncode(tables, out.textRecords, texts[j], at + kTextStart, textBase); !s) return s;
+    at += out.textSizes[j];
   }
   return {};
 }
 
-void CAlarmList::AssignOffsets(uint16_t& running) {
-  uint16_t next = static_cast<uint16_t>(running + headerLength);
-  for (size_t j = 0; j < textSizes.size(); ++j) {
-    PutU16(header, kHeaderFixed + kHeaderEntry * j + 1, next);
-    next = static_cast<uint16_t>(next + textSizes[j]);
+void CAlarmList::AssignOffsets(AlarmRecords& out, uint16_t& running) const {
+  uint16_t next = static_cast<uint16_t>(running + out.headerLength);
+  for (size_t j = 0; j < out.textSizes.size(); ++j) {
+    PutU16(out.header, kHeaderFixed + kHeaderEntry * j + 1, next);
+    next = static_cast<uint16_t>(next + out.textSizes[j]);
   }
   running = next;
 }
 
-void CAlarmList::AppendRecords(std::vector<uint8_t>& image) const {
-  image.insert(image.end(), header.begin(), header.end());
-  image.insert(image.end(), textRecords.begin(), textRecords.end());
-}
-
-void CAlarmList::FreeRecords() {
-  header.clear();
-  textRecords.clear();
-  headerLength = 0;
-  textSizes.clear();
-  textTotal = 0;
+void CAlarmList::AppendRecords(const AlarmRecords& built, std::vector<uint8_t>& image) {
+  image.insert(image.end(), built.header.begin(), built.header.end());
+  image.insert(image.end(), built.textRecords.begin(), built.textRecords.end());
 }
 
 }  // namespace pv570

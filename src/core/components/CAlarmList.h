@@ -22,6 +22,19 @@ namespace pv570 {
 class ArchiveReader;
 class ArchiveWriter;
 
+// The alarm list's download records, built by one compile run and owned by
+// it.
+struct AlarmRecords {
+  std::vector<uint8_t> header;
+  std::vector<uint8_t> textRecords;
+  uint16_t headerLength = 0;
+  // Sizes of the text records; a text of up to 255 bytes makes one of up to
+  // 273, and the sum of many can pass 65535 (the image's capacity check
+  // refuses such a list, but only once it has been built).
+  std::vector<uint16_t> textSizes;
+  uint32_t textTotal = 0;
+};
+
 class CAlarmList {
  public:
   static constexpr int kReservedBytes = 100;
@@ -53,12 +66,13 @@ class CAlarmList {
   // True when there is at least one text, so the download carries the list.
   bool HasTexts() const { return !texts.empty(); }
 
-  // Download records, built only when the list holds a text, in four steps
-  // that the image compiler runs in this order:
+  // Download records, built only when the list holds a text, into the
+  // compile run's AlarmRecords, in four steps that the image compiler runs
+  // in this order:
   //
   // CalcSizes: headerLength = 10 + 3 x texts; textSizes = each text's byte
   // length + 18; textTotal their sum.
-  void CalcSizes();
+  void CalcSizes(AlarmRecords& out) const;
   // Builds the header and the text records (sizes from CalcSizes, which it
   // runs first). Header: number of texts, 1, 0, station, then the start
   // coil (EncodeAlarmStartCoil: type code, word high byte first, width
@@ -69,18 +83,15 @@ class CAlarmList {
   // relocation). Fails for more than kMaxTexts texts (the count is one
   // byte), for a text longer than 255 bytes, and for a character the panel
   // cannot show.
-  Status BuildRecords(CompileTables& tables, uint16_t textBase, const ProtocolProfile& protocol);
+  Status BuildRecords(AlarmRecords& out, CompileTables& tables, uint16_t textBase,
+                      const ProtocolProfile& protocol) const;
   // Given the address at which the list starts in the image: the text
   // records follow the header; writes their addresses into the header and
   // leaves `running` past the last text record.
-  void AssignOffsets(uint16_t& running);
+  void AssignOffsets(AlarmRecords& out, uint16_t& running) const;
   // Appends the header, then the text records.
-  void AppendRecords(std::vector<uint8_t>& image) const;
-  // Drops everything built for the download.
-  void FreeRecords();
+  static void AppendRecords(const AlarmRecords& built, std::vector<uint8_t>& image);
 
-  // Compares the stored fields; the download records are not part of the
-  // list's value.
   bool operator==(const CAlarmList& other) const;
 
   std::vector<std::string> texts;  // GBK; an entry may be empty
@@ -90,15 +101,6 @@ class CAlarmList {
   uint8_t areaIndex = 0;           // index into the alarm area list ("类型:")
   uint8_t bitOffset = 0;           // bit of the start coil in its word ("偏移:")
 
-  // The download records, alive only while an image is compiled.
-  std::vector<uint8_t> header;
-  std::vector<uint8_t> textRecords;
-  uint16_t headerLength = 0;
-  // Sizes of the text records; a text of up to 255 bytes makes one of up to
-  // 273, and the sum of many can pass 65535 (the image's capacity check
-  // refuses such a list, but only once it has been built).
-  std::vector<uint16_t> textSizes;
-  uint32_t textTotal = 0;
 };
 
 }  // namespace pv570

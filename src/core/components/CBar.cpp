@@ -19,7 +19,6 @@ CBar::CBar(const ProtocolProfile& protocol, Point at) : CBar(protocol) {
 
 std::unique_ptr<CBase> CBar::Clone() const {
   auto copy = std::make_unique<CBar>(*this);
-  copy->ClearRecord();
   return copy;
 }
 
@@ -49,12 +48,12 @@ void CBar::FromJson(const Json& j) {
   JsonGet(j, "subAddress", subAddress);
 }
 
-void CBar::CalcRecordLength() { recordLength = 20; }
+void CBar::CalcRecordLength(DownloadRecord& out) const { out.recordLength = 20; }
 
-void CBar::BuildRecord(RecordContext& context) {
-  CBarTide::BuildRecord(context);
+void CBar::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBarTide::BuildRecord(out, context);
   // A direction past "right" (a damaged file) has no bit.
-  record[19] = direction < 8 ? static_cast<uint8_t>(1u << direction) : 0;
+  out.record[19] = direction < 8 ? static_cast<uint8_t>(1u << direction) : 0;
 }
 
 }  // namespace pv570

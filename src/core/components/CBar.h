@@ -35,8 +35,8 @@ class CBar final : public CBarTide {
 
   // Download record, 20 bytes: the CBarTide part, then byte 19 the side the
   // bar grows from as one bit: 1 up, 2 down, 4 left, 8 right.
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
 
   BarDirection Direction() const { return static_cast<BarDirection>(direction); }
 

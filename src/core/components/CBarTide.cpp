@@ -112,22 +112,25 @@ Rect CBarTide::RectAt(int32_t left, int32_t top) const {
           static_cast<int32_t>(top + height * 2.25 + 0.5)};
 }
 
-void CBarTide::BuildRecord(RecordContext& context) {
-  CBase::BuildRecord(context);
-  if (RepairRange(fullScale, zeroScale, signedFlag != 0)) context.flags.limitWarning = kScaleWarning;
+void CBarTide::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBase::BuildRecord(out, context);
+  int32_t full = fullScale, zero = zeroScale;
+  if (RepairRangeForRecord(full, zero, signedFlag != 0, "fullScale", "zeroScale", context.repairs)) {
+    context.flags.limitWarning = kScaleWarning;
+  }
 
   const bool byParameter = context.protocol.code == kParamProtocol;
   const uint8_t typeCode = byParameter ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Register);
-  record[2] = static_cast<uint8_t>(FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5));
-  record[3] = station;
-  record[4] = typeCode;
-  PutU16(record, 5, byParameter ? paramWord : address);
-  record[7] = ReadByteCount(typeCode, regCount);
-  record[8] = subAddress;
-  record[9] = width;
-  record[10] = height;
-  PutI32(record, 11, fullScale);
-  PutI32(record, 15, zeroScale);
+  out.record[2] = static_cast<uint8_t>(FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5));
+  out.record[3] = station;
+  out.record[4] = typeCode;
+  PutU16(out.record, 5, byParameter ? paramWord : address);
+  out.record[7] = ReadByteCount(typeCode, regCount);
+  out.record[8] = subAddress;
+  out.record[9] = width;
+  out.record[10] = height;
+  PutI32(out.record, 11, full);
+  PutI32(out.record, 15, zero);
 }
 
 }  // namespace pv570

@@ -35,10 +35,11 @@ class CBarTide : public CBase {
   //   4 area type code (paramType for protocol 31);  5, 6 address (paramWord
   //   for protocol 31);  7 bytes to read;  8 subAddress;  9 width;
   //   10 height;  11..14 fullScale;  15..18 zeroScale.
-  // Scales entered the wrong way round are repaired first (RepairRange,
-  // compared as signed or unsigned numbers by signedFlag; the repaired values
-  // stay in the component), which sets the limit-warning state to 3.
-  void BuildRecord(RecordContext& context) override;
+  // Scales entered the wrong way round are sent repaired (RepairRange,
+  // compared as signed or unsigned numbers by signedFlag), listed as
+  // repairs (the component keeps its values), and set the limit-warning
+  // state to 3.
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
 
   // Value drawn as a full bar / the top of the trend ("满额度值").
   int32_t fullScale = 0;

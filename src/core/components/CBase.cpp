@@ -33,19 +33,20 @@ void CBase::FromJson(const Json& j) {
   JsonGet(j, "y", y);
 }
 
-void CBase::BuildRecord(RecordContext& /*context*/) {
-  record.assign(recordLength, 0);
-  if (record.size() >= 2) {
-    record[0] = static_cast<uint8_t>(x);
-    record[1] = static_cast<uint8_t>(y);
+void CBase::BuildRecord(DownloadRecord& out, RecordContext& /*context*/) const {
+  out.record.assign(out.recordLength, 0);
+  if (out.record.size() >= 2) {
+    out.record[0] = static_cast<uint8_t>(x);
+    out.record[1] = static_cast<uint8_t>(y);
   }
 }
 
-void CBase::AppendDirectoryEntry(std::vector<uint8_t>& image, uint16_t& runningAddress) const {
+void CBase::AppendDirectoryEntry(const DownloadRecord& built, std::vector<uint8_t>& image,
+                                 uint16_t& runningAddress) const {
   image.push_back(kind);
   image.push_back(static_cast<uint8_t>(runningAddress >> 8));
   image.push_back(static_cast<uint8_t>(runningAddress));
-  runningAddress = static_cast<uint16_t>(runningAddress + recordLength);
+  runningAddress = static_cast<uint16_t>(runningAddress + built.recordLength);
 }
 
 void CBase::SetDecimalMode(uint8_t value, int /*which*/) { decimalMode = value; }

@@ -1,8 +1,8 @@
 #pragma once
 // CBase: what every component on a screen shares. Its place on the LCD (x, y
 // in dots, the one position that is saved, sent and drawn from), the PLC
-// address fields, and the download record buffer that the image compiler
-// fills. Its rectangle on the editor canvas is computed from the position
+// address fields, and how it builds its download record (into a
+// DownloadRecord that the compile run owns). Its rectangle on the editor canvas is computed from the position
 // and the component's size, so the two can never disagree.
 //
 // Every derived class:
@@ -11,7 +11,7 @@
 //    Serialize(ArchiveWriter&) and reads it back in Serialize(ArchiveReader&),
 //  - gives its canvas rectangle for a top-left corner in RectAt, from its
 //    own size,
-//  - gives an exact copy with Clone() (the download record is not copied),
+//  - gives an exact copy with Clone(),
 //  - writes and reads its stored fields by name in the JSON form.
 
 #include <cstdint>
@@ -71,19 +71,22 @@ class CBase {
   // CalcRecordLength, BuildRecord, EncodeText (texts into the character
   // tables, keys into the image list, pictures into the picture data), and,
   // once every component is encoded, RelocateText with the base of its kind.
-  // FreeRecord drops everything built for the download.
-  virtual void CalcRecordLength() {}
+  // Everything built goes into `out`, which belongs to the compile run: the
+  // component itself is only read.
+  virtual void CalcRecordLength(DownloadRecord& /*out*/) const {}
   // Base: `record` = recordLength zero bytes, then byte 0 = x, byte 1 = y.
-  virtual void BuildRecord(RecordContext& context);
+  virtual void BuildRecord(DownloadRecord& out, RecordContext& context) const;
   // Fails, naming the character, when a text holds one the panel cannot
   // show; the compiler adds the screen and component.
-  virtual Status EncodeText(CompileTables& /*tables*/) { return {}; }
-  virtual void RelocateText(uint16_t& /*offset*/) {}
-  virtual void FreeRecord() { ClearRecord(); }
+  virtual Status EncodeText(DownloadRecord& /*out*/, CompileTables& /*tables*/) const { return {}; }
+  virtual void RelocateText(DownloadRecord& /*out*/, uint16_t& /*offset*/) const {}
   // Kind, then the running address (big-endian), which then advances past
   // the record.
-  void AppendDirectoryEntry(std::vector<uint8_t>& image, uint16_t& runningAddress) const;
-  void AppendRecord(std::vector<uint8_t>& image) const { image.insert(image.end(), record.begin(), record.end()); }
+  void AppendDirectoryEntry(const DownloadRecord& built, std::vector<uint8_t>& image,
+                            uint16_t& runningAddress) const;
+  static void AppendRecord(const DownloadRecord& built, std::vector<uint8_t>& image) {
+    image.insert(image.end(), built.record.begin(), built.record.end());
+  }
 
   // Geometry operations shared by every component.
   bool HitTest(Point p) const { return CanvasRect().Contains(p); }
@@ -119,18 +122,11 @@ class CBase {
   uint8_t doubleSize = 0;
   uint8_t inverse = 0;
   uint8_t signedFlag = 0;
-  // The download record, built by the image compiler; empty otherwise.
-  uint16_t recordLength = 0;
-  std::vector<uint8_t> record;
 
  protected:
   CBase(const CBase&) = default;
   CBase& operator=(const CBase&) = default;
-  // For copies: the stored fields are copied, the download record is not.
-  void ClearRecord() {
-    recordLength = 0;
-    record.clear();
-  }};
+};
 
 // Orders a sort list of (index, column, row) triples by row, then column,
 // keeping the order of equal keys, and leaves only the indexes. A list whose

@@ -26,7 +26,6 @@ CChars::CChars(const ProtocolProfile& protocol, Point at, std::string gbkText) :
 
 std::unique_ptr<CBase> CChars::Clone() const {
   auto copy = std::make_unique<CChars>(*this);
-  copy->ClearRecord();
   return copy;
 }
 
@@ -64,18 +63,22 @@ Rect CChars::RectAt(int32_t left, int32_t top) const {
   return {left, top, left + TextWidthPixels(TextLength(), doubleSize), top + TextHeightPixels(doubleSize)};
 }
 
-void CChars::CalcRecordLength() {
-  recordLength = static_cast<uint16_t>(kTextStart + TextLength());
+void CChars::CalcRecordLength(DownloadRecord& out) const {
+  out.recordLength = static_cast<uint16_t>(kTextStart + TextLength());
 }
 
-void CChars::BuildRecord(RecordContext& context) {
-  CBase::BuildRecord(context);
-  record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1));
-  record[3] = TextLength();
+void CChars::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBase::BuildRecord(out, context);
+  out.record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1));
+  out.record[3] = TextLength();
 }
 
-Status CChars::EncodeText(CompileTables& tables) { return TextEncode(tables, record, text, kTextStart, 0); }
+Status CChars::EncodeText(DownloadRecord& out, CompileTables& tables) const {
+  return TextEncode(tables, out.record, text, kTextStart, 0);
+}
 
-void CChars::RelocateText(uint16_t& offset) { RelocateEncodedText(record, kTextStart, record.size(), offset); }
+void CChars::RelocateText(DownloadRecord& out, uint16_t& offset) const {
+  RelocateEncodedText(out.record, kTextStart, out.record.size(), offset);
+}
 
 }  // namespace pv570

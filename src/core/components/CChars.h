@@ -46,10 +46,10 @@ class CChars final : public CBase {
   // 0), which RelocateText later moves past the glyphs in front of the
   // Chinese ones. EncodeText fails for a character the panel cannot show and
   // for a text of more than 255 bytes, which its length byte cannot count.
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
-  Status EncodeText(CompileTables& tables) override;
-  void RelocateText(uint16_t& offset) override;
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
+  Status EncodeText(DownloadRecord& out, CompileTables& tables) const override;
+  void RelocateText(DownloadRecord& out, uint16_t& offset) const override;
 
   // Byte length of `text` (TextByteLength: 255 at most).
   uint8_t TextLength() const { return TextByteLength(text); }

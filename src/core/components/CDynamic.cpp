@@ -68,13 +68,6 @@ CDynamic::CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkTex
 
 std::unique_ptr<CBase> CDynamic::Clone() const {
   auto copy = std::make_unique<CDynamic>(*this);
-  copy->ClearRecord();
-  copy->attributes = 0;
-  copy->textBlockLength = 0;
-  copy->textBlock.clear();
-  copy->usedTexts.clear();
-  copy->usedValues.clear();
-  copy->entrySizes.clear();
   copy->editText.clear();
   copy->editValue = 0;
   return copy;
@@ -201,79 +194,70 @@ Rect CDynamic::RectAt(int32_t left, int32_t top) const {
   return {left, top, left + TextWidthPixels(MaxTextLength(), doubleSize), top + TextHeightPixels(doubleSize)};
 }
 
-void CDynamic::CalcRecordLength() {
-  usedTexts.clear();
-  usedValues.clear();
-  entrySizes.clear();
-  textBlockLength = 0;
+void CDynamic::CalcRecordLength(DownloadRecord& out) const {
+  out.usedTexts.clear();
+  out.usedValues.clear();
+  out.entrySizes.clear();
+  out.textBlockLength = 0;
   for (size_t row = 0; row < RowCount(); ++row) {
     if (!RowUsed(row)) continue;
-    usedTexts.push_back(texts[row]);
-    usedValues.push_back(values[row] & 0xFFFF);
+    out.usedTexts.push_back(texts[row]);
+    out.usedValues.push_back(values[row] & 0xFFFF);
     const auto size = static_cast<uint16_t>(kEntryTextStart + TextByteLength(texts[row]));
-    entrySizes.push_back(size);
-    textBlockLength += size;
+    out.entrySizes.push_back(size);
+    out.textBlockLength += size;
   }
-  recordLength = static_cast<uint16_t>(kRowsStart + kRowBytes * usedTexts.size());
+  out.recordLength = static_cast<uint16_t>(kRowsStart + kRowBytes * out.usedTexts.size());
 }
 
-void CDynamic::BuildRecord(RecordContext& context) {
-  CBase::BuildRecord(context);
+void CDynamic::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBase::BuildRecord(out, context);
   const bool byParameter = context.protocol.code == kParamProtocol;
   const uint8_t typeCode = byParameter ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Register);
-  attributes = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(settable, 3) |
-                                    FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5));
-  record[2] = attributes;
-  record[3] = station;
-  record[4] = typeCode;
-  PutU16(record, 5, byParameter ? paramAddress : address);
-  record[7] = ReadByteCount(typeCode, regCount);
-  record[8] = subAddress;
-  record[10] = static_cast<uint8_t>(usedTexts.size());
-  record[11] = MaxTextLength();
+  out.attributes = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(settable, 3) |
+                                        FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5));
+  out.record[2] = out.attributes;
+  out.record[3] = station;
+  out.record[4] = typeCode;
+  PutU16(out.record, 5, byParameter ? paramAddress : address);
+  out.record[7] = ReadByteCount(typeCode, regCount);
+  out.record[8] = subAddress;
+  out.record[10] = static_cast<uint8_t>(out.usedTexts.size());
+  out.record[11] = MaxTextLength();
 }
 
-Status CDynamic::EncodeText(CompileTables& tables) {
-  if (usedTexts.size() > kRows) return Error{msg::DynamicTextTooManyRows(usedTexts.size(), kRows)};
-  textBlock.assign(static_cast<size_t>(textBlockLength), 0);
+Status CDynamic::EncodeText(DownloadRecord& out, CompileTables& tables) const {
+  if (out.usedTexts.size() > kRows) return Error{msg::DynamicTextTooManyRows(out.usedTexts.size(), kRows)};
+  out.textBlock.assign(static_cast<size_t>(out.textBlockLength), 0);
   size_t entry = 0;
-  for (size_t k = 0; k < usedTexts.size(); ++k) {
-    textBlock[entry] = attributes;
-    textBlock[entry + 1] = TextByteLength(usedTexts[k]);
-    if (Status s = TextEncode(tables, textBlock, usedTexts[k], entry + kEntryTextStart, 0); !s) return s;
-    entry += entrySizes[k];
+  for (size_t k = 0; k < out.usedTexts.size(); ++k) {
+    out.textBlock[entry] = out.attributes;
+    out.textBlock[entry + 1] = TextByteLength(out.usedTexts[k]);
+    if (Status s = TextEncode(tables, out.textBlock, out.usedTexts[k], entry + kEntryTextStart, 0); !s) return s;
+    entry += out.entrySizes[k];
   }
   return {};
 }
 
-void CDynamic::RelocateText(uint16_t& offset) {
+void CDynamic::RelocateText(DownloadRecord& out, uint16_t& offset) const {
   size_t entry = 0;
-  for (uint16_t size : entrySizes) {
-    RelocateEncodedText(textBlock, entry + kEntryTextStart, entry + size, offset);
+  for (uint16_t size : out.entrySizes) {
+    RelocateEncodedText(out.textBlock, entry + kEntryTextStart, entry + size, offset);
     entry += size;
   }
 }
 
-void CDynamic::FreeRecord() {
-  CBase::FreeRecord();
-  textBlockLength = 0;
-  textBlock.clear();
-  usedTexts.clear();
-  usedValues.clear();
-  entrySizes.clear();
-}
-
-void CDynamic::FillTextOffsets(uint16_t& running) {
-  for (size_t k = 0; k < entrySizes.size(); ++k) {
+void CDynamic::FillTextOffsets(DownloadRecord& out, uint16_t& running) const {
+  for (size_t k = 0; k < out.entrySizes.size(); ++k) {
     const size_t at = kRowsStart + kRowBytes * k;
-    PutU16(record, at, static_cast<uint16_t>(usedValues[k]));
-    PutU16(record, at + 2, running);
-    running = static_cast<uint16_t>(running + entrySizes[k]);
+    PutU16(out.record, at, static_cast<uint16_t>(out.usedValues[k]));
+    PutU16(out.record, at + 2, running);
+    running = static_cast<uint16_t>(running + out.entrySizes[k]);
   }
 }
 
-void CDynamic::AppendTextBlock(std::vector<uint8_t>& block) const {
-  block.insert(block.end(), textBlock.begin(), textBlock.end());
+void CDynamic::AppendTextBlock(const DownloadRecord& out, std::vector<uint8_t>& block) const {
+  block.insert(block.end(), out.textBlock.begin(), out.textBlock.end());
 }
 
 }  // namespace pv570

@@ -41,8 +41,7 @@ class CDynamic final : public CBase {
   CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkText);
 
   const char* ClassName() const override { return "CDynamic"; }
-  // Copies every stored field and the rows; the page buffers and the
-  // download-time lists start empty.
+  // Copies every stored field and the rows; the page buffers start empty.
   std::unique_ptr<CBase> Clone() const override;
 
   void Serialize(ArchiveWriter& ar) const override;
@@ -68,37 +67,26 @@ class CDynamic final : public CBase {
   // for a character the panel cannot show, a text of more than 255 bytes, or
   // more than kRows rows in use (a file can hold more rows than the editor
   // makes).
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
-  Status EncodeText(CompileTables& tables) override;
-  void RelocateText(uint16_t& offset) override;
-  // Drops the record, the text block and the lists collected for them.
-  void FreeRecord() override;
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
+  Status EncodeText(DownloadRecord& out, CompileTables& tables) const override;
+  void RelocateText(DownloadRecord& out, uint16_t& offset) const override;
   // Once every record is built: writes each used row's value and entry
   // address, starting at `running` (the next free address of the image's
   // dynamic text block, shared by all dynamic texts), which ends past this
   // component's entries.
-  void FillTextOffsets(uint16_t& running);
+  void FillTextOffsets(DownloadRecord& out, uint16_t& running) const;
   // Appends the text block to the image's dynamic text block.
-  void AppendTextBlock(std::vector<uint8_t>& block) const;
+  void AppendTextBlock(const DownloadRecord& built, std::vector<uint8_t>& block) const;
 
   size_t RowCount() const { return texts.size(); }
   bool RowUsed(size_t row) const { return row < valueStrings.size() && !valueStrings[row].empty(); }
 
-  // Copy of the download record's attribute byte, repeated in front of
-  // every text entry (set when the record is built).
-  uint8_t attributes = 0;
   // Longest byte length among the texts: the component's width in cells
   // (TextByteLength: 255 at most).
   uint8_t MaxTextLength() const;
-  // The text block of the download: one entry per used row (set while
-  // compiling, freed with the record).
-  int32_t textBlockLength = 0;
-  std::vector<uint8_t> textBlock;
   // Row texts ("内容"), GBK.
   std::vector<std::string> texts;
-  // Texts of the used rows, collected while compiling.
-  std::vector<std::string> usedTexts;
   // Row values as the grid shows them ("数值", decimal or hexadecimal);
   // empty for a row not in use.
   std::vector<std::string> valueStrings;
@@ -107,11 +95,6 @@ class CDynamic final : public CBase {
   int32_t editValue = 0;
   // Row values.
   std::vector<int32_t> values;
-  // Values of the used rows (low 16 bits) and the size of each used row's
-  // text entry (text bytes + 2, which can pass 255), collected while
-  // compiling.
-  std::vector<int32_t> usedValues;
-  std::vector<uint16_t> entrySizes;
   uint8_t settable = 0;       // "设定"
   uint16_t paramAddress = 0;  // protocol 31: used instead of `address`
   uint8_t paramType = 0;      // protocol 31: used instead of the area's type code

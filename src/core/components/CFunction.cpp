@@ -53,7 +53,6 @@ CFunction::CFunction(const ProtocolProfile& protocol, Point at) : CFunction(prot
 
 std::unique_ptr<CBase> CFunction::Clone() const {
   auto copy = std::make_unique<CFunction>(*this);
-  copy->ClearRecord();
   return copy;
 }
 
@@ -166,57 +165,59 @@ std::optional<uint8_t> CFunction::KeyCode(uint8_t keyNumber) {
   return kKeyCodes[keyNumber];
 }
 
-void CFunction::CalcRecordLength() { recordLength = static_cast<uint16_t>(kImagesAt + 1 + (hand != 0 ? 1 : 0)); }
+void CFunction::CalcRecordLength(DownloadRecord& out) const {
+  out.recordLength = static_cast<uint16_t>(kImagesAt + 1 + (hand != 0 ? 1 : 0));
+}
 
-void CFunction::BuildRecord(RecordContext& context) {
-  CLightFunc::BuildRecord(context);
+void CFunction::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CLightFunc::BuildRecord(out, context);
   const ProtocolProfile& protocol = context.protocol;
   const bool byParameter = protocol.code == kParamProtocol;
   if (password != 0) context.flags.passwordUsed = true;
 
-  record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(hidden, 2) |
+  out.record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(hidden, 2) |
                                    FlagBit(password, 6));
-  record[9] = KeyCode(face).value_or(0);
+  out.record[9] = KeyCode(face).value_or(0);
   switch (Action()) {
     case KeyAction::SetCoil: {
       const AreaList areas = kCoilFromBitAreas.Contains(protocol.code) ? AreaList::Bit : AreaList::Third;
       const uint8_t typeCode = byParameter ? coilParamType : AreaTypeCode(protocol, areaIndex, areas);
-      record[4] = typeCode;
-      PutU16(record, 5, CoilAddress(protocol, paramWord));
-      record[7] = ReadByteCount(typeCode, regCount);
-      record[10] = static_cast<uint8_t>(coilOp + 1);
-      PutI32(record, 11, value);
+      out.record[4] = typeCode;
+      PutU16(out.record, 5, CoilAddress(protocol, paramWord));
+      out.record[7] = ReadByteCount(typeCode, regCount);
+      out.record[10] = static_cast<uint8_t>(coilOp + 1);
+      PutI32(out.record, 11, value);
       break;
     }
     case KeyAction::ScreenJump:
-      record[10] = static_cast<uint8_t>(kScreenJumpCode + jumpTarget);
-      PutU16(record, 13, screenNo);
+      out.record[10] = static_cast<uint8_t>(kScreenJumpCode + jumpTarget);
+      PutU16(out.record, 13, screenNo);
       break;
     case KeyAction::SetRegister: {
       const uint8_t typeCode = byParameter ? regParamType : AreaTypeCode(protocol, areaIndex, AreaList::Register);
-      record[4] = typeCode;
-      PutU16(record, 5, byParameter ? paramWord : address);
-      record[7] = ReadByteCount(typeCode, regCount);
-      record[10] = kSetRegisterCode;
-      PutI32(record, 11, value);
+      out.record[4] = typeCode;
+      PutU16(out.record, 5, byParameter ? paramWord : address);
+      out.record[7] = ReadByteCount(typeCode, regCount);
+      out.record[10] = kSetRegisterCode;
+      PutI32(out.record, 11, value);
       break;
     }
   }
-  record[kImageCountAt] = static_cast<uint8_t>(2 * (recordLength - kImagesAt));
+  out.record[kImageCountAt] = static_cast<uint8_t>(2 * (out.recordLength - kImagesAt));
 }
 
-Status CFunction::EncodeText(CompileTables& tables) {
+Status CFunction::EncodeText(DownloadRecord& out, CompileTables& tables) const {
   if (!KeyCode(face)) return Error{msg::KeyNumberInvalid(face)};
   size_t at = kImagesAt;
-  if (hand != 0) record[at++] = static_cast<uint8_t>(ImageListPosition(tables.imageList, kHandSymbol));
-  record[at] = static_cast<uint8_t>(ImageListPosition(tables.imageList, face));
+  if (hand != 0) out.record[at++] = static_cast<uint8_t>(ImageListPosition(tables.imageList, kHandSymbol));
+  out.record[at] = static_cast<uint8_t>(ImageListPosition(tables.imageList, face));
   return {};
 }
 
-void CFunction::RelocateText(uint16_t& offset) {
-  const size_t images = record.size() > kImageCountAt ? record[kImageCountAt] / 2u : 0;
-  for (size_t i = kImagesAt; i < kImagesAt + images && i < record.size(); ++i) {
-    record[i] = static_cast<uint8_t>(record[i] + (offset & 0xFF));
+void CFunction::RelocateText(DownloadRecord& out, uint16_t& offset) const {
+  const size_t images = out.record.size() > kImageCountAt ? out.record[kImageCountAt] / 2u : 0;
+  for (size_t i = kImagesAt; i < kImagesAt + images && i < out.record.size(); ++i) {
+    out.record[i] = static_cast<uint8_t>(out.record[i] + (offset & 0xFF));
   }
 }
 

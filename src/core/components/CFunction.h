@@ -75,10 +75,10 @@ class CFunction final : public CLightFunc {
   // writes their positions; it fails for a key number outside the key list.
   // RelocateText adds the low byte of the key base it is given to the
   // positions, so that they number the panel's glyphs.
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
-  Status EncodeText(CompileTables& tables) override;
-  void RelocateText(uint16_t& offset) override;
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
+  Status EncodeText(DownloadRecord& out, CompileTables& tables) const override;
+  void RelocateText(DownloadRecord& out, uint16_t& offset) const override;
 
   uint8_t hand = 0;        // "手形"
   uint8_t hidden = 0;      // "隐形": drawn as a dotted outline

@@ -26,7 +26,6 @@ CLight::CLight(const ProtocolProfile& protocol, Point at) : CLight(protocol) {
 
 std::unique_ptr<CBase> CLight::Clone() const {
   auto copy = std::make_unique<CLight>(*this);
-  copy->ClearRecord();
   return copy;
 }
 
@@ -71,20 +70,20 @@ Rect CLight::RectAt(int32_t left, int32_t top) const {
   return {left, top, left + side, top + side};
 }
 
-void CLight::CalcRecordLength() { recordLength = 12; }
+void CLight::CalcRecordLength(DownloadRecord& out) const { out.recordLength = 12; }
 
-void CLight::BuildRecord(RecordContext& context) {
-  CLightFunc::BuildRecord(context);
+void CLight::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CLightFunc::BuildRecord(out, context);
   const uint8_t typeCode =
       context.protocol.code == kParamProtocol ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Third);
   const auto logic = static_cast<uint8_t>(inverse != 0 ? 1 : 0);
-  record[2] = static_cast<uint8_t>(FlagBit(doubleSize, 1));
-  record[4] = typeCode;
-  PutU16(record, 5, CoilAddress(context.protocol, paramWord));
-  record[7] = ReadByteCount(typeCode, regCount);
-  record[9] = bitOffset;
-  record[10] = static_cast<uint8_t>(face * 2 + logic);
-  record[11] = static_cast<uint8_t>(face * 2 + (logic ^ 1));
+  out.record[2] = static_cast<uint8_t>(FlagBit(doubleSize, 1));
+  out.record[4] = typeCode;
+  PutU16(out.record, 5, CoilAddress(context.protocol, paramWord));
+  out.record[7] = ReadByteCount(typeCode, regCount);
+  out.record[9] = bitOffset;
+  out.record[10] = static_cast<uint8_t>(face * 2 + logic);
+  out.record[11] = static_cast<uint8_t>(face * 2 + (logic ^ 1));
 }
 
 }  // namespace pv570

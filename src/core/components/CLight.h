@@ -43,8 +43,8 @@ class CLight final : public CLightFunc {
   //   (0 round unlit, 1 round lit, 2 square unlit, 3 square lit) shown while
   //   the bit is 0 and while it is 1: unlit first with positive logic, lit
   //   first with negative logic.
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
 
   // Protocol 31: area group in the high byte, low byte of `address` below.
   uint16_t paramWord = 0;

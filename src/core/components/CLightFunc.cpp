@@ -50,10 +50,10 @@ void CLightFunc::FromJson(const Json& j) {
   JsonGet(j, "address", address);
 }
 
-void CLightFunc::BuildRecord(RecordContext& context) {
-  CBase::BuildRecord(context);
-  record[3] = station;
-  record[8] = subAddress;
+void CLightFunc::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBase::BuildRecord(out, context);
+  out.record[3] = station;
+  out.record[8] = subAddress;
 }
 
 uint16_t CLightFunc::CoilAddress(const ProtocolProfile& protocol, uint16_t paramWord) const {

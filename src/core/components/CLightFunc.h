@@ -40,7 +40,7 @@ class CLightFunc : public CBase {
 
   // The two download record bytes lights and keys share, after the base's
   // x and y: byte 3 station, byte 8 subAddress.
-  void BuildRecord(RecordContext& context) override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
 
   // Light: shape (0 round, 1 square). Function key: key number 0..19.
   uint8_t face = 0;

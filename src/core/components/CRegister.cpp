@@ -51,7 +51,6 @@ CRegister::CRegister(const ProtocolProfile& protocol, Point at) : CRegister(prot
 
 std::unique_ptr<CBase> CRegister::Clone() const {
   auto copy = std::make_unique<CRegister>(*this);
-  copy->ClearRecord();
   return copy;
 }
 
@@ -199,35 +198,38 @@ int32_t CRegister::RecordCells() const {
   return cells;
 }
 
-void CRegister::CalcRecordLength() {
+void CRegister::CalcRecordLength(DownloadRecord& out) const {
   const int limitBlocks = limitsOn != 0 ? (dataMode != 0 ? 2 : 1) : 0;
-  recordLength = static_cast<uint16_t>(kLimitsStart + kLimitPairBytes * limitBlocks);
+  out.recordLength = static_cast<uint16_t>(kLimitsStart + kLimitPairBytes * limitBlocks);
 }
 
-void CRegister::BuildRecord(RecordContext& context) {
-  CBase::BuildRecord(context);
-  if (RepairRange(inputHigh, inputLow, signedFlag != 0)) context.flags.limitWarning = kRegisterLimitWarning;
+void CRegister::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBase::BuildRecord(out, context);
+  int32_t high = inputHigh, low = inputLow;
+  if (RepairRangeForRecord(high, low, signedFlag != 0, "inputHigh", "inputLow", context.repairs)) {
+    context.flags.limitWarning = kRegisterLimitWarning;
+  }
   if (passwordProtected != 0) context.flags.passwordUsed = true;
 
   const bool byParameter = context.protocol.code == kParamProtocol;
   const uint8_t typeCode = byParameter ? paramType : AreaTypeCode(context.protocol, areaIndex, AreaList::Register);
-  record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(dataMode, 2) |
+  out.record[2] = static_cast<uint8_t>(FlagBit(inverse, 0) | FlagBit(doubleSize, 1) | FlagBit(dataMode, 2) |
                                    FlagBit(settable, 3) | FlagBit(signedFlag, 4) | FlagBit(decimalMode, 5) |
                                    FlagBit(passwordProtected, 6) | FlagBit(limitsOn, 7));
-  record[3] = station;
-  record[4] = typeCode;
-  PutU16(record, 5, byParameter ? paramAddress : address);
-  record[7] = ReadByteCount(typeCode, regCount);
-  record[8] = subAddress;
-  record[9] = static_cast<uint8_t>(RecordCells());
-  record[10] = decimals;
-  if (record.size() >= kLimitsStart + kLimitPairBytes) {
-    PutI32(record, kLimitsStart, inputHigh);
-    PutI32(record, kLimitsStart + 4, inputLow);
+  out.record[3] = station;
+  out.record[4] = typeCode;
+  PutU16(out.record, 5, byParameter ? paramAddress : address);
+  out.record[7] = ReadByteCount(typeCode, regCount);
+  out.record[8] = subAddress;
+  out.record[9] = static_cast<uint8_t>(RecordCells());
+  out.record[10] = decimals;
+  if (out.record.size() >= kLimitsStart + kLimitPairBytes) {
+    PutI32(out.record, kLimitsStart, high);
+    PutI32(out.record, kLimitsStart + 4, low);
   }
-  if (record.size() >= kLimitsStart + 2 * kLimitPairBytes) {
-    PutI32(record, kLimitsStart + kLimitPairBytes, engHigh);
-    PutI32(record, kLimitsStart + kLimitPairBytes + 4, engLow);
+  if (out.record.size() >= kLimitsStart + 2 * kLimitPairBytes) {
+    PutI32(out.record, kLimitsStart + kLimitPairBytes, engHigh);
+    PutI32(out.record, kLimitsStart + kLimitPairBytes + 4, engLow);
   }
 }
 

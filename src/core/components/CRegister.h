@@ -54,12 +54,12 @@ class CRegister final : public CBase {
   //   (paramAddress for protocol 31);  7 bytes to read;  8 subAddress;
   //   9 RecordCells();  10 decimals;  11.. inputHigh, inputLow, then engHigh,
   //   engLow, 4 bytes each.
-  // BuildRecord first repairs input limits entered the wrong way round
-  // (RepairRange; the repaired values stay in the component) and then sets
-  // the limit-warning state to 1; a password-protected register marks the
+  // BuildRecord sends input limits entered the wrong way round repaired
+  // (RepairRange), lists the repair (the component keeps its values), and
+  // sets the limit-warning state to 1; a password-protected register marks the
   // password as used. A register has no text.
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
 
   // Cells the panel reserves (record byte 9): digits + signedFlag, one more
   // for the point when there are decimals, and one more for a leading zero

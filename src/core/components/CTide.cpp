@@ -19,9 +19,6 @@ CTide::CTide(const ProtocolProfile& protocol, Point at) : CTide(protocol) {
 
 std::unique_ptr<CBase> CTide::Clone() const {
   auto copy = std::make_unique<CTide>(*this);
-  copy->ClearRecord();
-  copy->trendIndex = 0;
-  copy->trendCount = 0;
   return copy;
 }
 
@@ -55,14 +52,14 @@ void CTide::FromJson(const Json& j) {
   JsonGet(j, "subAddress", subAddress);
 }
 
-void CTide::CalcRecordLength() { recordLength = 24; }
+void CTide::CalcRecordLength(DownloadRecord& out) const { out.recordLength = 24; }
 
-void CTide::BuildRecord(RecordContext& context) {
-  CBarTide::BuildRecord(context);
-  record[19] = points;
-  PutU16(record, 20, interval);
-  record[22] = trendCount;
-  record[23] = trendIndex;
+void CTide::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBarTide::BuildRecord(out, context);
+  out.record[19] = points;
+  PutU16(out.record, 20, interval);
+  out.record[22] = out.trendCount;
+  out.record[23] = out.trendIndex;
 }
 
 }  // namespace pv570

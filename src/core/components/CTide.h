@@ -4,7 +4,7 @@
 // A new trend is 96 x 48 dots.
 //
 // File record: the CBarTide part, then interval (u16), points, subAddress and
-// 99 reserved zero bytes. trendIndex and trendCount are not stored: the
+// 99 reserved zero bytes. Its place among the trends of its screen is not
 // download compiler numbers the trends of each screen before use.
 
 #include <cstdint>
@@ -27,7 +27,6 @@ class CTide final : public CBarTide {
   CTide(const ProtocolProfile& protocol, Point at);
 
   const char* ClassName() const override { return "CTide"; }
-  // The copy starts with trendIndex and trendCount 0.
   std::unique_ptr<CBase> Clone() const override;
 
   void Serialize(ArchiveWriter& ar) const override;
@@ -37,14 +36,10 @@ class CTide final : public CBarTide {
 
   // Download record, 24 bytes: the CBarTide part, then 19 points,
   // 20, 21 interval, 22 trendCount, 23 trendIndex. The compiler sets
-  // trendIndex and trendCount before BuildRecord.
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
+  // trendIndex and trendCount in the DownloadRecord before BuildRecord.
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
 
-  // Position among the trends of its screen, and their number; set by the
-  // download compiler.
-  uint8_t trendIndex = 0;
-  uint8_t trendCount = 0;
   uint8_t points = kDefaultPoints;       // samples kept ("数据采集:")
   uint16_t interval = kDefaultInterval;  // seconds between samples ("采样间隔:")
 };

@@ -139,7 +139,6 @@ Result<std::unique_ptr<CUpLoadPic>> CUpLoadPic::FromPixels(const ProtocolProfile
 
 std::unique_ptr<CBase> CUpLoadPic::Clone() const {
   auto copy = std::make_unique<CUpLoadPic>(*this);
-  copy->ClearRecord();
   return copy;
 }
 
@@ -276,24 +275,24 @@ std::vector<uint8_t> CUpLoadPic::ColumnData() const {
   return data;
 }
 
-void CUpLoadPic::CalcRecordLength() { recordLength = kRecordLength; }
+void CUpLoadPic::CalcRecordLength(DownloadRecord& out) const { out.recordLength = kRecordLength; }
 
-void CUpLoadPic::BuildRecord(RecordContext& context) {
-  CBase::BuildRecord(context);
-  record[3] = static_cast<uint8_t>(Width());
-  record[4] = static_cast<uint8_t>(Height());
+void CUpLoadPic::BuildRecord(DownloadRecord& out, RecordContext& context) const {
+  CBase::BuildRecord(out, context);
+  out.record[3] = static_cast<uint8_t>(Width());
+  out.record[4] = static_cast<uint8_t>(Height());
 }
 
-Status CUpLoadPic::EncodeText(CompileTables& tables) {
+Status CUpLoadPic::EncodeText(DownloadRecord& out, CompileTables& tables) const {
   const std::vector<uint8_t> data = ColumnData();
   tables.pictureData.insert(tables.pictureData.end(), data.begin(), data.end());
-  dataLength = static_cast<uint16_t>(data.size());
+  out.dataLength = static_cast<uint16_t>(data.size());
   return {};
 }
 
-void CUpLoadPic::RelocateText(uint16_t& offset) {
-  PutU16(record, kDataAddressAt, offset);
-  offset = static_cast<uint16_t>(offset + dataLength);
+void CUpLoadPic::RelocateText(DownloadRecord& out, uint16_t& offset) const {
+  PutU16(out.record, kDataAddressAt, offset);
+  offset = static_cast<uint16_t>(offset + out.dataLength);
 }
 
 }  // namespace pv570

@@ -87,11 +87,12 @@ class CUpLoadPic final : public CBase {
   // address of the picture's column data (high byte first), 0, 0.
   // EncodeText appends the column data to the compile's picture data;
   // RelocateText writes the running picture-data address it is given into
-  // the record and advances it by dataLength.
-  void CalcRecordLength() override;
-  void BuildRecord(RecordContext& context) override;
-  Status EncodeText(CompileTables& tables) override;
-  void RelocateText(uint16_t& offset) override;
+  // the record and advances it by the data's length (kept in the
+  // DownloadRecord by EncodeText).
+  void CalcRecordLength(DownloadRecord& out) const override;
+  void BuildRecord(DownloadRecord& out, RecordContext& context) const override;
+  Status EncodeText(DownloadRecord& out, CompileTables& tables) const override;
+  void RelocateText(DownloadRecord& out, uint16_t& offset) const override;
 
   // The picture in the LCD's page format: bands of 8 rows from the top (the
   // last one may be shorter), each band one byte per column from left to
@@ -117,9 +118,6 @@ class CUpLoadPic final : public CBase {
   // 1 once `bits` hold the picture (always, in this program: a picture is
   // captured when it is made).
   uint8_t captured = 1;
-  // Length of the picture's column data in the download (set while
-  // compiling).
-  uint16_t dataLength = 0;
 
  private:
   // Takes a header already checked, and rows of its image size.

@@ -30,4 +30,17 @@ bool RepairRange(int32_t& high, int32_t& low, bool isSigned) {
   return true;
 }
 
+bool RepairRangeForRecord(int32_t& high, int32_t& low, bool isSigned, const char* highField, const char* lowField,
+                          std::vector<FieldRepair>& repairs) {
+  const int32_t oldHigh = high, oldLow = low;
+  if (!RepairRange(high, low, isSigned)) return false;
+  // As the page shows them: unsigned limits as unsigned numbers.
+  const auto shown = [isSigned](int32_t v) {
+    return isSigned ? int64_t{v} : int64_t{static_cast<uint32_t>(v)};
+  };
+  if (high != oldHigh) repairs.push_back({highField, shown(oldHigh), shown(high)});
+  if (low != oldLow) repairs.push_back({lowField, shown(oldLow), shown(low)});
+  return true;
+}
+
 }  // namespace pv570

@@ -4,6 +4,9 @@
 // repaired pair, and asks the user before sending.
 
 #include <cstdint>
+#include <vector>
+
+#include "core/components/CompileTables.h"
 
 namespace pv570 {
 
@@ -14,5 +17,10 @@ namespace pv570 {
 //    bottom: the pair becomes the top and the value just below it.
 // Returns true when the pair was changed.
 bool RepairRange(int32_t& high, int32_t& low, bool isSigned);
+
+// RepairRange on the values a record sends (copies of the stored fields),
+// listing each field it changed, by name, in `repairs`.
+bool RepairRangeForRecord(int32_t& high, int32_t& low, bool isSigned, const char* highField, const char* lowField,
+                          std::vector<FieldRepair>& repairs);
 
 }  // namespace pv570

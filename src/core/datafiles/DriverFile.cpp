@@ -15,7 +15,15 @@ size_t EntryOffset(size_t index) { return 1 + kDriverEntrySize * index; }
 Result<size_t> EntryCount(std::span<const uint8_t> file, const std::string& path) {
   if (file.empty()) return Error{msg::DriverFileTooShort(path)};
   const size_t count = file[0];
-  if (file.size() < EntryOffset(count)) return Error{msg::DriverFileTooShort(path)};
+  if (file.size() < EntryOffset(count)) {
+    // A file of whole entries whose first byte says otherwise has a wrong
+    // count, not a missing end.
+    const size_t held = (file.size() - 1) / kDriverEntrySize;
+    if ((file.size() - 1) % kDriverEntrySize == 0 && held > 0) {
+      return Error{msg::DriverCountMismatch(path, count, held)};
+    }
+    return Error{msg::DriverFileTooShort(path)};
+  }
   return count;
 }
 

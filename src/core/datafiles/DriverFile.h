@@ -13,9 +13,10 @@
 //          32768 bytes
 //
 // The list of protocols the editor offers is the sequence of entry codes of
-// NorvaleP1.dat. A file shorter than its N entries, or an entry whose L + 128
-// does not fit its slot, is reported as damaged; nothing is read past the
-// end of the file.
+// NorvaleP1.dat. A file shorter than its N entries (a file of whole entries
+// that are fewer than N is told apart: its count is wrong), or an entry
+// whose L + 128 does not fit its slot, is reported as damaged; nothing is
+// read past the end of the file.
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "core/Messages.h"
 #include "core/components/CDynamic.h"
-#include "core/components/CTide.h"
+#include "core/components/Geometry.h"
 #include "core/components/ComponentClassKind.h"
 #include "core/datafiles/Glyphs.h"
 #include "core/image/ImageHeader.h"
@@ -27,30 +27,13 @@ void AppendGlyph(std::vector<uint8_t>& out, const std::array<uint8_t, N>& glyph)
 // Image offset of a panel address.
 size_t OffsetOf(uint16_t address) { return static_cast<size_t>(address) - kImageBaseAddress; }
 
-// Drops every record the project's components hold, however the run ends:
-// the image carries all of it, and a stale record must never be taken for
-// a fresh one.
-class RecordsReleaser {
- public:
-  explicit RecordsReleaser(Project& project) : project_(project) { Release(); }
-  ~RecordsReleaser() { Release(); }
-  RecordsReleaser(const RecordsReleaser&) = delete;
-  RecordsReleaser& operator=(const RecordsReleaser&) = delete;
-
- private:
-  void Release() {
-    for (CMainView& screen : project_.screens) {
-      for (auto& component : screen.components) component->FreeRecord();
-    }
-    project_.alarms.FreeRecords();
-  }
-  Project& project_;
-};
-
 // One compile: the tables and everything built from them.
 class CompileRun {
  public:
-  CompileRun(Project& project, CompileSources& sources) : project_(project), sources_(sources) {}
+  CompileRun(const Project& project, CompileSources& sources) : project_(project), sources_(sources) {
+    records_.reserve(project.screens.size());
+    for (const CMainView& screen : project.screens) records_.emplace_back(screen.components.size());
+  }
 
   Result<CompiledImage> Run() {
     if (Status st = Encode(); !st) return Error{st.error()};
@@ -65,7 +48,7 @@ class CompileRun {
     // Checked before the alarm list too, so a record that is not as long as
     // it said cannot hide behind an alarm list that is off the other way.
     const bool alarmListInPlace = image.size() == OffsetOf(alarmListAddress_);
-    if (AlarmListPresent()) project_.alarms.AppendRecords(image);
+    if (AlarmListPresent()) CAlarmList::AppendRecords(alarmRecords_, image);
     if (image.size() >= kImageCapacity) return Error{msg::kImageTooLarge};
     if (!alarmListInPlace || image.size() != OffsetOf(endAddress_)) return Error{msg::kImageAddressMismatch};
 
@@ -74,14 +57,16 @@ class CompileRun {
     result.limitWarning = flags_.limitWarning;
     result.passwordUsed = flags_.passwordUsed;
     result.driver = std::move(*driver);
+    result.repairs = std::move(repairs_);
+    AddSettingRepairs(*header, result.repairs);
     result.summary = Summary(*header);
     return result;
   }
 
  private:
-  // One screen's components in directory and record order.
+  // One screen's components (list positions) in directory and record order.
   struct ScreenOrder {
-    std::vector<CBase*> components;
+    std::vector<size_t> components;
   };
 
   bool AlarmListPresent() const { return project_.alarms.HasTexts(); }
@@ -90,36 +75,47 @@ class CompileRun {
   uint16_t TextBase() const { return static_cast<uint16_t>(LampCodes() + tables_.imageList.size()); }
   uint16_t KeyBase() const { return LampCodes(); }
 
-  // Step 2.
+  // Step 1.
   Status Encode() {
-    for (CMainView& screen : project_.screens) {
+    for (size_t s = 0; s < project_.screens.size(); ++s) {
+      const CMainView& screen = project_.screens[s];
       if (screen.components.size() > kMaxScreenComponents) {
         return Error{msg::TooManyComponents(screen.number, screen.components.size())};
       }
-      NumberTrends(screen);
+      NumberTrends(screen, records_[s]);
       for (size_t i = 0; i < screen.components.size(); ++i) {
-        CBase& c = *screen.components[i];
+        const CBase& c = *screen.components[i];
         const auto classKind = ClassKind(c);
         if (!classKind || *classKind != c.Kind()) {
           return Error{msg::InComponent(screen.number, i + 1, classKind ? int(*classKind) : 0,
                                         msg::KindCodeMismatch(c.kind))};
         }
-        c.CalcRecordLength();
-        RecordContext context{project_.profile, flags_};
-        c.BuildRecord(context);
-        if (Status st = c.EncodeText(tables_); !st) {
+        // The record holds each coordinate in one byte: a position off the
+        // panel would come out as another one.
+        if (c.x < 0 || c.x >= kLcdWidth || c.y < 0 || c.y >= kLcdHeight) {
+          return Error{msg::InComponent(screen.number, i + 1, c.kind, msg::PositionOffPanel(c.x, c.y))};
+        }
+        DownloadRecord& out = records_[s][i];
+        std::vector<FieldRepair> repairs;
+        RecordContext context{project_.profile, flags_, repairs};
+        c.CalcRecordLength(out);
+        c.BuildRecord(out, context);
+        for (const FieldRepair& r : repairs) {
+          repairs_.push_back({CompileRepair::Target::Component, screen.number, screen.id, i + 1, c.kind, c.id,
+                              r.field, r.oldValue, r.newValue});
+        }
+        if (Status st = c.EncodeText(out, tables_); !st) {
           return Error{msg::InComponent(screen.number, i + 1, c.kind, st.error())};
         }
         if (c.Kind() == ComponentKind::Light) lamps_ = true;
       }
     }
     if (AlarmListPresent()) {
-      CAlarmList& alarms = project_.alarms;
+      const CAlarmList& alarms = project_.alarms;
       if (alarms.texts.size() > CAlarmList::kMaxTexts) return Error{msg::AlarmListTooLong(alarms.texts.size())};
-      alarms.CalcSizes();
       // Every component is encoded, so the glyphs in front of the Chinese
       // ones are counted: the alarm texts take their final codes at once.
-      if (Status st = alarms.BuildRecords(tables_, TextBase(), project_.profile); !st) {
+      if (Status st = alarms.BuildRecords(alarmRecords_, tables_, TextBase(), project_.profile); !st) {
         return Error{msg::InAlarmList(st.error())};
       }
     }
@@ -127,18 +123,18 @@ class CompileRun {
   }
 
   // Each trend learns its place among the trends of its screen.
-  static void NumberTrends(CMainView& screen) {
-    std::vector<CTide*> trends;
-    for (auto& c : screen.components) {
-      if (auto* trend = dynamic_cast<CTide*>(c.get())) trends.push_back(trend);
+  static void NumberTrends(const CMainView& screen, std::vector<DownloadRecord>& records) {
+    std::vector<size_t> trends;
+    for (size_t i = 0; i < screen.components.size(); ++i) {
+      if (screen.components[i]->Kind() == ComponentKind::Trend) trends.push_back(i);
     }
-    for (size_t i = 0; i < trends.size(); ++i) {
-      trends[i]->trendIndex = static_cast<uint8_t>(i);
-      trends[i]->trendCount = static_cast<uint8_t>(trends.size());
+    for (size_t k = 0; k < trends.size(); ++k) {
+      records[trends[k]].trendIndex = static_cast<uint8_t>(k);
+      records[trends[k]].trendCount = static_cast<uint8_t>(trends.size());
     }
   }
 
-  // Step 3, the glyphs: all 32-byte glyphs share one code space (lamps, key
+  // Step 2, the glyphs: all 32-byte glyphs share one code space (lamps, key
   // symbols, Chinese), the ASCII glyphs have their own.
   Status ReadGlyphs() {
     auto fonts = sources_.Fonts();
@@ -160,27 +156,30 @@ class CompileRun {
     return Status::Ok();
   }
 
-  // Step 3, the codes: texts were encoded with base 0 and keys by their
+  // Step 2, the codes: texts were encoded with base 0 and keys by their
   // place in the image list; the glyphs in front of them move them on.
   // Pictures take their data addresses, one after the other.
   void Relocate() {
     uint16_t pictureAddress = static_cast<uint16_t>(kImageDataAddress + wideGlyphs_.size() + asciiGlyphs_.size());
-    for (CMainView& screen : project_.screens) {
-      for (auto& c : screen.components) {
-        switch (c->Kind()) {
+    for (size_t s = 0; s < project_.screens.size(); ++s) {
+      const CMainView& screen = project_.screens[s];
+      for (size_t i = 0; i < screen.components.size(); ++i) {
+        const CBase& c = *screen.components[i];
+        DownloadRecord& out = records_[s][i];
+        switch (c.Kind()) {
           case ComponentKind::Text:
           case ComponentKind::DynamicText: {
             uint16_t base = TextBase();
-            c->RelocateText(base);
+            c.RelocateText(out, base);
             break;
           }
           case ComponentKind::FunctionKey: {
             uint16_t base = KeyBase();
-            c->RelocateText(base);
+            c.RelocateText(out, base);
             break;
           }
           case ComponentKind::Picture:
-            c->RelocateText(pictureAddress);
+            c.RelocateText(out, pictureAddress);
             break;
           default:
             break;
@@ -189,7 +188,7 @@ class CompileRun {
     }
   }
 
-  // Step 4. Addresses are 16 bits and wrap in an image too large for the
+  // Step 3. Addresses are 16 bits and wrap in an image too large for the
   // panel; such an image is refused before anything looks at them.
   void AssignAddresses() {
     asciiGlyphAddress_ = static_cast<uint16_t>(kImageDataAddress + wideGlyphs_.size());
@@ -205,35 +204,41 @@ class CompileRun {
       Append16(screenTable_, running);
       running = static_cast<uint16_t>(running + kDirectoryEntrySize * screen.components.size());
     }
-    for (CMainView& screen : project_.screens) {
+    for (size_t s = 0; s < project_.screens.size(); ++s) {
+      const CMainView& screen = project_.screens[s];
       orders_.push_back(OrderOf(screen));
-      for (CBase* c : orders_.back().components) c->AppendDirectoryEntry(directory_, running);
+      for (size_t i : orders_.back().components) {
+        screen.components[i]->AppendDirectoryEntry(records_[s][i], directory_, running);
+      }
     }
-    for (CMainView& screen : project_.screens) {
-      for (auto& c : screen.components) {
-        if (auto* dynamic = dynamic_cast<CDynamic*>(c.get())) dynamic->FillTextOffsets(running);
+    for (size_t s = 0; s < project_.screens.size(); ++s) {
+      const CMainView& screen = project_.screens[s];
+      for (size_t i = 0; i < screen.components.size(); ++i) {
+        if (const auto* dynamic = dynamic_cast<const CDynamic*>(screen.components[i].get())) {
+          dynamic->FillTextOffsets(records_[s][i], running);
+        }
       }
     }
     alarmListAddress_ = running;
-    if (AlarmListPresent()) project_.alarms.AssignOffsets(running);
+    if (AlarmListPresent()) project_.alarms.AssignOffsets(alarmRecords_, running);
     endAddress_ = running;
   }
 
   // The screen's components other than registers in list order, then its
   // registers by row and column (the panel's input order).
-  static ScreenOrder OrderOf(CMainView& screen) {
+  static ScreenOrder OrderOf(const CMainView& screen) {
     ScreenOrder order;
     std::vector<uint8_t> sortKeys;
     for (size_t i = 0; i < screen.components.size(); ++i) {
-      CBase& c = *screen.components[i];
+      const CBase& c = *screen.components[i];
       if (c.Kind() == ComponentKind::Register) {
         c.AppendSortKey(sortKeys, static_cast<uint8_t>(i));  // at most 255 components: i fits
       } else {
-        order.components.push_back(&c);
+        order.components.push_back(i);
       }
     }
     SortByRowColumn(sortKeys);  // whole triples by construction
-    for (uint8_t index : sortKeys) order.components.push_back(screen.components[index].get());
+    for (uint8_t index : sortKeys) order.components.push_back(index);
     return order;
   }
 
@@ -248,7 +253,7 @@ class CompileRun {
     return in;
   }
 
-  // Step 6, in the order of the image layout, up to the alarm list.
+  // Step 5, in the order of the image layout, up to the alarm list.
   std::vector<uint8_t> AssembleScreenData(const ImageHeaderBytes& header) {
     std::vector<uint8_t> image(header.begin(), header.end());
     image.insert(image.end(), wideGlyphs_.begin(), wideGlyphs_.end());
@@ -256,10 +261,14 @@ class CompileRun {
     image.insert(image.end(), tables_.pictureData.begin(), tables_.pictureData.end());
     image.insert(image.end(), screenTable_.begin(), screenTable_.end());
     image.insert(image.end(), directory_.begin(), directory_.end());
-    for (const ScreenOrder& order : orders_) {
-      for (const CBase* c : order.components) {
-        c->AppendRecord(image);
-        if (const auto* dynamic = dynamic_cast<const CDynamic*>(c)) dynamic->AppendTextBlock(dynamicTexts_);
+    for (size_t s = 0; s < orders_.size(); ++s) {
+      const CMainView& screen = project_.screens[s];
+      for (size_t i : orders_[s].components) {
+        const DownloadRecord& built = records_[s][i];
+        CBase::AppendRecord(built, image);
+        if (const auto* dynamic = dynamic_cast<const CDynamic*>(screen.components[i].get())) {
+          dynamic->AppendTextBlock(built, dynamicTexts_);
+        }
       }
     }
     image.insert(image.end(), dynamicTexts_.begin(), dynamicTexts_.end());
@@ -282,10 +291,30 @@ class CompileRun {
     return s;
   }
 
-  Project& project_;
+  // The start-up and saver screens as sent, where they differ from the
+  // settings.
+  void AddSettingRepairs(const ImageHeaderResult& header, std::vector<CompileRepair>& repairs) const {
+    const ProjectSettings& s = project_.settings;
+    const auto add = [&repairs](const char* field, uint16_t oldValue, uint16_t newValue) {
+      CompileRepair r;
+      r.target = CompileRepair::Target::Settings;
+      r.field = field;
+      r.oldValue = oldValue;
+      r.newValue = newValue;
+      repairs.push_back(std::move(r));
+    };
+    if (header.initialScreenCorrected) add("initialScreen", s.initialScreen, header.initialScreen);
+    if (header.saverScreenCorrected) add("saverScreen", s.saverScreen, header.saverScreen);
+  }
+
+  const Project& project_;
   CompileSources& sources_;
   CompileTables tables_;
   CompileFlags flags_;
+  // One record per component, [screen][position in its list].
+  std::vector<std::vector<DownloadRecord>> records_;
+  AlarmRecords alarmRecords_;
+  std::vector<CompileRepair> repairs_;
   bool lamps_ = false;
   std::vector<uint8_t> wideGlyphs_;  // lamps, key symbols, Chinese
   std::vector<uint8_t> asciiGlyphs_;
@@ -301,8 +330,12 @@ class CompileRun {
 
 }  // namespace
 
-Result<CompiledImage> CompileImage(Project& project, CompileSources& sources) {
-  RecordsReleaser releaser(project);
+std::string DescribeRepair(const CompileRepair& r) {
+  if (r.target == CompileRepair::Target::Settings) return msg::SettingRepaired(r.field, r.oldValue, r.newValue);
+  return msg::InComponent(r.screenNumber, r.position, r.kind, msg::ValueRepaired(r.field, r.oldValue, r.newValue));
+}
+
+Result<CompiledImage> CompileImage(const Project& project, CompileSources& sources) {
   return CompileRun(project, sources).Run();
 }
 

@@ -1,6 +1,10 @@
 #include "core/image/ImageHeader.h"
 
+#include <optional>
+#include <string>
+
 #include "core/Messages.h"
+#include "core/project/LinkDefaults.h"
 #include "core/protocol/AreaTypeCode.h"
 
 namespace pv570 {
@@ -11,27 +15,46 @@ void Put16(ImageHeaderBytes& h, size_t offset, uint16_t value) {
   h[offset + 1] = static_cast<uint8_t>(value);
 }
 
-// Changes `setting` to the first screen's number (1 without screens) when
-// no screen has it; true when it changed.
-bool CorrectScreenSetting(const Project& project, uint16_t& setting) {
-  if (project.FindScreen(setting) >= 0) return false;
-  const uint16_t first = project.screens.empty() ? uint16_t{1} : project.screens.front().number;
-  if (first == setting) return false;
-  setting = first;
-  return true;
+// The screen number sent for a setting: the setting when a screen has it,
+// anywhere in the list (a file may hold its screens out of order), else the
+// first screen's number (1 without screens).
+uint16_t ScreenSent(const Project& project, uint16_t setting) {
+  if (project.FindScreenAnywhere(setting)) return setting;
+  return project.screens.empty() ? uint16_t{1} : project.screens.front().number;
+}
+
+// A settings index the panel would read as another choice, or as none.
+std::optional<std::string> IndexOutsideList(const char* field, uint8_t index, size_t listSize) {
+  if (index < listSize) return std::nullopt;
+  return msg::SettingIndexOutOfRange(field, index, listSize);
+}
+
+std::optional<std::string> CheckLinkIndexes(const Project& project) {
+  const ProjectSettings& s = project.settings;
+  for (auto problem : {IndexOutsideList("baudIndex", s.baudIndex, BaudRates(project.protocolCode).size()),
+                       IndexOutsideList("dataBitsIndex", s.dataBitsIndex, DataBitsOptions().size()),
+                       IndexOutsideList("stopBitsIndex", s.stopBitsIndex, StopBitsOptions().size()),
+                       IndexOutsideList("parityIndex", s.parityIndex, ParityOptions().size()),
+                       IndexOutsideList("linkType", s.linkType, LinkTypeOptions().size())}) {
+    if (problem) return problem;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-Result<ImageHeaderResult> BuildImageHeader(Project& project, const ImageHeaderInputs& in) {
-  ProjectSettings& s = project.settings;
+Result<ImageHeaderResult> BuildImageHeader(const Project& project, const ImageHeaderInputs& in) {
+  const ProjectSettings& s = project.settings;
   if (s.password > 9999) return Error{msg::PasswordOutOfRange(s.password)};
   if (s.saverTime >= kSaverDelayMinutes.size()) return Error{msg::SaverTimeOutOfRange(s.saverTime)};
+  if (auto problem = CheckLinkIndexes(project)) return Error{*problem};
 
   ImageHeaderResult result;
-  result.initialScreenCorrected = CorrectScreenSetting(project, s.initialScreen);
   const bool saverShowsScreen = s.saverAction == 1;
-  if (saverShowsScreen) result.saverScreenCorrected = CorrectScreenSetting(project, s.saverScreen);
+  result.initialScreen = ScreenSent(project, s.initialScreen);
+  result.initialScreenCorrected = result.initialScreen != s.initialScreen;
+  result.saverScreen = saverShowsScreen ? ScreenSent(project, s.saverScreen) : uint16_t{0};
+  result.saverScreenCorrected = saverShowsScreen && result.saverScreen != s.saverScreen;
 
   namespace at = image_header;
   ImageHeaderBytes& h = result.bytes;
@@ -46,8 +69,8 @@ Result<ImageHeaderResult> BuildImageHeader(Project& project, const ImageHeaderIn
   h[at::kDriverVersion] = in.driverVersion;
   h[at::kFileVersion] = s.fileVersion;
   Put16(h, at::kScreenCount, static_cast<uint16_t>(project.screens.size()));
-  Put16(h, at::kInitialScreen, s.initialScreen);
-  Put16(h, at::kSaverScreen, saverShowsScreen ? s.saverScreen : uint16_t{0});
+  Put16(h, at::kInitialScreen, result.initialScreen);
+  Put16(h, at::kSaverScreen, result.saverScreen);
   h[at::kSaverMinutes] = kSaverDelayMinutes[s.saverTime];
   h[at::kControlStation] = s.controlStation;
   h[at::kControlType] = AreaTypeCode(project.profile, s.controlArea, AreaList::Register);

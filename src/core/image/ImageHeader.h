@@ -27,17 +27,21 @@ struct ImageHeaderInputs {
 
 struct ImageHeaderResult {
   ImageHeaderBytes bytes{};
-  // Settings changed in the project because they named no screen.
+  // The start-up and saver screens as sent, and whether they differ from
+  // the settings because the settings named no screen.
+  uint16_t initialScreen = 0;
+  uint16_t saverScreen = 0;
   bool initialScreenCorrected = false;
   bool saverScreenCorrected = false;
 };
 
-// Builds the header. First refuses a password above 9999 and a saver delay
-// index above 10, which the header has no form for (the project is then
-// unchanged). Then, in the project: an initialScreen that no screen has
-// becomes the first screen's number (1 without screens), and so does the
-// saverScreen when the saver shows a screen (saverAction 1; otherwise the
-// header carries 0 and the setting is left alone).
-Result<ImageHeaderResult> BuildImageHeader(Project& project, const ImageHeaderInputs& inputs);
+// Builds the header from the project, which it only reads. First refuses
+// what the header has no form for: a password above 9999, a saver delay
+// index above 10, and a baud, data bits, stop bits, parity or link type
+// index outside the list it picks from. Then an initialScreen that no
+// screen has (wherever it stands in the list) is sent as the first screen's
+// number (1 without screens), and so is the saverScreen when the saver
+// shows a screen (saverAction 1; otherwise the header carries 0).
+Result<ImageHeaderResult> BuildImageHeader(const Project& project, const ImageHeaderInputs& inputs);
 
 }  // namespace pv570

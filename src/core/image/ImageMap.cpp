@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/Messages.h"
 #include "core/components/ComponentKind.h"
 #include "core/datafiles/Glyphs.h"
 #include "core/image/ImageLayout.h"
@@ -306,6 +307,15 @@ std::string ImageKindName(uint8_t kind) {
     case ComponentKind::DynamicText: return "dynamic";
   }
   return "kind " + std::to_string(kind);
+}
+
+std::optional<std::string> NotAnImageReason(std::span<const uint8_t> bytes) {
+  if (bytes.size() < kImageHeaderSize) return msg::ImageShorterThanHeader(bytes.size());
+  if (bytes.size() >= kImageCapacity) return msg::ImageTooLong(bytes.size());
+  const ImageHeaderFields h = ReadHeader(ImageBytes(bytes));
+  if (h.mark != kImageCompiledMark && h.mark != kImageCompleteMark) return std::string(msg::kImageMarkMissing);
+  if (h.dataAddress != kImageDataAddress) return std::string(msg::kImageDataAddressWrong);
+  return std::nullopt;
 }
 
 Result<ImageMap> DecodeImage(std::span<const uint8_t> image) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,6 +88,13 @@ struct ImageMap {
 
 // Fails only for fewer bytes than the 48-byte header.
 Result<ImageMap> DecodeImage(std::span<const uint8_t> image);
+
+// Why the bytes are no download image at all, or nullopt when they may be
+// one (damaged or not: DecodeImage lists what does not add up). An image
+// starts with its mark (ff ff compiled, 5a a5 complete), names 0x8030 as
+// the start of its data, and is 48 to 32767 bytes long; a project file or
+// random bytes fail these (random bytes pass by a chance of 1 in 2^31).
+std::optional<std::string> NotAnImageReason(std::span<const uint8_t> bytes);
 
 // The panel's name of a component kind ("text", "register", ...), "kind N"
 // for an unknown one.

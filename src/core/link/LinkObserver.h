@@ -5,6 +5,7 @@
 // to its own thread and answers the two questions from flags it sets there.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,6 +32,14 @@ class LinkObserver {
 
   // The progress position, 0..10000; it never goes back.
   virtual void OnProgress(int /*position*/) {}
+  // Once the panel has identified itself: the bytes the transfer will carry,
+  // the image and, when the panel needs it, the driver (0 otherwise). The
+  // erase frame, the completion mark and frames sent again are not counted.
+  virtual void OnTransferPlanned(size_t /*imageBytes*/, size_t /*driverBytes*/) {}
+  // A write frame of the driver or the image was accepted with these many
+  // data bytes; their sum reaches the planned total when the transfer
+  // completes.
+  virtual void OnDelivered(size_t /*bytes*/) {}
   // Byte 4 of the panel's identity: its hardware version, which tells the
   // panel model.
   virtual void OnHardwareType(uint8_t /*hardwareVersion*/) {}

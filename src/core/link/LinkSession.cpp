@@ -95,6 +95,7 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
   const bool sendDriver =
       job.forceDriver || panelProtocol != job.protocolCode || panelDriverVersion != driver.version;
   const size_t driverSize = sendDriver ? driver.bytes.size() : 0;
+  observer_.OnTransferPlanned(image.size(), driverSize);
   const int steps = LinkStepCount(image.size(), driverSize);
   const int step = (kFullProgress + steps / 2) / steps;
   Advance(step);
@@ -187,6 +188,7 @@ LinkSession::SendResult LinkSession::SendBlock(std::span<const uint8_t> block, u
     const auto data = block.subspan(offset, std::min(link::kMaxWriteData, block.size() - offset));
     const SendResult r = SendWrite(static_cast<uint16_t>(address + offset), data);
     if (r != SendResult::kAccepted) return r;
+    observer_.OnDelivered(data.size());
     Advance(step);
   }
   return SendResult::kAccepted;

@@ -22,16 +22,17 @@ TEST(AlarmListDownloadRecords, HeaderAndTextRecordsOfThreeTexts) {
   alarms.address = 100;
   alarms.texts = {"A", kZhong, "AB"};
   CompileTables tables;
+  AlarmRecords records;
   tables.ascii = {'x'};  // characters of the screens come first
-  ASSERT_TRUE(alarms.BuildRecords(tables, 6, protocol).ok());
-  EXPECT_EQ(alarms.headerLength, 19);
-  EXPECT_EQ(alarms.textSizes, (std::vector<uint16_t>{19, 20, 20}));
-  EXPECT_EQ(alarms.textTotal, 59u);
+  ASSERT_TRUE(alarms.BuildRecords(records, tables, 6, protocol).ok());
+  EXPECT_EQ(records.headerLength, 19);
+  EXPECT_EQ(records.textSizes, (std::vector<uint16_t>{19, 20, 20}));
+  EXPECT_EQ(records.textTotal, 59u);
 
   uint16_t running = 0x9000;
-  alarms.AssignOffsets(running);
+  alarms.AssignOffsets(records, running);
   EXPECT_EQ(running, 0x9000 + 19 + 59);
-  EXPECT_EQ(alarms.header, (Bytes{
+  EXPECT_EQ(records.header, (Bytes{
                                3,                 // texts
                                1, 0,              //
                                1,                 // station
@@ -52,14 +53,14 @@ TEST(AlarmListDownloadRecords, HeaderAndTextRecordsOfThreeTexts) {
                               Bytes{2}, zeros, Bytes{1, 2}}) {          // "AB"
     expected.insert(expected.end(), record.begin(), record.end());
   }
-  EXPECT_EQ(alarms.textRecords, expected);
+  EXPECT_EQ(records.textRecords, expected);
   EXPECT_EQ(tables.ascii, (Bytes{'x', 'A', 'B'}));
 
   Bytes image = {0xEE};
-  alarms.AppendRecords(image);
+  CAlarmList::AppendRecords(records, image);
   ASSERT_EQ(image.size(), 1u + 19 + 59);
-  EXPECT_EQ(Slice(image, 1, 20), alarms.header);
-  EXPECT_EQ(Slice(image, 20, image.size()), alarms.textRecords);
+  EXPECT_EQ(Slice(image, 1, 20), records.header);
+  EXPECT_EQ(Slice(image, 20, image.size()), records.textRecords);
 }
 
 TEST(AlarmListDownloadRecords, StartCoilByProtocol) {
@@ -102,9 +103,10 @@ TEST(AlarmListDownloadRecords, StartCoilByProtocol) {
     alarms.bitOffset = c.bitOffset;
     alarms.texts = {"A"};
     CompileTables tables;
-    ASSERT_TRUE(alarms.BuildRecords(tables, 0, protocol).ok());
-    EXPECT_EQ(Slice(alarms.header, 4, 10), c.bytes4to9) << "protocol " << int(c.protocol);
-    EXPECT_EQ(alarms.header[3], alarms.station);
+    AlarmRecords records;
+    ASSERT_TRUE(alarms.BuildRecords(records, tables, 0, protocol).ok());
+    EXPECT_EQ(Slice(records.header, 4, 10), c.bytes4to9) << "protocol " << int(c.protocol);
+    EXPECT_EQ(records.header[3], alarms.station);
   }
 }
 
@@ -113,12 +115,13 @@ TEST(AlarmListDownloadRecords, CountMustFitOneByte) {
   CAlarmList alarms(protocol);
   alarms.texts.assign(255, "A");
   CompileTables tables;
-  ASSERT_TRUE(alarms.BuildRecords(tables, 0, protocol).ok());
-  EXPECT_EQ(alarms.header[0], 255);
-  EXPECT_EQ(Slice(alarms.header, 10 + 3 * 254, 11 + 3 * 254), (Bytes{254}));
+  AlarmRecords records;
+  ASSERT_TRUE(alarms.BuildRecords(records, tables, 0, protocol).ok());
+  EXPECT_EQ(records.header[0], 255);
+  EXPECT_EQ(Slice(records.header, 10 + 3 * 254, 11 + 3 * 254), (Bytes{254}));
 
   alarms.texts.push_back("A");
-  const Status status = alarms.BuildRecords(tables, 0, protocol);
+  const Status status = alarms.BuildRecords(records, tables, 0, protocol);
   ASSERT_FALSE(status.ok());
   EXPECT_NE(status.error().find("256"), std::string::npos) << status.error();
 }
@@ -129,25 +132,27 @@ TEST(AlarmListDownloadRecords, TextsThePanelCannotTakeAreRefused) {
     CAlarmList alarms(protocol);
     alarms.texts = {"ok", text};
     CompileTables tables;
-    EXPECT_FALSE(alarms.BuildRecords(tables, 0, protocol).ok());
+    AlarmRecords records;
+    EXPECT_FALSE(alarms.BuildRecords(records, tables, 0, protocol).ok());
   }
 }
 
-TEST(AlarmListDownloadRecords, EmptyListAndFreedListAppendNothing) {
+TEST(AlarmListDownloadRecords, EmptyListAndFreshRecordsAppendNothing) {
   const ProtocolProfile protocol = test::Protocol(3);
   CAlarmList alarms(protocol);
   EXPECT_FALSE(alarms.HasTexts());
   Bytes image;
-  alarms.AppendRecords(image);
+  CAlarmList::AppendRecords(AlarmRecords{}, image);
   EXPECT_TRUE(image.empty());
 
+  // What a run built stays with the run: the next one starts from nothing.
   alarms.texts = {"A"};
   CompileTables tables;
-  ASSERT_TRUE(alarms.BuildRecords(tables, 0, protocol).ok());
-  alarms.FreeRecords();
-  alarms.AppendRecords(image);
+  AlarmRecords built;
+  ASSERT_TRUE(alarms.BuildRecords(built, tables, 0, protocol).ok());
+  AlarmRecords next;
+  CAlarmList::AppendRecords(next, image);
   EXPECT_TRUE(image.empty());
-  EXPECT_TRUE(alarms.textSizes.empty());
 }
 
 TEST(AlarmListDownloadRecords, DownloadRecordsAreNotPartOfTheListsValue) {
@@ -156,7 +161,8 @@ TEST(AlarmListDownloadRecords, DownloadRecordsAreNotPartOfTheListsValue) {
   built.texts = {"A"};
   CAlarmList plain = built;
   CompileTables tables;
-  ASSERT_TRUE(built.BuildRecords(tables, 0, protocol).ok());
+  AlarmRecords records;
+  ASSERT_TRUE(built.BuildRecords(records, tables, 0, protocol).ok());
   EXPECT_EQ(built, plain);
   plain.bitOffset = 1;
   EXPECT_NE(built, plain);

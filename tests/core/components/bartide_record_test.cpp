@@ -17,7 +17,7 @@ TEST(BarDownloadRecord, NewBarOnA16BitArea) {
   test::Compile compile(3);  // first register area "4x": 2 bytes
   CBar bar(compile.protocol, Point{0, 0});
   ASSERT_TRUE(compile.Build(bar).ok());
-  EXPECT_EQ(bar.record, (Bytes{
+  EXPECT_EQ(compile.Of(bar).record, (Bytes{
                             0, 0,                    // x, y
                             0x20,                    // decimal
                             1,                       // station
@@ -40,7 +40,7 @@ TEST(BarDownloadRecord, DirectionIsSentAsOneBit) {
     CBar bar(compile.protocol, Point{0, 0});
     bar.direction = direction;
     ASSERT_TRUE(compile.Build(bar).ok());
-    EXPECT_EQ(bar.record[19], bits[direction]);
+    EXPECT_EQ(compile.Of(bar).record[19], bits[direction]);
   }
 }
 
@@ -65,12 +65,16 @@ TEST(BarDownloadRecord, InvertedScalesAreRepairedWithWarningThree) {
     bar.fullScale = c.full;
     bar.zeroScale = c.zero;
     ASSERT_TRUE(compile.Build(bar).ok());
-    EXPECT_EQ(Slice(bar.record, 11, 19), c.sent) << c.full << "/" << c.zero;
+    EXPECT_EQ(Slice(compile.Of(bar).record, 11, 19), c.sent) << c.full << "/" << c.zero;
     EXPECT_EQ(compile.flags.limitWarning, c.warned ? 3 : 0) << c.full << "/" << c.zero;
-    // The repaired scales stay in the component.
-    EXPECT_EQ(static_cast<uint32_t>(bar.fullScale),
-              uint32_t{bar.record[11]} << 24 | uint32_t{bar.record[12]} << 16 | uint32_t{bar.record[13]} << 8 |
-                  bar.record[14]);
+    // The component keeps what was entered; the repair is listed with the
+    // value sent.
+    EXPECT_EQ(bar.fullScale, c.full);
+    EXPECT_EQ(bar.zeroScale, c.zero);
+    const Bytes& record = compile.Of(bar).record;
+    EXPECT_EQ(static_cast<uint32_t>(compile.SentValue("fullScale", bar.fullScale)),
+              uint32_t{record[11]} << 24 | uint32_t{record[12]} << 16 | uint32_t{record[13]} << 8 | record[14]);
+    EXPECT_EQ(compile.repairs.empty(), !c.warned) << c.full << "/" << c.zero;
   }
 }
 
@@ -80,8 +84,8 @@ TEST(BarDownloadRecord, ParameterProtocolSendsTypeAndParameterWord) {
   bar.paramType = 100;  // a 32-bit parameter
   ASSERT_TRUE(compile.Build(bar).ok());
   // A new bar of protocol 31: group "RC", address 1, a 32-bit full scale.
-  EXPECT_EQ(Slice(bar.record, 4, 8), (Bytes{100, 0x01, 0x01, 4}));
-  EXPECT_EQ(Slice(bar.record, 11, 15), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Slice(compile.Of(bar).record, 4, 8), (Bytes{100, 0x01, 0x01, 4}));
+  EXPECT_EQ(Slice(compile.Of(bar).record, 11, 15), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST(TrendDownloadRecord, AllTwentyFourBytes) {
@@ -99,10 +103,10 @@ TEST(TrendDownloadRecord, AllTwentyFourBytes) {
   trend.zeroScale = -1000;
   trend.interval = 300;
   trend.points = 30;
-  trend.trendIndex = 1;
-  trend.trendCount = 2;
+  compile.Of(trend).trendIndex = 1;
+  compile.Of(trend).trendCount = 2;
   ASSERT_TRUE(compile.Build(trend).ok());
-  EXPECT_EQ(trend.record, (Bytes{
+  EXPECT_EQ(compile.Of(trend).record, (Bytes{
                               8, 4,                    // x, y
                               0x10,                    // signed
                               3,                       // station
@@ -125,14 +129,14 @@ TEST(TrendDownloadRecord, TwoTrendsOfAScreen) {
   test::Compile compile(3);
   CTide first(compile.protocol, Point{0, 0});
   CTide second(compile.protocol, Point{0, 0});
-  first.trendIndex = 0;
-  first.trendCount = 2;
-  second.trendIndex = 1;
-  second.trendCount = 2;
+  compile.Of(first).trendIndex = 0;
+  compile.Of(first).trendCount = 2;
+  compile.Of(second).trendIndex = 1;
+  compile.Of(second).trendCount = 2;
   ASSERT_TRUE(compile.Build(first).ok());
   ASSERT_TRUE(compile.Build(second).ok());
-  EXPECT_EQ(Slice(first.record, 22, 24), (Bytes{2, 0}));
-  EXPECT_EQ(Slice(second.record, 22, 24), (Bytes{2, 1}));
+  EXPECT_EQ(Slice(compile.Of(first).record, 22, 24), (Bytes{2, 0}));
+  EXPECT_EQ(Slice(compile.Of(second).record, 22, 24), (Bytes{2, 1}));
 }
 
 }  // namespace

@@ -133,7 +133,6 @@ TEST(BarTideDefaults, NewBarAndTrend) {
   EXPECT_EQ(trend.interval, 5);
   EXPECT_EQ(trend.address, 0);
   EXPECT_EQ(trend.station, 0);
-  EXPECT_EQ(trend.trendIndex + trend.trendCount, 0);
 }
 
 TEST(BarTideDefaults, FullScaleTakesAllBitsOfTheFirstRegisterArea) {
@@ -178,22 +177,14 @@ TEST(BarTideGeometry, RectFollowsWidthAndHeightInDots) {
   EXPECT_EQ(trend.RectAt(0, 0), (Rect{0, 0, 216, 108}));  // 96 x 48 dots
 }
 
-TEST(BarTideCopy, TrendNumberingIsNotCopied) {
+TEST(BarTideCopy, CopiesEveryStoredField) {
   CTide trend(Profile(3));
   test::ReadInto(trend, Cat({CommonFields(7), kParamFields, kTideFields, Zeros(99)}));
-  trend.trendIndex = 1;
-  trend.trendCount = 2;
-  trend.record.assign(24, 0xAA);
-  trend.recordLength = 24;
 
   auto copy = trend.Clone();
   const auto& t = static_cast<const CTide&>(*copy);
   EXPECT_EQ(test::Written(t), test::Written(trend));
   EXPECT_EQ(t.CanvasRect(), trend.CanvasRect());
-  EXPECT_EQ(t.trendIndex, 0);
-  EXPECT_EQ(t.trendCount, 0);
-  EXPECT_EQ(t.recordLength, 0);
-  EXPECT_TRUE(t.record.empty());
 
   CBar bar(Profile(3));
   test::ReadInto(bar, Cat({CommonFields(6), kParamFields, kBarFields, Zeros(99)}));

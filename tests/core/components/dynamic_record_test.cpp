@@ -22,8 +22,8 @@ TEST(DynamicDownloadRecord, NewDynamicTextHasOneRowAndA16ByteRecord) {
   dynamic.y = 16;
   ASSERT_TRUE(compile.Build(dynamic).ok());
 
-  EXPECT_EQ(dynamic.recordLength, 16);
-  EXPECT_EQ(dynamic.record, (Bytes{
+  EXPECT_EQ(compile.Of(dynamic).recordLength, 16);
+  EXPECT_EQ(compile.Of(dynamic).record, (Bytes{
                                 8, 16,       // x, y
                                 0x20,        // decimal
                                 1,           // station
@@ -36,12 +36,12 @@ TEST(DynamicDownloadRecord, NewDynamicTextHasOneRowAndA16ByteRecord) {
                                 2,           // maxTextLength
                                 0, 0, 0, 0,  // value and entry address, filled later
                             }));
-  EXPECT_EQ(dynamic.textBlockLength, 4);
-  EXPECT_EQ(dynamic.textBlock, (Bytes{0x20, 2, 0, 1}));
+  EXPECT_EQ(compile.Of(dynamic).textBlockLength, 4);
+  EXPECT_EQ(compile.Of(dynamic).textBlock, (Bytes{0x20, 2, 0, 1}));
 
   uint16_t running = 0x8100;
-  dynamic.FillTextOffsets(running);
-  EXPECT_EQ(Slice(dynamic.record, 12, 16), (Bytes{0x00, 0x01, 0x81, 0x00}));
+  dynamic.FillTextOffsets(compile.Of(dynamic), running);
+  EXPECT_EQ(Slice(compile.Of(dynamic).record, 12, 16), (Bytes{0x00, 0x01, 0x81, 0x00}));
   EXPECT_EQ(running, 0x8104);
 }
 
@@ -60,20 +60,20 @@ TEST(DynamicDownloadRecord, OnlyRowsWithAValueGoInTableOrder) {
   dynamic.values[5] = 0x12345;  // only the low 16 bits are sent
   ASSERT_TRUE(compile.Build(dynamic).ok());
 
-  EXPECT_EQ(dynamic.recordLength, 24);
-  EXPECT_EQ(dynamic.record[10], 3);
-  EXPECT_EQ(dynamic.textBlock, (Bytes{
+  EXPECT_EQ(compile.Of(dynamic).recordLength, 24);
+  EXPECT_EQ(compile.Of(dynamic).record[10], 3);
+  EXPECT_EQ(compile.Of(dynamic).textBlock, (Bytes{
                                    0x20, 1, 0x00,        // "X"
                                    0x20, 2, 0x80, 0x00,  // 中
                                    0x20, 1, 0x01,        // "Z"
                                }));
   uint16_t base = 3;
-  dynamic.RelocateText(base);
-  EXPECT_EQ(dynamic.textBlock, (Bytes{0x20, 1, 0x00, 0x20, 2, 0x80, 0x03, 0x20, 1, 0x01}));
+  dynamic.RelocateText(compile.Of(dynamic), base);
+  EXPECT_EQ(compile.Of(dynamic).textBlock, (Bytes{0x20, 1, 0x00, 0x20, 2, 0x80, 0x03, 0x20, 1, 0x01}));
 
   uint16_t running = 0x9000;
-  dynamic.FillTextOffsets(running);
-  EXPECT_EQ(Slice(dynamic.record, 12, 24), (Bytes{
+  dynamic.FillTextOffsets(compile.Of(dynamic), running);
+  EXPECT_EQ(Slice(compile.Of(dynamic).record, 12, 24), (Bytes{
                                                0x00, 0x07, 0x90, 0x00,  //
                                                0xFF, 0xFF, 0x90, 0x03,  //
                                                0x23, 0x45, 0x90, 0x07,  //
@@ -90,10 +90,10 @@ TEST(DynamicDownloadRecord, AllSixtyFourRowsGiveA268ByteRecord) {
     dynamic.values[row] = static_cast<int32_t>(row);
   }
   ASSERT_TRUE(compile.Build(dynamic).ok());
-  EXPECT_EQ(dynamic.recordLength, 268);
-  EXPECT_EQ(dynamic.record.size(), 268u);
-  EXPECT_EQ(dynamic.record[10], 64);
-  EXPECT_EQ(dynamic.textBlockLength, 64 * 3);
+  EXPECT_EQ(compile.Of(dynamic).recordLength, 268);
+  EXPECT_EQ(compile.Of(dynamic).record.size(), 268u);
+  EXPECT_EQ(compile.Of(dynamic).record[10], 64);
+  EXPECT_EQ(compile.Of(dynamic).textBlockLength, 64 * 3);
 }
 
 TEST(DynamicDownloadRecord, TwoDynamicTextsShareTheTextBlock) {
@@ -105,19 +105,19 @@ TEST(DynamicDownloadRecord, TwoDynamicTextsShareTheTextBlock) {
   second.values[1] = 2;
   ASSERT_TRUE(compile.Build(first).ok());
   ASSERT_TRUE(compile.Build(second).ok());
-  EXPECT_EQ(second.textBlock, (Bytes{0x20, 4, 1, 0, 0x80, 0x00, 0x20, 1, 2}));
+  EXPECT_EQ(compile.Of(second).textBlock, (Bytes{0x20, 4, 1, 0, 0x80, 0x00, 0x20, 1, 2}));
 
   uint16_t running = 0x9000;
-  first.FillTextOffsets(running);
-  second.FillTextOffsets(running);
+  first.FillTextOffsets(compile.Of(first), running);
+  second.FillTextOffsets(compile.Of(second), running);
   // The second one's first entry follows the first one's whole text block.
-  EXPECT_EQ(Slice(second.record, 14, 16), (Bytes{0x90, 0x04}));
-  EXPECT_EQ(Slice(second.record, 18, 20), (Bytes{0x90, 0x0A}));
+  EXPECT_EQ(Slice(compile.Of(second).record, 14, 16), (Bytes{0x90, 0x04}));
+  EXPECT_EQ(Slice(compile.Of(second).record, 18, 20), (Bytes{0x90, 0x0A}));
   EXPECT_EQ(running, 0x900D);
 
   std::vector<uint8_t> block;
-  first.AppendTextBlock(block);
-  second.AppendTextBlock(block);
+  first.AppendTextBlock(compile.Of(first), block);
+  second.AppendTextBlock(compile.Of(second), block);
   EXPECT_EQ(block, (Bytes{0x20, 2, 0, 1, 0x20, 4, 1, 0, 0x80, 0x00, 0x20, 1, 2}));
 }
 
@@ -135,9 +135,9 @@ TEST(DynamicDownloadRecord, AttributesAddressAndReadLength) {
   dynamic.regCount = 2;
   dynamic.subAddress = 3;
   ASSERT_TRUE(compile.Build(dynamic).ok());
-  EXPECT_EQ(Slice(dynamic.record, 0, 12), (Bytes{0, 0, 0x3B, 9, 0x82, 0x12, 0x34, 4, 3, 0, 1, 1}));
+  EXPECT_EQ(Slice(compile.Of(dynamic).record, 0, 12), (Bytes{0, 0, 0x3B, 9, 0x82, 0x12, 0x34, 4, 3, 0, 1, 1}));
   // Every text entry repeats the attributes.
-  EXPECT_EQ(dynamic.textBlock[0], 0x3B);
+  EXPECT_EQ(compile.Of(dynamic).textBlock[0], 0x3B);
 }
 
 TEST(DynamicDownloadRecord, ParameterProtocolSendsTypeAndParameterAddress) {
@@ -147,7 +147,7 @@ TEST(DynamicDownloadRecord, ParameterProtocolSendsTypeAndParameterAddress) {
   dynamic.paramAddress = 0x0105;
   dynamic.address = 0x77;
   ASSERT_TRUE(compile.Build(dynamic).ok());
-  EXPECT_EQ(Slice(dynamic.record, 4, 8), (Bytes{50, 0x01, 0x05, 2}));
+  EXPECT_EQ(Slice(compile.Of(dynamic).record, 4, 8), (Bytes{50, 0x01, 0x05, 2}));
 }
 
 TEST(DynamicDownloadRecord, RowTextTooLongIsRefused) {
@@ -172,24 +172,22 @@ TEST(DynamicDownloadRecord, MoreRowsThanThePanelTakesAreRefused) {
   EXPECT_NE(status.error().find("65"), std::string::npos) << status.error();
 }
 
-TEST(DynamicDownloadRecord, FreeRecordDropsEverythingBuilt) {
+TEST(DynamicDownloadRecord, BuildingLeavesTheComponentAsItWas) {
   test::Compile compile(3);
   CDynamic dynamic(compile.protocol, Point{0, 0}, "AB");
+  Json before;
+  dynamic.ToJson(before);
   ASSERT_TRUE(compile.Build(dynamic).ok());
-  dynamic.FreeRecord();
-  EXPECT_TRUE(dynamic.record.empty());
-  EXPECT_EQ(dynamic.recordLength, 0);
-  EXPECT_TRUE(dynamic.textBlock.empty());
-  EXPECT_EQ(dynamic.textBlockLength, 0);
-  EXPECT_TRUE(dynamic.usedTexts.empty());
-  EXPECT_TRUE(dynamic.usedValues.empty());
-  EXPECT_TRUE(dynamic.entrySizes.empty());
+  Json after;
+  dynamic.ToJson(after);
+  EXPECT_EQ(after, before);
 
   // A second compile builds the same record again, not twice the rows.
   test::Compile again(3);
   ASSERT_TRUE(again.Build(dynamic).ok());
-  EXPECT_EQ(dynamic.recordLength, 16);
-  EXPECT_EQ(dynamic.textBlock, (Bytes{0x20, 2, 0, 1}));
+  EXPECT_EQ(again.Of(dynamic).recordLength, 16);
+  EXPECT_EQ(again.Of(dynamic).textBlock, (Bytes{0x20, 2, 0, 1}));
+  EXPECT_EQ(again.Of(dynamic).record, compile.Of(dynamic).record);
 }
 
 }  // namespace

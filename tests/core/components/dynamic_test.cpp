@@ -191,31 +191,17 @@ TEST(Dynamic, WidthIsTheLongestOfAllRows) {
   EXPECT_EQ(dyn.RectAt(0, 0).width(), 12 * 18);
 }
 
-TEST(Dynamic, CloneKeepsRowsAndDropsDownloadState) {
+TEST(Dynamic, CloneKeepsRowsAndDropsPageBuffers) {
   CDynamic dyn(Profile(3));
   ASSERT_EQ(test::ReadInto(dyn, kFullRecord), 0u);
   dyn.editText = "x";
   dyn.editValue = 5;
-  dyn.usedTexts = {"ab"};
-  dyn.usedValues = {1};
-  dyn.entrySizes = {4};
-  dyn.textBlock = {1, 2};
-  dyn.textBlockLength = 2;
-  dyn.record.assign(16, 0);
-  dyn.recordLength = 16;
   const auto base = dyn.Clone();
   const auto& copy = static_cast<const CDynamic&>(*base);
   EXPECT_EQ(test::Written(copy), kFullRecord);
   EXPECT_EQ(copy.MaxTextLength(), 2);
   EXPECT_TRUE(copy.editText.empty());
   EXPECT_EQ(copy.editValue, 0);
-  EXPECT_TRUE(copy.usedTexts.empty());
-  EXPECT_TRUE(copy.usedValues.empty());
-  EXPECT_TRUE(copy.entrySizes.empty());
-  EXPECT_TRUE(copy.textBlock.empty());
-  EXPECT_EQ(copy.textBlockLength, 0);
-  EXPECT_TRUE(copy.record.empty());
-  EXPECT_EQ(copy.recordLength, 0);
 }
 
 TEST(DynamicJson, RoundTripGivesTheSameRecordAndListsOnlyRowsInUse) {

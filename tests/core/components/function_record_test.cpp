@@ -16,7 +16,7 @@ TEST(FunctionKeyDownloadRecord, NewKeySetsTheCoilOn) {
   test::Compile compile(3);  // third area list "0x 1x"
   CFunction key(compile.protocol, Point{0, 0});
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(key.record, (Bytes{
+  EXPECT_EQ(compile.Of(key).record, (Bytes{
                             0, 0,                    // x, y
                             0x00,                    // flags
                             1,                       // station
@@ -39,8 +39,8 @@ TEST(FunctionKeyDownloadRecord, HandAddsAnImageBeforeTheKey) {
   CFunction key(compile.protocol, Point{0, 0});
   key.hand = 1;
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(key.recordLength, 18);
-  EXPECT_EQ(Slice(key.record, 15, 18), (Bytes{4, 0, 1}));
+  EXPECT_EQ(compile.Of(key).recordLength, 18);
+  EXPECT_EQ(Slice(compile.Of(key).record, 15, 18), (Bytes{4, 0, 1}));
   EXPECT_EQ(compile.tables.imageList, (Bytes{20, 2}));
 }
 
@@ -55,16 +55,16 @@ TEST(FunctionKeyDownloadRecord, KeysShareImageListEntriesAndTakeTheKeyBase) {
   ASSERT_TRUE(compile.Build(sameKey).ok());
   ASSERT_TRUE(compile.Build(withHand).ok());
   EXPECT_EQ(compile.tables.imageList, (Bytes{2, 20, 5}));
-  EXPECT_EQ(sameKey.record[16], 0);
-  EXPECT_EQ(Slice(withHand.record, 16, 18), (Bytes{1, 2}));
-  EXPECT_EQ(withHand.record[9], 5);
+  EXPECT_EQ(compile.Of(sameKey).record[16], 0);
+  EXPECT_EQ(Slice(compile.Of(withHand).record, 16, 18), (Bytes{1, 2}));
+  EXPECT_EQ(compile.Of(withHand).record[9], 5);
 
   // With a light in the project the key glyphs start at code 4.
   uint16_t keyBase = 4;
-  first.RelocateText(keyBase);
-  withHand.RelocateText(keyBase);
-  EXPECT_EQ(first.record[16], 4);
-  EXPECT_EQ(Slice(withHand.record, 16, 18), (Bytes{5, 6}));
+  first.RelocateText(compile.Of(first), keyBase);
+  withHand.RelocateText(compile.Of(withHand), keyBase);
+  EXPECT_EQ(compile.Of(first).record[16], 4);
+  EXPECT_EQ(Slice(compile.Of(withHand).record, 16, 18), (Bytes{5, 6}));
   EXPECT_EQ(keyBase, 4);
 }
 
@@ -98,7 +98,7 @@ TEST(FunctionKeyDownloadRecord, ActionCodesAndTheirBytes) {
     key.value = c.value;
     key.address = 40;
     ASSERT_TRUE(compile.Build(key).ok());
-    EXPECT_EQ(Slice(key.record, 4, 15), c.bytes4to14) << c.name;
+    EXPECT_EQ(Slice(compile.Of(key).record, 4, 15), c.bytes4to14) << c.name;
   }
 }
 
@@ -124,7 +124,7 @@ TEST(FunctionKeyDownloadRecord, CoilAreaAndAddressByProtocol) {
     key.address = 0x0123;
     key.subAddress = 5;
     ASSERT_TRUE(compile.Build(key).ok());
-    EXPECT_EQ(Slice(key.record, 4, 9), c.bytes4to8) << int(c.protocol);
+    EXPECT_EQ(Slice(compile.Of(key).record, 4, 9), c.bytes4to8) << int(c.protocol);
   }
 }
 
@@ -135,11 +135,11 @@ TEST(FunctionKeyDownloadRecord, ParameterProtocolTypesAndWord) {
   key.coilParamType = 16;
   key.regParamType = 100;
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(Slice(key.record, 4, 8), (Bytes{16, 0x03, 0x04, 0}));
+  EXPECT_EQ(Slice(compile.Of(key).record, 4, 8), (Bytes{16, 0x03, 0x04, 0}));
 
   key.action = 2;
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(Slice(key.record, 4, 8), (Bytes{100, 0x03, 0x04, 4}));
+  EXPECT_EQ(Slice(compile.Of(key).record, 4, 8), (Bytes{100, 0x03, 0x04, 4}));
 }
 
 TEST(FunctionKeyDownloadRecord, FlagsAndPassword) {
@@ -147,14 +147,14 @@ TEST(FunctionKeyDownloadRecord, FlagsAndPassword) {
   CFunction key(compile.protocol, Point{0, 0});
   key.password = 1;
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(key.record[2], 0x40);
+  EXPECT_EQ(compile.Of(key).record[2], 0x40);
   EXPECT_TRUE(compile.flags.passwordUsed);
 
   key.inverse = 1;
   key.doubleSize = 1;
   key.hidden = 1;
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(key.record[2], 0x47);
+  EXPECT_EQ(compile.Of(key).record[2], 0x47);
 }
 
 TEST(FunctionKeyDownloadRecord, KeyCodesOfTheKeyList) {

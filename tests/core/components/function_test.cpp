@@ -163,19 +163,15 @@ TEST(FunctionChoices, ValueFormatKeepsItsFlagsConsistent) {
   }
 }
 
-TEST(FunctionCopy, CopiesTheStoredFieldsButNoRecord) {
+TEST(FunctionCopy, CopiesTheStoredFields) {
   CFunction key(Profile(3));
   test::ReadInto(key, Cat({kVersion10Fields, kParamFields, Zeros(98)}));
-  key.record.assign(18, 0xAA);
-  key.recordLength = 18;
 
   auto copy = key.Clone();
   const auto& k = static_cast<const CFunction&>(*copy);
   EXPECT_EQ(test::Written(k), test::Written(key));
   EXPECT_EQ(k.hexValue, 1);
   EXPECT_EQ(k.CanvasRect(), key.CanvasRect());
-  EXPECT_EQ(k.recordLength, 0);
-  EXPECT_TRUE(k.record.empty());
 }
 
 TEST(FunctionJson, RoundTripsToTheSameRecord) {

@@ -18,7 +18,7 @@ TEST(LightDownloadRecord, NewLightForProtocol5) {
   ASSERT_TRUE(compile.Build(light).ok());
   EXPECT_EQ(light.address, 16);
   EXPECT_EQ(light.station, 0);
-  EXPECT_EQ(light.record, (Bytes{
+  EXPECT_EQ(compile.Of(light).record, (Bytes{
                               0, 0,        // x, y
                               0,           // not double size
                               0,           // station
@@ -42,7 +42,7 @@ TEST(LightDownloadRecord, LampGlyphsFollowShapeAndLogic) {
     light.face = c.face;
     light.inverse = c.inverse;
     ASSERT_TRUE(compile.Build(light).ok());
-    EXPECT_EQ(Slice(light.record, 10, 12), (Bytes{c.whileZero, c.whileOne})) << int(c.face) << int(c.inverse);
+    EXPECT_EQ(Slice(compile.Of(light).record, 10, 12), (Bytes{c.whileZero, c.whileOne})) << int(c.face) << int(c.inverse);
   }
 }
 
@@ -66,8 +66,8 @@ TEST(LightDownloadRecord, AddressByProtocol) {
     light.address = 0x0123;
     light.subAddress = 5;
     ASSERT_TRUE(compile.Build(light).ok());
-    EXPECT_EQ(Slice(light.record, 5, 7), c.address) << int(c.protocol);
-    EXPECT_EQ(light.record[8], 5) << int(c.protocol);
+    EXPECT_EQ(Slice(compile.Of(light).record, 5, 7), c.address) << int(c.protocol);
+    EXPECT_EQ(compile.Of(light).record[8], 5) << int(c.protocol);
   }
 }
 
@@ -83,7 +83,7 @@ TEST(LightDownloadRecord, FieldsOfAWordAreaLight) {
   light.subAddress = 2;
   light.bitOffset = 15;
   ASSERT_TRUE(compile.Build(light).ok());
-  EXPECT_EQ(light.record, (Bytes{24, 32, 2, 12, 0x02, 0x01, 0x2C, 2, 2, 15, 0, 1}));
+  EXPECT_EQ(compile.Of(light).record, (Bytes{24, 32, 2, 12, 0x02, 0x01, 0x2C, 2, 2, 15, 0, 1}));
 }
 
 TEST(LightDownloadRecord, ParameterProtocolSendsTypeAndParameterWord) {
@@ -92,7 +92,7 @@ TEST(LightDownloadRecord, ParameterProtocolSendsTypeAndParameterWord) {
   light.paramWord = 0x0203;
   light.paramType = 16;  // a bit parameter
   ASSERT_TRUE(compile.Build(light).ok());
-  EXPECT_EQ(Slice(light.record, 4, 9), (Bytes{16, 0x02, 0x03, 0, 1}));
+  EXPECT_EQ(Slice(compile.Of(light).record, 4, 9), (Bytes{16, 0x02, 0x03, 0, 1}));
 }
 
 }  // namespace

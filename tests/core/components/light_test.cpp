@@ -107,17 +107,13 @@ TEST(LightGeometry, DoubleSizeDoublesTheSquareAtTheSameCorner) {
   EXPECT_EQ(light.RectAt(45, 18), (Rect{45, 18, 117, 90}));
 }
 
-TEST(LightCopy, CopiesTheStoredFieldsButNoRecord) {
+TEST(LightCopy, CopiesTheStoredFields) {
   CLight light(Profile(3));
   test::ReadInto(light, Cat({kLightFunc, kParamFields, Zeros(50)}));
-  light.recordLength = 12;
-  light.record.assign(12, 0xAA);
 
   auto copy = light.Clone();
   EXPECT_EQ(test::Written(static_cast<const CLight&>(*copy)), test::Written(light));
   EXPECT_EQ(copy->CanvasRect(), light.CanvasRect());
-  EXPECT_EQ(copy->recordLength, 0);
-  EXPECT_TRUE(copy->record.empty());
 }
 
 TEST(LightJson, RoundTripsToTheSameRecord) {

@@ -162,14 +162,8 @@ TEST(PictureCapture, SizeLimits) {
 TEST(Picture, CloneCopiesTheImage) {
   CUpLoadPic pic(Profile(3));
   ASSERT_EQ(test::ReadInto(pic, kPictureRecord), 0u);
-  pic.dataLength = 20;
-  pic.record.assign(9, 1);
-  pic.recordLength = 9;
   const auto copy = pic.Clone();
   EXPECT_EQ(test::Written(*copy), kPictureRecord);
-  EXPECT_EQ(static_cast<const CUpLoadPic&>(*copy).dataLength, 20);
-  EXPECT_TRUE(copy->record.empty());
-  EXPECT_EQ(copy->recordLength, 0);
 }
 
 TEST(PictureJson, RowsFromTheTopAndRoundTrip) {

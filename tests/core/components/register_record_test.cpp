@@ -21,7 +21,7 @@ TEST(RegisterDownloadRecord, NewRegisterOnA16BitArea) {
   ASSERT_TRUE(compile.Build(reg).ok());
   EXPECT_EQ(reg.inputLow, 0);
   EXPECT_EQ(reg.inputHigh, 65535);
-  EXPECT_EQ(reg.record, (Bytes{
+  EXPECT_EQ(compile.Of(reg).record, (Bytes{
                             0, 0,        // x, y
                             0x20,        // decimal
                             1,           // station
@@ -58,8 +58,8 @@ TEST(RegisterDownloadRecord, LimitsMakeThe19And27ByteRecords) {
     reg.engHigh = 100000;
     reg.engLow = -100;
     ASSERT_TRUE(compile.Build(reg).ok());
-    EXPECT_EQ(reg.recordLength, 11 + c.limits.size()) << int(c.limitsOn) << int(c.dataMode);
-    EXPECT_EQ(Slice(reg.record, 11, reg.record.size()), c.limits) << int(c.limitsOn) << int(c.dataMode);
+    EXPECT_EQ(compile.Of(reg).recordLength, 11 + c.limits.size()) << int(c.limitsOn) << int(c.dataMode);
+    EXPECT_EQ(Slice(compile.Of(reg).record, 11, compile.Of(reg).record.size()), c.limits) << int(c.limitsOn) << int(c.dataMode);
   }
 }
 
@@ -83,8 +83,8 @@ TEST(RegisterDownloadRecord, CellsByteCountsSignPointAndLeadingZero) {
     reg.decimals = c.decimals;
     reg.signedFlag = c.signedFlag;
     ASSERT_TRUE(compile.Build(reg).ok());
-    EXPECT_EQ(reg.record[9], c.cells) << int(c.digits) << "/" << int(c.decimals) << "/" << int(c.signedFlag);
-    EXPECT_EQ(reg.record[10], c.decimals);
+    EXPECT_EQ(compile.Of(reg).record[9], c.cells) << int(c.digits) << "/" << int(c.decimals) << "/" << int(c.signedFlag);
+    EXPECT_EQ(compile.Of(reg).record[10], c.decimals);
   }
 }
 
@@ -106,13 +106,13 @@ TEST(RegisterDownloadRecord, AttributeBitsAndPasswordFlag) {
   reg.regCount = 2;
   reg.subAddress = 4;
   ASSERT_TRUE(compile.Build(reg).ok());
-  EXPECT_EQ(Slice(reg.record, 2, 9), (Bytes{0xFF, 7, 0x82, 0xAB, 0xCD, 4, 4}));
+  EXPECT_EQ(Slice(compile.Of(reg).record, 2, 9), (Bytes{0xFF, 7, 0x82, 0xAB, 0xCD, 4, 4}));
   EXPECT_TRUE(compile.flags.passwordUsed);
 
   reg.passwordProtected = 0;
   test::Compile plain(3);
   ASSERT_TRUE(plain.Build(reg).ok());
-  EXPECT_EQ(reg.record[2], 0xBF);
+  EXPECT_EQ(plain.Of(reg).record[2], 0xBF);
   EXPECT_FALSE(plain.flags.passwordUsed);
 }
 
@@ -122,7 +122,7 @@ TEST(RegisterDownloadRecord, ParameterProtocolSendsTypeAndParameterAddress) {
   reg.paramType = 100;  // a 32-bit parameter
   reg.paramAddress = 0x0369;
   ASSERT_TRUE(compile.Build(reg).ok());
-  EXPECT_EQ(Slice(reg.record, 4, 8), (Bytes{100, 0x03, 0x69, 4}));
+  EXPECT_EQ(Slice(compile.Of(reg).record, 4, 8), (Bytes{100, 0x03, 0x69, 4}));
 }
 
 TEST(RegisterDownloadRecord, InvertedLimitsAreRepairedWithWarningOne) {
@@ -151,10 +151,14 @@ TEST(RegisterDownloadRecord, InvertedLimitsAreRepairedWithWarningOne) {
     reg.inputHigh = c.high;
     reg.inputLow = c.low;
     ASSERT_TRUE(compile.Build(reg).ok());
-    EXPECT_EQ(reg.inputHigh, c.repairedHigh) << c.high << "/" << c.low;
-    EXPECT_EQ(reg.inputLow, c.repairedLow) << c.high << "/" << c.low;
+    // The component keeps what was entered; the repair is listed.
+    EXPECT_EQ(reg.inputHigh, c.high);
+    EXPECT_EQ(reg.inputLow, c.low);
+    EXPECT_EQ(compile.SentValue("inputHigh", reg.inputHigh), c.repairedHigh) << c.high << "/" << c.low;
+    EXPECT_EQ(compile.SentValue("inputLow", reg.inputLow), c.repairedLow) << c.high << "/" << c.low;
+    EXPECT_EQ(compile.repairs.empty(), !c.warned) << c.high << "/" << c.low;
     EXPECT_EQ(compile.flags.limitWarning, c.warned ? 1 : 0) << c.high << "/" << c.low;
-    EXPECT_EQ(Slice(reg.record, 11, 19), c.sent) << c.high << "/" << c.low;
+    EXPECT_EQ(Slice(compile.Of(reg).record, 11, 19), c.sent) << c.high << "/" << c.low;
   }
 }
 
@@ -164,8 +168,8 @@ TEST(RegisterDownloadRecord, LimitsAreRepairedEvenWhenNotSent) {
   reg.inputHigh = 0;
   reg.inputLow = 0;
   ASSERT_TRUE(compile.Build(reg).ok());
-  EXPECT_EQ(reg.recordLength, 11);
-  EXPECT_EQ(reg.inputHigh, 1);
+  EXPECT_EQ(compile.Of(reg).recordLength, 11);
+  EXPECT_EQ(compile.SentValue("inputHigh", reg.inputHigh), 1);
   EXPECT_EQ(compile.flags.limitWarning, 1);
 }
 

@@ -169,15 +169,11 @@ TEST(Register, CellsAndSampleText) {
   EXPECT_EQ(CRegister::SampleText(255, 0, 0).size(), 255u);
 }
 
-TEST(Register, CloneCopiesEveryStoredFieldButNotTheDownloadRecord) {
+TEST(Register, CloneCopiesEveryStoredField) {
   const Bytes file = Cat({kRegisterFields, kParamFields, Zeros(99)});
   CRegister reg(Profile(3));
   ASSERT_EQ(test::ReadInto(reg, file), 0u);
-  reg.recordLength = 11;
-  reg.record.assign(11, 1);
   const auto copy = reg.Clone();
-  EXPECT_EQ(copy->recordLength, 0);
-  EXPECT_TRUE(copy->record.empty());
   EXPECT_EQ(test::Written(*copy), file);
 }
 

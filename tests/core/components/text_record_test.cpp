@@ -122,18 +122,19 @@ TEST(TextDownloadRecord, HoldsPositionAttributesAndTheEncodedText) {
   text.inverse = 1;
   text.doubleSize = 1;
   ASSERT_TRUE(compile.Build(text).ok());
-  EXPECT_EQ(text.recordLength, 7);
-  EXPECT_EQ(text.record, (Bytes{40, 12, 0x03, 3, 0x00, 0x80, 0x00}));
+  EXPECT_EQ(compile.Of(text).recordLength, 7);
+  EXPECT_EQ(compile.Of(text).record, (Bytes{40, 12, 0x03, 3, 0x00, 0x80, 0x00}));
 
   // Relocation moves the Chinese code past the glyphs in front of it.
   uint16_t base = 5;
-  text.RelocateText(base);
-  EXPECT_EQ(text.record, (Bytes{40, 12, 0x03, 3, 0x00, 0x80, 0x05}));
+  text.RelocateText(compile.Of(text), base);
+  EXPECT_EQ(compile.Of(text).record, (Bytes{40, 12, 0x03, 3, 0x00, 0x80, 0x05}));
   EXPECT_EQ(base, 5);
 
-  text.FreeRecord();
-  EXPECT_TRUE(text.record.empty());
-  EXPECT_EQ(text.recordLength, 0);
+  // The record belongs to the compile: another one starts from nothing.
+  test::Compile again(3);
+  ASSERT_TRUE(again.Build(text).ok());
+  EXPECT_EQ(again.Of(text).record, (Bytes{40, 12, 0x03, 3, 0x00, 0x80, 0x00}));
 }
 
 TEST(TextDownloadRecord, AttributeBitsAndAnAmpersand) {
@@ -147,7 +148,7 @@ TEST(TextDownloadRecord, AttributeBitsAndAnAmpersand) {
     text.inverse = c.inverse;
     text.doubleSize = c.doubleSize;
     ASSERT_TRUE(compile.Build(text).ok());
-    EXPECT_EQ(text.record, (Bytes{0, 0, c.attributes, 3, 0, 1, 2})) << int(c.inverse) << int(c.doubleSize);
+    EXPECT_EQ(compile.Of(text).record, (Bytes{0, 0, c.attributes, 3, 0, 1, 2})) << int(c.inverse) << int(c.doubleSize);
   }
 }
 
@@ -157,8 +158,8 @@ TEST(TextDownloadRecord, TwoTextsShareTheCharacterTables) {
   CChars second(compile.protocol, Point{0, 0}, "BA" + kZhong);
   ASSERT_TRUE(compile.Build(first).ok());
   ASSERT_TRUE(compile.Build(second).ok());
-  EXPECT_EQ(Bytes(first.record.begin() + 4, first.record.end()), (Bytes{0, 1}));
-  EXPECT_EQ(Bytes(second.record.begin() + 4, second.record.end()), (Bytes{1, 0, 0x80, 0x00}));
+  EXPECT_EQ(Bytes(compile.Of(first).record.begin() + 4, compile.Of(first).record.end()), (Bytes{0, 1}));
+  EXPECT_EQ(Bytes(compile.Of(second).record.begin() + 4, compile.Of(second).record.end()), (Bytes{1, 0, 0x80, 0x00}));
 }
 
 TEST(TextDownloadRecord, TextTooLongOrNotShowableIsRefused) {

@@ -85,14 +85,10 @@ TEST(Text, TwentyFourBytesFillTheLcdWidth) {
   EXPECT_EQ(text.RectAt(0, 0), (Rect{0, 0, 2 * kCanvasWidth, 72}));
 }
 
-TEST(Text, CloneCopiesTheTextButNotTheDownloadRecord) {
+TEST(Text, CloneCopiesTheText) {
   CChars text(Profile(3));
   ASSERT_EQ(test::ReadInto(text, kTextRecord), 0u);
-  text.recordLength = 7;
-  text.record.assign(7, 0xAA);
   const auto copy = text.Clone();
-  EXPECT_EQ(copy->recordLength, 0);
-  EXPECT_TRUE(copy->record.empty());
   EXPECT_EQ(copy->CanvasRect(), text.CanvasRect());
   EXPECT_EQ(test::Written(*copy), kTextRecord);
 }

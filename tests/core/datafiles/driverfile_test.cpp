@@ -90,7 +90,12 @@ TEST(DriverFile, DamagedFilesAreReportedNeverReadPastTheEnd) {
        msg::DriverFileTooShort("d.dat"), msg::DriverFileTooShort("d.dat")},
       {"body of the last entry cut", Bytes(two.begin(), two.end() - 1), msg::DriverFileTooShort("d.dat"),
        msg::DriverFileTooShort("d.dat")},
+      // Whole entries, but fewer than the count byte says: the count is wrong.
       {"count larger than the entries", [&] { Bytes b = two; b[0] = 3; return b; }(),
+       msg::DriverCountMismatch("d.dat", 3, 2), msg::DriverCountMismatch("d.dat", 3, 2)},
+      {"count byte spoilt", [&] { Bytes b = two; b[0] = 0xFF; return b; }(),
+       msg::DriverCountMismatch("d.dat", 255, 2), msg::DriverCountMismatch("d.dat", 255, 2)},
+      {"count of one entry past a cut", [&] { Bytes b = two; b[0] = 3; b.pop_back(); return b; }(),
        msg::DriverFileTooShort("d.dat"), msg::DriverFileTooShort("d.dat")},
       {"L + 128 one past the slot", DriverFileBytes({Head(1, 1, 0), {0x03, 0x01, 0x81, 0x7F}}), "",
        msg::DriverTooLong("d.dat", 2)},

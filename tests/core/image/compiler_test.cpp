@@ -19,7 +19,11 @@
 #include "core/components/CRegister.h"
 #include "core/components/CTide.h"
 #include "core/datafiles/Glyphs.h"
+#include "core/image/CompileRepairs.h"
 #include "core/image/ImageLayout.h"
+#include "core/project/LinkDefaults.h"
+#include "core/project/ProjectEdit.h"
+#include "core/project/ProjectFile.h"
 #include "core/datafiles/KeySymbolGlyphs.h"
 #include "core/files/AtomicFile.h"
 #include "support/datafiles_support.h"
@@ -84,8 +88,12 @@ TEST(ImageCompiler, ProjectWithoutScreensIsTheHeaderAlone) {
       0,    0,    0,    0,    0, 0,
   };
   EXPECT_EQ(image.bytes, expected);
-  EXPECT_EQ(p.settings.initialScreen, 1);
-  EXPECT_EQ(p.settings.saverScreen, 1);
+  // The settings are left as they are; the corrections are listed.
+  EXPECT_EQ(p.settings.initialScreen, 7);
+  EXPECT_EQ(p.settings.saverScreen, 9);
+  ASSERT_EQ(image.repairs.size(), 2u);
+  EXPECT_EQ(DescribeRepair(image.repairs[0]), msg::SettingRepaired("initialScreen", 7, 1));
+  EXPECT_EQ(DescribeRepair(image.repairs[1]), msg::SettingRepaired("saverScreen", 9, 1));
   EXPECT_TRUE(image.summary.initialScreenCorrected);
   EXPECT_TRUE(image.summary.saverScreenCorrected);
   EXPECT_EQ(image.driver.version, 1);
@@ -124,8 +132,8 @@ TEST(ImageCompiler, ScreenSettingsThatNameNoScreenBecomeTheFirstScreen) {
   const struct {
     uint16_t initial, saver;
     uint8_t saverAction;
-    uint16_t sentInitial, sentSaver;  // also the settings afterwards
-    uint16_t savedSaver;
+    uint16_t sentInitial, sentSaver;
+    uint16_t savedSaver;  // the settings once the repairs are applied
   } cases[] = {
       {5, 3, 1, 5, 3, 3},     // both exist: unchanged
       {4, 99, 1, 3, 3, 3},    // neither: the first screen, 3
@@ -140,9 +148,16 @@ TEST(ImageCompiler, ScreenSettingsThatNameNoScreenBecomeTheFirstScreen) {
     p.settings.initialScreen = c.initial;
     p.settings.saverScreen = c.saver;
     p.settings.saverAction = c.saverAction;
-    const Bytes image = CompileOk(p).bytes;
+    const CompiledImage compiled = CompileOk(p);
+    const Bytes& image = compiled.bytes;
     EXPECT_EQ(At(image, 0x8000 + image_header::kInitialScreen, 2), Be16(c.sentInitial)) << c.initial;
     EXPECT_EQ(At(image, 0x8000 + image_header::kSaverScreen, 2), Be16(c.sentSaver)) << c.saver;
+    // The project is only read; the corrections come back as repairs.
+    EXPECT_EQ(p.settings.initialScreen, c.initial);
+    EXPECT_EQ(p.settings.saverScreen, c.saver);
+    auto edit = RepairEdit(p, compiled.repairs);
+    ASSERT_TRUE(edit.ok()) << edit.error();
+    ASSERT_TRUE(ApplyEdit(p, std::move(*edit)).ok());
     EXPECT_EQ(p.settings.initialScreen, c.sentInitial);
     EXPECT_EQ(p.settings.saverScreen, c.savedSaver);
   }
@@ -383,17 +398,122 @@ TEST(ImageCompiler, ImageOf32767BytesIsSentAndOf32768Refused) {
 
   Project tooLarge = ProjectOfSize(157, 11);
   EXPECT_EQ(CompileError(tooLarge), msg::kImageTooLarge);
-  for (const auto& c : tooLarge.screens[0].components) EXPECT_TRUE(c->record.empty());
 }
 
 TEST(ImageCompiler, RunsAreIndependentAndLeaveNoRecords) {
   Project p = DemoProject();
+  const Bytes saved = WriteProject(p);
   const Bytes first = CompileOk(p).bytes;
   EXPECT_EQ(CompileOk(p).bytes, first) << "a second compile must start from empty tables";
-  for (const auto& screen : p.screens) {
-    for (const auto& c : screen.components) EXPECT_TRUE(c->record.empty()) << c->ClassName();
+  EXPECT_EQ(WriteProject(p), saved) << "a compile reads the project and changes nothing";
+}
+
+// What the panel's rules repair is sent repaired and listed, never written
+// into the project; applied as one edit, the project holds what was sent,
+// and the edit's inverse gives back what the user entered.
+TEST(ImageCompiler, RepairsAreListedNotMadeInTheProject) {
+  Project p = NewProject();
+  p.InsertScreen(4, "");
+  p.settings.initialScreen = 9;
+  Add<CChars>(p, 1, 0, 0, "A");
+  auto& reg = Add<CRegister>(p, 1, 0, 16);
+  reg.limitsOn = 1;
+  reg.inputHigh = 5;
+  reg.inputLow = 10;
+  auto& bar = Add<CBar>(p, 1, 64, 0);
+  bar.signedFlag = 1;
+  bar.fullScale = -3;
+  bar.zeroScale = -1;  // low -1: the pair becomes -1 / -2
+  p.AssignIds();
+  const Bytes saved = WriteProject(p);
+
+  const CompiledImage compiled = CompileOk(p);
+  EXPECT_EQ(WriteProject(p), saved);
+  const ScreenId screen = p.screens[1].id;
+  using T = CompileRepair::Target;
+  const std::vector<CompileRepair> expected = {
+      {T::Component, 4, screen, 2, 2, reg.id, "inputHigh", 5, 11},
+      {T::Component, 4, screen, 3, 6, bar.id, "fullScale", -3, -1},
+      {T::Component, 4, screen, 3, 6, bar.id, "zeroScale", -1, -2},
+      {T::Settings, 0, 0, 0, 0, 0, "initialScreen", 9, 1},
+  };
+  EXPECT_EQ(compiled.repairs, expected);
+  EXPECT_EQ(DescribeRepair(compiled.repairs[0]), msg::InComponent(4, 2, 2, msg::ValueRepaired("inputHigh", 5, 11)));
+  EXPECT_EQ(DescribeRepair(compiled.repairs[3]), msg::SettingRepaired("initialScreen", 9, 1));
+
+  auto edit = RepairEdit(p, compiled.repairs);
+  ASSERT_TRUE(edit.ok()) << edit.error();
+  auto inverse = ApplyEdit(p, std::move(*edit));
+  ASSERT_TRUE(inverse.ok()) << inverse.error();
+  const CompiledImage again = CompileOk(p);
+  EXPECT_EQ(again.bytes, compiled.bytes) << "the repaired project sends what was sent";
+  EXPECT_TRUE(again.repairs.empty());
+  EXPECT_EQ(again.limitWarning, 0);
+  ASSERT_TRUE(ApplyEdit(p, std::move(*inverse)).ok());
+  EXPECT_EQ(WriteProject(p), saved);
+}
+
+// A screen list out of order (a file may hold one): the start-up and saver
+// screens are looked for in the whole list, not by a sorted search.
+TEST(ImageCompiler, StartupAndSaverScreensAreFoundInAListOutOfOrder) {
+  Project p = NewProject();
+  p.screens.clear();
+  for (int number : {7, 2, 5}) {
+    CMainView screen;
+    screen.number = static_cast<uint16_t>(number);
+    p.screens.push_back(std::move(screen));
   }
-  EXPECT_TRUE(p.alarms.header.empty());
+  p.settings.initialScreen = 2;
+  p.settings.saverScreen = 5;
+  p.settings.saverAction = 1;
+  const CompiledImage compiled = CompileOk(p);
+  EXPECT_EQ(At(compiled.bytes, 0x8000 + image_header::kInitialScreen, 2), Be16(2));
+  EXPECT_EQ(At(compiled.bytes, 0x8000 + image_header::kSaverScreen, 2), Be16(5));
+  EXPECT_TRUE(compiled.repairs.empty());
+}
+
+// Values the panel cannot hold are refused with the screen and component
+// (or the setting) named, never sent as other values.
+TEST(ImageCompiler, ValuesThePanelCannotHoldAreRefused) {
+  const struct {
+    const char* what;
+    std::function<void(Project&)> make;
+    std::string message;
+  } cases[] = {
+      {"x far right", [](Project& p) { Add<CChars>(p, 0, 70000, 0, "A"); },
+       msg::InComponent(1, 1, 1, msg::PositionOffPanel(70000, 0))},
+      {"x left of the panel", [](Project& p) { Add<CLight>(p, 0, -5, 0); },
+       msg::InComponent(1, 1, 3, msg::PositionOffPanel(-5, 0))},
+      {"x one past the edge", [](Project& p) { Add<CRegister>(p, 0, 192, 0); },
+       msg::InComponent(1, 1, 2, msg::PositionOffPanel(192, 0))},
+      {"y below the panel", [](Project& p) {
+         Add<CChars>(p, 0, 0, 0, "A");
+         Add<CBar>(p, 0, 0, 64);
+       },
+       msg::InComponent(1, 2, 6, msg::PositionOffPanel(0, 64))},
+      {"y above the panel", [](Project& p) { Add<CTide>(p, 0, 0, -1); },
+       msg::InComponent(1, 1, 7, msg::PositionOffPanel(0, -1))},
+      {"baud index", [](Project& p) { p.settings.baudIndex = 200; },
+       msg::SettingIndexOutOfRange("baudIndex", 200, BaudRates(3).size())},
+      {"data bits index", [](Project& p) { p.settings.dataBitsIndex = 2; },
+       msg::SettingIndexOutOfRange("dataBitsIndex", 2, 2)},
+      {"stop bits index", [](Project& p) { p.settings.stopBitsIndex = 2; },
+       msg::SettingIndexOutOfRange("stopBitsIndex", 2, 2)},
+      {"parity index", [](Project& p) { p.settings.parityIndex = 3; },
+       msg::SettingIndexOutOfRange("parityIndex", 3, 3)},
+      {"link type", [](Project& p) { p.settings.linkType = 2; }, msg::SettingIndexOutOfRange("linkType", 2, 2)},
+  };
+  for (const auto& c : cases) {
+    Project p = NewProject();
+    c.make(p);
+    EXPECT_EQ(CompileError(p), c.message) << c.what;
+  }
+  // The last positions and indexes the panel holds still compile.
+  Project edge = NewProject();
+  Add<CLight>(edge, 0, 191, 63);
+  edge.settings.baudIndex = static_cast<uint8_t>(BaudRates(3).size() - 1);
+  edge.settings.parityIndex = 2;
+  EXPECT_EQ(CompileOk(edge).bytes[image_header::kParity], 2);
 }
 
 // Mended faults: what the image's one-byte counts and the panel's fonts

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "support/compile_support.h"
+#include "core/Messages.h"
 #include "core/components/CChars.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageMap.h"
+#include "core/project/ProjectFile.h"
 
 namespace pv570::test {
 namespace {
@@ -130,6 +132,37 @@ TEST(ImageMap, ShortOrDamagedImagesAreReportedNotRead) {
   ASSERT_TRUE(map.ok());
   EXPECT_FALSE(map->problems.empty());
   EXPECT_TRUE(map->screens.empty());
+}
+
+// What is no download image at all is told apart from a damaged one.
+TEST(ImageMap, TellsWhatIsNoImage) {
+  Project p = DemoProject();
+  const Bytes image = CompileOk(p).bytes;
+  EXPECT_EQ(NotAnImageReason(image), std::nullopt);
+  Bytes complete = image;
+  complete[0] = 0x5A;
+  complete[1] = 0xA5;
+  EXPECT_EQ(NotAnImageReason(complete), std::nullopt);
+  Bytes damaged = image;
+  damaged[100] ^= 0xFF;
+  EXPECT_EQ(NotAnImageReason(damaged), std::nullopt) << "a damaged image is still mapped";
+
+  Bytes noMark = image;
+  noMark[1] = 0x00;
+  Bytes otherData = image;
+  otherData[7] = 0x31;
+  const struct {
+    const char* what;
+    Bytes bytes;
+    std::string reason;
+  } cases[] = {
+      {"project file", WriteProject(p), msg::kImageMarkMissing},
+      {"no mark", noMark, msg::kImageMarkMissing},
+      {"other data address", otherData, msg::kImageDataAddressWrong},
+      {"shorter than the header", Bytes(image.begin(), image.begin() + 47), msg::ImageShorterThanHeader(47)},
+      {"too long for the panel", Cat({image, Bytes(32768 - image.size(), 0)}), msg::ImageTooLong(32768)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NotAnImageReason(c.bytes), c.reason) << c.what;
 }
 
 TEST(ImageMap, ProblemsAreCappedForGarbage) {
