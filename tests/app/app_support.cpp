@@ -1,7 +1,9 @@
 #include "app/app_support.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/CanvasWidget.h"
@@ -73,6 +75,21 @@ void Release(QWidget* canvas, QPoint p) { Send(canvas, QEvent::MouseButtonReleas
 void Click(QWidget* canvas, QPoint p) {
   Press(canvas, p);
   Release(canvas, p);
+}
+
+void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 }  // namespace pv570::test

@@ -94,5 +94,10 @@ void Press(QWidget* canvas, QPoint p, Qt::MouseButton button = Qt::LeftButton);
 void MoveTo(QWidget* canvas, QPoint p, bool leftHeld = false);
 void Release(QWidget* canvas, QPoint p);
 void Click(QWidget* canvas, QPoint p);
+// Types the text into the widget as key presses, any characters (QTest
+// types ASCII only).
+void Type(QWidget* widget, const QString& text);
+// Shows the window and waits until it is active, so its shortcuts work.
+void ShowActive(QWidget* window);
 
 }  // namespace pv570::test

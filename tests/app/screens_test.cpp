@@ -1,4 +1,5 @@
 // New, copy and delete screen, and the screen properties page.
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -158,7 +159,7 @@ TEST(Screens, DeleteAsksAndPicksTheNextCurrent) {
 TEST(Screens, DeleteKeyDeletesTheSelection) {
   EditorFixture f;
   f.NewProject();
-  f.w().show();
+  ShowActive(&f.w());
   f.w().ToggleInsert(ComponentKind::Light);
   Click(f.w().canvas(), {0, 0});
   QTest::keyClick(&f.w(), Qt::Key_Delete);
@@ -178,7 +179,7 @@ TEST(ScreenPage, TypingShowsInTheListAndIsOneStepPerField) {
   const auto before = f.Bytes();
   const int steps = f.w().document().undoStack().count();
 
-  QTest::keyClicks(page->descriptionEdit(), QStringLiteral("主画面"));
+  Type(page->descriptionEdit(), QStringLiteral("主画面"));
   EXPECT_EQ(RowText(f.w(), 0, 1), QStringLiteral("主画面"));
   page->upBox()->setValue(7);
   page->upBox()->setValue(70);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(Undo, EveryKindOfStepUndoesToTheSameBytesAndRedoes) {
   f.asker->copyTargets.push_back(3);
   f.asker->confirms.push_back(true);
   f.w().CopyScreen();
-  QTest::keyClicks(f.w().screenPage()->descriptionEdit(), QStringLiteral("说明"));
+  Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("说明"));
   f.w().screenPage()->downBox()->setValue(9);
   f.asker->confirms.push_back(true);
   f.w().DeleteScreen();
