@@ -120,7 +120,8 @@ void BM_DragUpdates(benchmark::State& state) {
     // Back and forth by one drag step, each move redrawn.
     const QPoint p = start + QPoint((step++ % 2) ? 0 : 9, 0);
     SendMouse(canvas, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-    canvas->repaint();
+    QPixmap painted = canvas->grab();  // the full redraw a move causes
+    benchmark::DoNotOptimize(painted.cacheKey());
   }
   SendMouse(canvas, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
   state.SetItemsProcessed(state.iterations());

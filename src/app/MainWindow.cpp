@@ -86,7 +86,7 @@ const CommandSpec kCommands[] = {
     {Command::NewScreen, "新建画面", "创建新画面\n新建画面", IconName::NewScreen},
     {Command::CopyScreen, "复制画面(&C)", "复制当前画面到新画面\n复制画面", IconName::CopyScreen},
     {Command::DeleteScreen, "删除画面(&D)", "删除当前画面\n删除画面", IconName::DeleteScreen},
-    {Command::DeleteComponent, "删除部件(&P)", "删除被选部件\n删除部件", std::nullopt},
+    {Command::DeleteComponent, "删除部件(&P)", nullptr, std::nullopt},
     {Command::PanelSettings, "设置KT630B(&S)", "设置KT630B初始画面号,口令等\n设置KT630B", IconName::PanelSettings},
     {Command::AlarmList, "报警列表(&L)", "设置报警列表内容\n报警列表", IconName::AlarmList},
     {Command::InsertLight, "指示灯", "指示灯\n指示灯", IconName::Light},

@@ -78,6 +78,12 @@ TEST(Screens, NewScreenGoesInNumberOrderAndBecomesCurrent) {
   EXPECT_EQ(RowText(f.w(), 2, 0), QStringLiteral(" 3"));
   EXPECT_EQ(RowText(f.w(), 2, 1), QStringLiteral("三"));
   EXPECT_EQ(f.w().screenList()->currentRow(), 2);
+
+  // A click on a row makes its screen the one edited.
+  QTableWidget* list = f.w().screenList();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 1)).center());
+  EXPECT_EQ(f.project().currentIndex, 0);
+  EXPECT_EQ(f.w().screenPage()->titleLabel()->text(), QStringLiteral("1号画面"));
 }
 
 TEST(Screens, CopyToANewNumber) {
