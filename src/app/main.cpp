@@ -1,6 +1,53 @@
+// pv570-editor [PROJECT] [--data-dir DIR]: the screen editor.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/AboutDialog.h"
+#include "app/MainWindow.h"
+#include "core/workspace/Workspace.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("PV570"));
+  QApplication::setApplicationDisplayName(QStringLiteral("PV570"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("PV570 上位机画面设置工具"));
+  parser.addHelpOption();
+  QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder of the driver and font files"),
+                             QStringLiteral("DIR"));
+  QCommandLineOption noSplash(QStringLiteral("no-splash"), QStringLiteral("Start without the splash window"));
+  QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                QStringLiteral("Save a picture of the window to FILE once it is shown, then quit"),
+                                QStringLiteral("FILE"));
+  parser.addOption(dataDir);
+  parser.addOption(noSplash);
+  parser.addOption(screenshot);
+  parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("Project to open (.kdp or .json)"));
+  parser.process(app);
+
+  std::optional<std::string> dir;
+  if (parser.isSet(dataDir)) dir = QFile::encodeName(parser.value(dataDir)).toStdString();
+  pv570::MainWindow window(pv570::Workspace::Load(dir, pv570::SystemPathEnvironment()));
+  window.show();
+  if (!parser.isSet(noSplash)) {
+    auto* splash = new pv570::SplashWindow(&window);
+    splash->show();
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    const QString path = parser.positionalArguments().constFirst();
+    // After the window is up, so that a refused file's message has a parent.
+    QTimer::singleShot(0, &window, [&window, path] { window.OpenFileWithPrompt(path); });
+  }
+  if (parser.isSet(screenshot)) {
+    const QString file = parser.value(screenshot);
+    QTimer::singleShot(800, &window, [&window, file] {
+      if (!window.grab().save(file)) std::fprintf(stderr, "pv570-editor: cannot write %s\n", qPrintable(file));
+      QApplication::quit();
+    });
+  }
+  return QApplication::exec();
 }

@@ -220,4 +220,15 @@ inline std::string EditPositionError(size_t position, size_t count) {
   return "编辑位置" + std::to_string(position) + "超出范围(共" + std::to_string(count) + "项)";
 }
 
+// The editor's message boxes: captions and questions.
+inline constexpr const char* kBitmapCaption = "打开位图";
+inline constexpr const char* kScreenExistsCaption = "画面已存在";
+inline constexpr const char* kSameScreenCaption = "画面号相同";
+inline constexpr const char* kDeleteScreenCaption = "删除画面";
+inline constexpr const char* kAppTitle = "PV570画面设置工具";
+// Before a project is closed with changes.
+inline std::string SaveChanges(const std::string& name) { return "是否保存对" + name + "的更改?"; }
+// A project file that could not be read to the end; nothing was loaded.
+inline std::string LoadError(const std::string& reason) { return "读取工程时出错, 工程未打开:\n" + reason; }
+
 }  // namespace pv570::msg

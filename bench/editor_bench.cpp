@@ -1,0 +1,141 @@
+// The editor's own speed: start-up to the first painted window with the
+// sample project, a full repaint of a canvas holding every kind, opening a
+// project of 1,000 screens (screen list included) and drag updates per
+// second. Runs under the offscreen platform when there is no display.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/CanvasWidget.h"
+#include "app/EditorDocument.h"
+#include "app/MainWindow.h"
+#include "core/components/ComponentFactory.h"
+#include "core/project/ProjectFile.h"
+#include "core/workspace/Workspace.h"
+
+namespace pv570 {
+namespace {
+
+const ComponentKind kKinds[] = {ComponentKind::Text,  ComponentKind::Register, ComponentKind::Light,
+                                ComponentKind::FunctionKey, ComponentKind::Bar, ComponentKind::Trend,
+                                ComponentKind::DynamicText};
+
+std::string ScratchConfig() {
+  static const std::string dir = [] {
+    auto path = std::filesystem::temp_directory_path() / "pv570-editor-bench";
+    std::filesystem::create_directories(path);
+    return path.string();
+  }();
+  return dir;
+}
+
+Workspace BenchWorkspace() {
+  PathEnvironment env;
+  env.getEnv = [](const std::string& name) -> std::optional<std::string> {
+    if (name == "PV570_CONFIG_DIR") return ScratchConfig();
+    return std::nullopt;
+  };
+  env.executableDir = PV570_BUILD_BIN;
+  return Workspace::Load(std::nullopt, env);
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+
+// A window whose current screen holds one component of every kind.
+std::unique_ptr<MainWindow> WindowWithEveryKind() {
+  auto window = std::make_unique<MainWindow>(BenchWorkspace());
+  Workspace ws = BenchWorkspace();
+  auto project = ws.NewProject(3);
+  const std::string path = ScratchConfig() + "/every-kind.kdp";
+  CMainView& screen = *project->CurrentScreen();
+  for (size_t i = 0; i < std::size(kKinds); ++i) {
+    const Point at{int(i % 4) * 108, int(i / 4) * 72};
+    screen.AddComponent(CreateComponentAt(kKinds[i], at, project->profile, "\xD6\xD0\xCE\xC4 text"), at);
+  }
+  (void)SaveProjectFile(path, *project);
+  window->OpenFile(QString::fromStdString(path));
+  window->show();
+  return window;
+}
+
+void BM_StartToFirstPaint(benchmark::State& state) {
+  const QString demo = QStringLiteral(PV570_SOURCE_DIR "/examples/demo.json");
+  for (auto _ : state) {
+    MainWindow window(BenchWorkspace());
+    window.OpenFile(demo);
+    window.show();
+    QPixmap painted = window.grab();
+    benchmark::DoNotOptimize(painted.cacheKey());
+  }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintCanvasEveryKind(benchmark::State& state) {
+  auto window = WindowWithEveryKind();
+  QWidget* canvas = window->canvas();
+  for (auto _ : state) {
+    QPixmap painted = canvas->grab();
+    benchmark::DoNotOptimize(painted.cacheKey());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RepaintCanvasEveryKind)->Unit(benchmark::kMicrosecond);
+
+void BM_Open1000Screens(benchmark::State& state) {
+  Workspace ws = BenchWorkspace();
+  auto project = ws.NewProject(3);
+  for (uint16_t n = 2; n <= 1000; ++n) project->InsertScreen(n, "screen");
+  for (CMainView& screen : project->screens) {
+    for (int i = 0; i < 10; ++i) {
+      const Point at{(i % 5) * 80, (i / 5) * 60};
+      screen.AddComponent(CreateComponentAt(kKinds[i % 7], at, project->profile, "text"), at);
+    }
+  }
+  project->currentIndex = 0;
+  const std::string path = ScratchConfig() + "/large.kdp";
+  (void)SaveProjectFile(path, *project);
+  MainWindow window(BenchWorkspace());
+  for (auto _ : state) {
+    if (!window.OpenFile(QString::fromStdString(path))) state.SkipWithError("open failed");
+    benchmark::DoNotOptimize(window.screenList()->rowCount());
+  }
+}
+BENCHMARK(BM_Open1000Screens)->Unit(benchmark::kMillisecond);
+
+void BM_DragUpdates(benchmark::State& state) {
+  auto window = WindowWithEveryKind();
+  CanvasWidget* canvas = window->canvas();
+  const QPoint start(200, 100);  // on the trend graph
+  SendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  int step = 0;
+  for (auto _ : state) {
+    // Back and forth by one drag step, each move redrawn.
+    const QPoint p = start + QPoint((step++ % 2) ? 0 : 9, 0);
+    SendMouse(canvas, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+    QPixmap painted = canvas->grab();  // the full redraw a move causes
+    benchmark::DoNotOptimize(painted.cacheKey());
+  }
+  SendMouse(canvas, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DragUpdates)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pv570
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

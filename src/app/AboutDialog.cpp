@@ -1,0 +1,57 @@
+#include "app/AboutDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/Artwork.h"
+
+namespace pv570 {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("关于 PV570"));
+  auto* picture = new QLabel(this);
+  picture->setPixmap(DrawLogo(QSize(120, 90)));
+  picture->setAccessibleName(QStringLiteral("PV570"));
+  auto* name = new QLabel(QStringLiteral("PV570 上位机画面设置工具"), this);
+  auto* version = new QLabel(QStringLiteral("版本号：V4.8.2"), this);
+  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(name);
+  texts->addWidget(version);
+  texts->addStretch();
+  auto* row = new QHBoxLayout;
+  row->addWidget(picture);
+  row->addLayout(texts);
+  row->addWidget(ok, 0, Qt::AlignTop);
+  setLayout(row);
+}
+
+SplashWindow::SplashWindow(QWidget* owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAccessibleName(QStringLiteral("PV570"));
+  resize(360, 240);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  QTimer::singleShot(kShowMilliseconds, this, &QWidget::close);
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, DrawLogo(size()));
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent*) { close(); }
+void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
+
+}  // namespace pv570

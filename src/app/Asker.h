@@ -1,0 +1,62 @@
+#pragma once
+// Every question the editor puts to the user in a modal box goes through an
+// Asker, so the GUI tests answer them without driving native modal dialogs.
+// QtAsker (the program's) shows the real boxes and dialogs.
+
+#include <QMessageBox>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/workspace/DriverSelection.h"
+
+namespace pv570 {
+
+struct NewScreenAnswer {
+  uint16_t number = 0;
+  QString description;
+};
+
+class Asker {
+ public:
+  enum class SaveChoice { Save, Discard, Cancel };
+
+  virtual ~Asker() = default;
+  // A message box with an OK button.
+  virtual void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) = 0;
+  // An OK/Cancel question; true for OK.
+  virtual bool Confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
+  // Save, discard or keep the project open.
+  virtual SaveChoice AskSave(QWidget* parent, const QString& text) = 0;
+  // Empty when cancelled.
+  virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
+  // `selectedFilter` receives the filter chosen. Empty when cancelled.
+  virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                               QString* selectedFilter) = 0;
+  // The PLC selection: a protocol code of the driver list, or nullopt.
+  virtual std::optional<uint8_t> ChooseProtocol(QWidget* parent, const DriverList& drivers, uint8_t current) = 0;
+  // The new-screen dialog; `exists` tells a number already in use, which
+  // the dialog refuses without closing.
+  virtual std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,
+                                                      const std::function<bool(uint16_t)>& exists) = 0;
+  // The copy-screen dialog: the target number, or nullopt when cancelled.
+  virtual std::optional<uint16_t> AskCopyTarget(QWidget* parent, uint16_t current) = 0;
+};
+
+// The real boxes and dialogs.
+class QtAsker final : public Asker {
+ public:
+  void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) override;
+  bool Confirm(QWidget* parent, const QString& caption, const QString& text) override;
+  SaveChoice AskSave(QWidget* parent, const QString& text) override;
+  QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                       QString* selectedFilter) override;
+  std::optional<uint8_t> ChooseProtocol(QWidget* parent, const DriverList& drivers, uint8_t current) override;
+  std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,
+                                              const std::function<bool(uint16_t)>& exists) override;
+  std::optional<uint16_t> AskCopyTarget(QWidget* parent, uint16_t current) override;
+};
+
+}  // namespace pv570

@@ -1,0 +1,77 @@
+#include "app/EditCommand.h"
+
+#include <type_traits>
+
+#include "app/EditorDocument.h"
+
+namespace pv570 {
+namespace {
+
+// The component or screen a step changes in place, when it is one whose
+// older inverse already restores everything a later step of the same kind
+// changed (a drag replaces the same component again and again; typing sets
+// the same screen's fields again and again).
+std::optional<std::pair<int, uint32_t>> Target(const Edit& edit) {
+  return std::visit(
+      [](const auto& op) -> std::optional<std::pair<int, uint32_t>> {
+        using T = std::decay_t<decltype(op)>;
+        if constexpr (std::is_same_v<T, ReplaceComponent>) {
+          return std::pair{0, op.component ? op.component->id : 0u};
+        } else if constexpr (std::is_same_v<T, TakeOutComponent>) {
+          return std::pair{0, op.component};
+        } else if constexpr (std::is_same_v<T, ChangeScreenFields>) {
+          return std::pair{1, op.screen};
+        } else {
+          return std::nullopt;
+        }
+      },
+      edit.op);
+}
+
+// True when undoing `older` also undoes `newer` (both inverses).
+bool Covers(const Edit& older, const Edit& newer) {
+  auto later = Target(newer);
+  if (!later) return false;
+  if (auto* batch = std::get_if<EditBatch>(&older.op)) {
+    // The first edit of an inverse batch is undone first: it is the latest.
+    return !batch->edits.empty() && Target(batch->edits.front()) == later;
+  }
+  return Target(older) == later;
+}
+
+}  // namespace
+
+EditCommand::EditCommand(EditorDocument& document, Edit edit, const QString& text, int mergeKey)
+    : document_(document), pending_(std::move(edit)), mergeKey_(mergeKey) {
+  setText(text);
+}
+
+void EditCommand::Swap() {
+  if (!pending_) return;
+  Result<Edit> inverse = ApplyEdit(document_.project_, std::move(*pending_));
+  pending_.reset();
+  if (!inverse) {
+    // The project is unchanged; a step that cannot be applied is dropped.
+    document_.lastApplyFailed_ = true;
+    setObsolete(true);
+    return;
+  }
+  pending_ = std::move(*inverse);
+  document_.NotifyChanged();
+}
+
+bool EditCommand::mergeWith(const QUndoCommand* other) {
+  auto* later = dynamic_cast<const EditCommand*>(other);
+  if (!later || later->mergeKey_ != mergeKey_ || !later->pending_ || !pending_) return false;
+  auto* mutableLater = const_cast<EditCommand*>(later);  // Qt deletes it after a merge
+  if (!Covers(*pending_, *later->pending_)) {
+    EditBatch batch;
+    batch.edits.push_back(std::move(*mutableLater->pending_));
+    batch.edits.push_back(std::move(*pending_));
+    pending_ = Edit(std::move(batch));
+  }
+  mutableLater->pending_.reset();
+  return true;
+}
+
+}  // namespace pv570

@@ -1,0 +1,939 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QUrl>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "app/AboutDialog.h"
+#include "app/Artwork.h"
+#include "app/CanvasWidget.h"
+#include "app/EditorDocument.h"
+#include "app/ScreenPage.h"
+#include "core/Messages.h"
+#include "core/components/ComponentFactory.h"
+#include "core/datafiles/DriverFile.h"
+#include "core/files/AtomicFile.h"
+#include "core/project/ProjectForms.h"
+#include "core/protocol/ProtocolNames.h"
+#include "core/text/Gbk.h"
+#include "render/PictureImport.h"
+
+namespace pv570 {
+namespace {
+
+constexpr int kMaxRecentFiles = 4;
+const char* const kOpenFilter = "PV570 画面数据文件(*.kdp);;PV570 工程 JSON (*.json);;所有文件(*.*)";
+const char* const kKdpFilter = "PV570文件 (*.kdp)";
+const char* const kJsonFilter = "PV570 工程 JSON (*.json)";
+
+// Glyphs when the font files are missing: the canvas then shows the
+// components' places with blank characters rather than no window at all.
+class BlankGlyphs final : public GlyphSource {
+ public:
+  NarrowGlyph Narrow(uint8_t) const override { return {}; }
+  std::optional<WideGlyph> Wide(uint8_t, uint8_t) const override { return WideGlyph{}; }
+};
+
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString FromGbk(const std::string& gbk) { return FromUtf8(GbkToUtf8Lossy(gbk)); }
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+struct CommandSpec {
+  Command command;
+  const char* text;
+  const char* prompt;  // status prompt "\n" tool tip, or nullptr
+  std::optional<IconName> icon;
+};
+
+// Menu texts, status prompts and tool tips of every command.
+const CommandSpec kCommands[] = {
+    {Command::NewProject, "新建工程(&N)", "创建新工程文档\n新建工程(Ctrl+N)", IconName::NewProject},
+    {Command::Open, "打开工程(&O)...", "打开一个现有工程文档\n打开工程(Ctrl+O)", IconName::Open},
+    {Command::Save, "保存工程(&S)", "保存当前工程文档\n保存工程(Ctrl+S)", IconName::Save},
+    {Command::SaveAs, "工程另存为(&A)...", "将活动文档以一个新文件名保存\n另存为", std::nullopt},
+    {Command::PlcSelection, "PLC选择(P)...", nullptr, std::nullopt},
+    {Command::ComPort, "选择通信口(C)...", nullptr, std::nullopt},
+    {Command::Download, "下载数据(D)", "下载画面数据至KT630B\n下载数据", IconName::Download},
+    {Command::ImportOld, "导入旧工程", "导入一个旧工程文档\n导入旧工程", std::nullopt},
+    {Command::Exit, "退出(&X)", "退出应用程序；提示保存文档\n退出", std::nullopt},
+    {Command::Undo, "撤销(&U)", "撤销上一步操作\n撤销(Ctrl+Z)", std::nullopt},
+    {Command::Redo, "重做(&R)", "重做撤销的操作\n重做(Ctrl+Y)", std::nullopt},
+    {Command::Cut, "剪切(&T)", "剪切被选对象并将其置于剪贴板上\n剪切(Ctrl+X)", IconName::Cut},
+    {Command::Copy, "复制(&C)", "复制被选对象并将其置于剪贴板上\n复制(Ctrl+C)", IconName::Copy},
+    {Command::Paste, "粘贴(&P)", "插入剪贴板内容\n粘贴(Ctrl+V)", IconName::Paste},
+    {Command::ToolBar, "工具栏(&T)", "显示或隐藏工具栏\n显隐工具栏", std::nullopt},
+    {Command::StatusBar, "状态栏(&S)", "显示或隐藏状态栏\n显隐状态栏", std::nullopt},
+    {Command::NewScreen, "新建画面", "创建新画面\n新建画面", IconName::NewScreen},
+    {Command::CopyScreen, "复制画面(&C)", "复制当前画面到新画面\n复制画面", IconName::CopyScreen},
+    {Command::DeleteScreen, "删除画面(&D)", "删除当前画面\n删除画面", IconName::DeleteScreen},
+    {Command::DeleteComponent, "删除部件(&P)", nullptr, std::nullopt},
+    {Command::PanelSettings, "设置KT630B(&S)", "设置KT630B初始画面号,口令等\n设置KT630B", IconName::PanelSettings},
+    {Command::AlarmList, "报警列表(&L)", "设置报警列表内容\n报警列表", IconName::AlarmList},
+    {Command::InsertLight, "指示灯", "指示灯\n指示灯", IconName::Light},
+    {Command::InsertFunctionKey, "功能键", "功能键\n功能键", IconName::FunctionKey},
+    {Command::InsertText, "文本", "文本\n文本", IconName::Text},
+    {Command::InsertDynamicText, "动态文本", "动态文本\n动态文本", IconName::DynamicText},
+    {Command::InsertRegister, "寄存器", "寄存器\n寄存器", IconName::Register},
+    {Command::InsertBar, "棒状图", "棒状图\n棒状图", IconName::Bar},
+    {Command::InsertTrend, "趋势图", "趋势图\n趋势图", IconName::Trend},
+    {Command::InsertPicture, "图片", "图片\n图片", IconName::Picture},
+    {Command::About, "关于 PV570(&A)...", "显示程序信息，版本号和版权\n关于", IconName::About},
+    {Command::ScreenProperties, "画面属性", "修改当前画面属性\n画面属性", IconName::ScreenProperties},
+};
+
+const std::pair<Command, ComponentKind> kInsertCommands[] = {
+    {Command::InsertLight, ComponentKind::Light},         {Command::InsertFunctionKey, ComponentKind::FunctionKey},
+    {Command::InsertText, ComponentKind::Text},           {Command::InsertDynamicText, ComponentKind::DynamicText},
+    {Command::InsertRegister, ComponentKind::Register},   {Command::InsertBar, ComponentKind::Bar},
+    {Command::InsertTrend, ComponentKind::Trend},         {Command::InsertPicture, ComponentKind::Picture},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidget* parent)
+    : QMainWindow(parent),
+      workspace_(std::move(workspace)),
+      asker_(asker ? std::move(asker) : std::make_shared<QtAsker>()),
+      document_(std::make_unique<EditorDocument>(std::move(workspace_.project))) {
+  auto fonts = FontFiles::Open(workspace_.dataDir);
+  if (fonts) {
+    fonts_.emplace(std::move(*fonts));
+    glyphs_ = std::make_unique<FontGlyphs>(*fonts_);
+  } else {
+    glyphs_ = std::make_unique<BlankGlyphs>();
+  }
+  renderer_ = std::make_unique<CanvasRenderer>(*glyphs_);
+
+  if (!workspace_.configDir.empty()) {
+    QSettings settings(FromUtf8(workspace_.configDir) + QStringLiteral("/editor.ini"), QSettings::IniFormat);
+    recent_ = settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, kMaxRecentFiles);
+  }
+
+  BuildActions();
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+  BuildForm();
+  setAcceptDrops(true);
+  // The window keeps the form's size: nothing in it stretches.
+  setFixedSize(750, 560);
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+
+  connect(document_.get(), &EditorDocument::changed, this, &MainWindow::OnDocumentChanged);
+  connect(&document_->undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateCaption);
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::UpdateActions);
+  SyncScreenList(true);
+  UpdateCaption();
+  UpdateActions();
+  UpdatePages();
+  UpdateRecentMenu();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::action(Command command) const {
+  auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildActions() {
+  for (const CommandSpec& spec : kCommands) {
+    auto* a = new QAction(QString::fromUtf8(spec.text), this);
+    if (spec.prompt) {
+      const QStringList parts = QString::fromUtf8(spec.prompt).split(QLatin1Char('\n'));
+      a->setStatusTip(parts.value(0));
+      a->setToolTip(parts.value(1));
+    }
+    if (spec.icon) a->setIcon(CommandIcon(*spec.icon));
+    actions_[spec.command] = a;
+  }
+  action(Command::NewProject)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  action(Command::Open)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  action(Command::Save)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  action(Command::Download)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  action(Command::Copy)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+  action(Command::Paste)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+  action(Command::Cut)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+  action(Command::Undo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+  action(Command::Redo)->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
+  connect(action(Command::NewProject), &QAction::triggered, this, &MainWindow::NewProject);
+  connect(action(Command::Open), &QAction::triggered, this, &MainWindow::OpenProject);
+  connect(action(Command::Save), &QAction::triggered, this, &MainWindow::Save);
+  connect(action(Command::SaveAs), &QAction::triggered, this, &MainWindow::SaveAs);
+  connect(action(Command::PlcSelection), &QAction::triggered, this, &MainWindow::ChoosePlc);
+  connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
+  connect(action(Command::Undo), &QAction::triggered, &document_->undoStack(), &QUndoStack::undo);
+  connect(action(Command::Redo), &QAction::triggered, &document_->undoStack(), &QUndoStack::redo);
+  connect(action(Command::Cut), &QAction::triggered, this, &MainWindow::CutComponent);
+  connect(action(Command::Copy), &QAction::triggered, this, &MainWindow::CopyComponent);
+  connect(action(Command::Paste), &QAction::triggered, this, &MainWindow::PasteComponent);
+  connect(action(Command::NewScreen), &QAction::triggered, this, &MainWindow::NewScreen);
+  connect(action(Command::CopyScreen), &QAction::triggered, this, &MainWindow::CopyScreen);
+  connect(action(Command::DeleteScreen), &QAction::triggered, this, &MainWindow::DeleteScreen);
+  connect(action(Command::DeleteComponent), &QAction::triggered, this, &MainWindow::DeleteComponent);
+  connect(action(Command::About), &QAction::triggered, this, &MainWindow::ShowAbout);
+  for (const auto& [command, kind] : kInsertCommands) {
+    QAction* a = action(command);
+    a->setCheckable(true);
+    if (kind == ComponentKind::Picture) {
+      connect(a, &QAction::triggered, this, &MainWindow::InsertPicture);
+    } else {
+      connect(a, &QAction::triggered, this, [this, k = kind] { ToggleInsert(k); });
+    }
+  }
+  auto* statusToggle = action(Command::StatusBar);
+  statusToggle->setCheckable(true);
+  statusToggle->setChecked(true);
+  connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+  // Delete removes the selection: the component, or the screen when the
+  // screen is selected. Text fields keep the key for themselves.
+  auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), this);
+  connect(del, &QShortcut::activated, this, [this] {
+    if (!document_->project().open) return;
+    if (canvas_->listFocus()) {
+      DeleteScreen();
+    } else {
+      DeleteComponent();
+    }
+  });
+}
+
+void MainWindow::BuildMenus() {
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+  fileMenu_->addAction(action(Command::NewProject));
+  fileMenu_->addAction(action(Command::Open));
+  fileMenu_->addAction(action(Command::Save));
+  fileMenu_->addAction(action(Command::SaveAs));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(action(Command::PlcSelection));
+  fileMenu_->addAction(action(Command::ComPort));
+  fileMenu_->addAction(action(Command::Download));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(action(Command::ImportOld));
+  fileMenu_->addSeparator();
+  for (int i = 0; i < kMaxRecentFiles; ++i) {
+    auto* a = new QAction(this);
+    a->setVisible(false);
+    connect(a, &QAction::triggered, this, [this, a] { OpenFileWithPrompt(a->data().toString()); });
+    recentActions_.push_back(a);
+    fileMenu_->addAction(a);
+  }
+  recentSeparator_ = fileMenu_->addSeparator();
+  fileMenu_->addAction(action(Command::Exit));
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+  edit->addAction(action(Command::Undo));
+  edit->addAction(action(Command::Redo));
+  edit->addSeparator();
+  edit->addAction(action(Command::Cut));
+  edit->addAction(action(Command::Copy));
+  edit->addAction(action(Command::Paste));
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+  view->addAction(action(Command::ToolBar));
+  view->addAction(action(Command::StatusBar));
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+  tools->addAction(action(Command::NewScreen));
+  tools->addAction(action(Command::CopyScreen));
+  tools->addAction(action(Command::DeleteScreen));
+  tools->addSeparator();
+  tools->addAction(action(Command::DeleteComponent));
+  tools->addSeparator();
+  tools->addAction(action(Command::PanelSettings));
+  tools->addAction(action(Command::AlarmList));
+
+  QMenu* parts = menuBar()->addMenu(QStringLiteral("部件(&P)"));
+  parts->addAction(action(Command::InsertLight));
+  parts->addAction(action(Command::InsertFunctionKey));
+  parts->addSeparator();
+  parts->addAction(action(Command::InsertText));
+  parts->addAction(action(Command::InsertDynamicText));
+  parts->addSeparator();
+  parts->addAction(action(Command::InsertRegister));
+  parts->addSeparator();
+  parts->addAction(action(Command::InsertBar));
+  parts->addAction(action(Command::InsertTrend));
+  parts->addSeparator();
+  parts->addAction(action(Command::InsertPicture));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+  help->addAction(action(Command::About));
+
+  listMenu_ = new QMenu(QStringLiteral("功能"), this);
+  listMenu_->addAction(action(Command::DeleteScreen));
+  listMenu_->addAction(action(Command::CopyScreen));
+}
+
+void MainWindow::BuildToolBar() {
+  toolBar_ = addToolBar(QStringLiteral("工具栏"));
+  toolBar_->setObjectName(QStringLiteral("toolBar"));
+  toolBar_->setAccessibleName(QStringLiteral("工具栏"));
+  toolBar_->setIconSize(QSize(18, 17));
+  const std::vector<std::vector<Command>> groups = {
+      {Command::NewProject, Command::Open, Command::Save},
+      {Command::DeleteComponent, Command::Copy, Command::Paste},
+      {Command::About},
+      {Command::InsertLight, Command::InsertFunctionKey, Command::InsertText, Command::InsertDynamicText,
+       Command::InsertRegister},
+      {Command::InsertBar, Command::InsertTrend, Command::InsertPicture},
+      {Command::NewScreen, Command::CopyScreen, Command::DeleteScreen},
+      {Command::PanelSettings, Command::AlarmList, Command::Download},
+      {Command::ScreenProperties, Command::ScreenProperties},
+  };
+  // The delete button shows the scissors, as it always did.
+  action(Command::DeleteComponent)->setIcon(CommandIcon(IconName::Cut));
+  for (size_t g = 0; g < groups.size(); ++g) {
+    if (g != 0) toolBar_->addSeparator();
+    for (Command c : groups[g]) {
+      QAction* a = action(c);
+      if (c == Command::ScreenProperties && g == groups.size() - 1 && toolBar_->actions().contains(a)) {
+        // The second button of the pair is a copy of the first.
+        auto* twin = new QAction(a->icon(), a->text(), this);
+        twin->setStatusTip(a->statusTip());
+        twin->setToolTip(a->toolTip());
+        twin->setEnabled(false);
+        a = twin;
+      }
+      toolBar_->addAction(a);
+      if (QWidget* button = toolBar_->widgetForAction(a)) {
+        button->setAccessibleName(a->toolTip().isEmpty() ? a->text() : a->toolTip());
+      }
+    }
+  }
+  QAction* toggle = toolBar_->toggleViewAction();
+  toggle->setText(action(Command::ToolBar)->text());
+  toggle->setStatusTip(action(Command::ToolBar)->statusTip());
+  toggle->setToolTip(action(Command::ToolBar)->toolTip());
+  // The menu item is the tool bar's own toggle.
+  for (QAction* menuAction : menuBar()->actions()) {
+    if (QMenu* m = menuAction->menu(); m && m->actions().contains(action(Command::ToolBar))) {
+      m->insertAction(action(Command::ToolBar), toggle);
+      m->removeAction(action(Command::ToolBar));
+    }
+  }
+  actions_[Command::ToolBar] = toggle;
+}
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setAccessibleName(QStringLiteral("状态栏"));
+  protocolPane_ = new QLabel(QStringLiteral("无协议"), bar);
+  protocolPane_->setFixedWidth(150);
+  protocolPane_->setAccessibleName(QStringLiteral("协议"));
+  bar->addPermanentWidget(protocolPane_);
+  for (const char* indicator : {"大写", "数字", "滚动"}) {
+    auto* label = new QLabel(QString::fromUtf8(indicator), bar);
+    label->setAccessibleName(QString::fromUtf8(indicator));
+    label->setEnabled(false);
+    bar->addPermanentWidget(label);
+  }
+  connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
+    if (text.isEmpty()) bar->showMessage(QStringLiteral("就绪"));
+  });
+  bar->showMessage(QStringLiteral("就绪"));
+}
+
+void MainWindow::BuildForm() {
+  auto* form = new QWidget(this);
+  form->setAccessibleName(QStringLiteral("编辑区"));
+  setCentralWidget(form);
+
+  screenList_ = new QTableWidget(0, 2, form);
+  screenList_->setGeometry(10, 20, 200, 428);
+  screenList_->setAccessibleName(QStringLiteral("画面列表"));
+  screenList_->setHorizontalHeaderLabels({QStringLiteral("画面"), QStringLiteral("描述")});
+  screenList_->setColumnWidth(0, 40);
+  screenList_->setColumnWidth(1, 200);
+  screenList_->verticalHeader()->hide();
+  screenList_->verticalHeader()->setDefaultSectionSize(18);
+  screenList_->horizontalHeader()->setHighlightSections(false);
+  screenList_->setShowGrid(true);
+  screenList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  screenList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  screenList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  screenList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(screenList_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (!syncingList_) SelectScreenRow(row);
+  });
+  connect(screenList_, &QTableWidget::cellClicked, this, [this](int row) { SelectScreenRow(row); });
+  connect(screenList_, &QWidget::customContextMenuRequested, this, &MainWindow::ShowListMenu);
+
+  auto* canvasFrame = new QGroupBox(form);
+  canvasFrame->setGeometry(220, 20, 512, 188);
+  canvasFrame->setAccessibleName(QStringLiteral("画布框"));
+  canvas_ = new CanvasWidget(*document_, *renderer_, form);
+  canvas_->move(260, 40);
+  connect(canvas_, &CanvasWidget::insertModeChanged, this, &MainWindow::UpdateActions);
+  connect(canvas_, &CanvasWidget::selectionChanged, this, [this] {
+    UpdateActions();
+    UpdatePages();
+  });
+
+  pageArea_ = new QGroupBox(form);
+  pageArea_->setGeometry(220, 218, 512, 230);
+  pageArea_->setAccessibleName(QStringLiteral("属性页"));
+  pageArea_->setFlat(true);
+  screenPage_ = new ScreenPage(*document_, pageArea_);
+  screenPage_->setGeometry(0, 0, 512, 230);
+  componentPage_ = new QLabel(pageArea_);
+  componentPage_->setGeometry(0, 0, 512, 230);
+  componentPage_->setAlignment(Qt::AlignCenter);
+  componentPage_->setAccessibleName(QStringLiteral("部件属性"));
+}
+
+void MainWindow::OnDocumentChanged() {
+  // A step undone may have taken the selected component away.
+  const CMainView* screen = document_->project().CurrentScreen();
+  if (!canvas_->listFocus() && (!screen || screen->components.empty())) canvas_->setListFocus(true);
+  SyncScreenList(false);
+  UpdateActions();
+  UpdatePages();
+  UpdateCaption();
+}
+
+void MainWindow::UpdateCaption() {
+  const QString app = QString::fromUtf8(msg::kAppTitle);
+  if (!document_->project().open) {
+    setWindowTitle(app);
+  } else {
+    const QString name = document_->path().isEmpty() ? QStringLiteral("无标题") : document_->path();
+    setWindowTitle(name + QStringLiteral("[*] - ") + app);
+  }
+  setWindowModified(document_->isModified());
+}
+
+void MainWindow::UpdateActions() {
+  const Project& project = document_->project();
+  const bool open = project.open;
+  const bool selected = open && canvas_->componentSelected();
+  for (Command c : {Command::PlcSelection, Command::NewScreen, Command::CopyScreen, Command::DeleteScreen,
+                    Command::Save, Command::SaveAs}) {
+    action(c)->setEnabled(open);
+  }
+  action(Command::DeleteComponent)->setEnabled(selected);
+  action(Command::Cut)->setEnabled(selected);
+  action(Command::Copy)->setEnabled(selected);
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  action(Command::Paste)->setEnabled(open && project.CurrentScreen() && mime &&
+                                     mime->hasFormat(QString::fromLatin1(kComponentMimeType)));
+  action(Command::Undo)->setEnabled(document_->undoStack().canUndo());
+  action(Command::Redo)->setEnabled(document_->undoStack().canRedo());
+  const QString undoText = document_->undoStack().undoText();
+  const QString redoText = document_->undoStack().redoText();
+  action(Command::Undo)->setText(undoText.isEmpty() ? QStringLiteral("撤销(&U)") : QStringLiteral("撤销 %1(&U)").arg(undoText));
+  action(Command::Redo)->setText(redoText.isEmpty() ? QStringLiteral("重做(&R)") : QStringLiteral("重做 %1(&R)").arg(redoText));
+  // Commands whose dialogs this window does not have yet stay disabled.
+  for (Command c : {Command::ComPort, Command::Download, Command::ImportOld, Command::PanelSettings,
+                    Command::AlarmList, Command::ScreenProperties}) {
+    action(c)->setEnabled(false);
+  }
+  const auto inserting = canvas_->insertKind();
+  for (const auto& [command, kind] : kInsertCommands) {
+    action(command)->setEnabled(open);
+    action(command)->setChecked(inserting == kind);
+  }
+}
+
+void MainWindow::UpdatePages() {
+  const bool open = document_->project().open;
+  const bool component = canvas_->componentSelected();
+  screenPage_->setVisible(open && !component);
+  componentPage_->setVisible(open && component);
+  if (open && !component) screenPage_->Fill();
+  if (component) {
+    const CBase* head = document_->project().CurrentScreen()->components.front().get();
+    componentPage_->setText(QString::fromUtf8(msg::ComponentKindLabel(int(head->Kind()))) +
+                            QStringLiteral(": x %1, y %2").arg(head->x).arg(head->y));
+  }
+}
+
+void MainWindow::SyncScreenList(bool rebuild) {
+  const Project& project = document_->project();
+  syncingList_ = true;
+  if (rebuild || rows_.size() != project.screens.size()) {
+    rows_.clear();
+    screenList_->setRowCount(0);
+    screenList_->setRowCount(int(project.screens.size()));
+    rows_.resize(project.screens.size(), {0, std::string("\x01")});
+  }
+  for (size_t i = 0; i < project.screens.size(); ++i) {
+    const CMainView& s = project.screens[i];
+    auto& row = rows_[i];
+    if (row.first == s.number && row.second == s.description && screenList_->item(int(i), 0)) continue;
+    row = {s.number, s.description};
+    auto* number = new QTableWidgetItem(QStringLiteral(" %1").arg(s.number));
+    auto* description = new QTableWidgetItem(FromGbk(s.description));
+    screenList_->setItem(int(i), 0, number);
+    screenList_->setItem(int(i), 1, description);
+  }
+  if (project.CurrentScreen()) {
+    screenList_->setCurrentCell(project.currentIndex, 0);
+    screenList_->selectRow(project.currentIndex);
+  }
+  syncingList_ = false;
+}
+
+void MainWindow::SelectScreenRow(int row) {
+  Project& project = document_->project();
+  if (row < 0 || size_t(row) >= project.screens.size()) {
+    // A click beside the rows keeps the current screen.
+    SyncScreenList(false);
+    return;
+  }
+  // Choosing the screen to edit is not a change of the project.
+  project.currentIndex = uint16_t(row);
+  canvas_->setListFocus(true);
+  canvas_->update();
+  UpdateActions();
+  UpdatePages();
+}
+
+void MainWindow::ShowListMenu(const QPoint& pos) {
+  canvas_->EndInsert();
+  listMenu_->exec(screenList_->viewport()->mapToGlobal(pos) + QPoint(0, 1));
+}
+
+void MainWindow::Inform(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
+  asker_->Inform(this, icon, caption, FromUtf8(text));
+}
+
+std::optional<std::string> MainWindow::PanelText(const QString& text) {
+  std::string gbk;
+  for (const QString& character : [&] {
+         QStringList chars;
+         for (qsizetype i = 0; i < text.size();) {
+           const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+           chars << text.mid(i, n);
+           i += n;
+         }
+         return chars;
+       }()) {
+    const std::string utf8 = character.toStdString();
+    auto bytes = Utf8ToGbk(utf8);
+    if (!bytes || !IsPanelText(*bytes)) {
+      std::string hex = "-";
+      if (bytes) {
+        static const char* digits = "0123456789ABCDEF";
+        hex = "0x";
+        for (unsigned char b : *bytes) hex += {digits[b >> 4], digits[b & 15]};
+      }
+      Inform(QMessageBox::Warning, QStringLiteral("PV570"), msg::CharacterNotOnPanel(utf8, hex));
+      return std::nullopt;
+    }
+    gbk += *bytes;
+  }
+  return gbk;
+}
+
+// Project commands.
+
+bool MainWindow::MaybeSave() {
+  if (!document_->isModified()) return true;
+  const QString name = document_->path().isEmpty() ? QStringLiteral("无标题") : document_->path();
+  switch (asker_->AskSave(this, FromUtf8(msg::SaveChanges(name.toStdString())))) {
+    case Asker::SaveChoice::Save: return Save();
+    case Asker::SaveChoice::Discard: return true;
+    case Asker::SaveChoice::Cancel: return false;
+  }
+  return false;
+}
+
+void MainWindow::NewProject() {
+  if (workspace_.drivers.available.empty()) {
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), msg::kDriverListError);
+    return;
+  }
+  if (!MaybeSave()) return;
+  const auto code = asker_->ChooseProtocol(this, workspace_.drivers, document_->project().protocolCode
+                                                                          ? document_->project().protocolCode
+                                                                          : workspace_.drivers.currentCode);
+  if (!code) return;
+  auto project = workspace_.NewProject(*code);
+  if (!project) {
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), project.error());
+    return;
+  }
+  LoadProject(std::move(*project), QString());
+}
+
+void MainWindow::LoadProject(Project project, const QString& path) {
+  canvas_->EndInsert();
+  project.open = true;
+  document_->Reset(std::move(project), path);
+  canvas_->setListFocus(true);
+  SyncScreenList(true);
+  ShowProtocol();
+  OnDocumentChanged();
+}
+
+void MainWindow::ShowProtocol() {
+  const uint8_t code = document_->project().protocolCode;
+  auto driver = LoadDriver(workspace_.dataDir, kDriverFileName, code);
+  if (!driver) {
+    protocolPane_->setText(QStringLiteral("无协议"));
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), driver.error());
+    return;
+  }
+  // The protocol in use becomes the one remembered for the next start.
+  (void)workspace_.RememberDriver(*driver);
+  workspace_.drivers.selectedPosition = driver->position;
+  workspace_.drivers.currentCode = code;
+  const auto name = ProtocolName(code);
+  protocolPane_->setText(FromUtf8(std::string(name)) + QStringLiteral(".%1").arg(driver->version));
+}
+
+void MainWindow::OpenProject() {
+  const QString path = asker_->OpenFileName(this, QStringLiteral("打开工程"), QString::fromUtf8(kOpenFilter));
+  if (path.isEmpty()) return;
+  if (!MaybeSave()) return;
+  OpenFile(path);
+}
+
+bool MainWindow::OpenFileWithPrompt(const QString& path) {
+  if (!MaybeSave()) return false;
+  return OpenFile(path);
+}
+
+bool MainWindow::OpenFile(const QString& path) {
+  auto result = OpenProjectAnyForm(LocalPath(path), document_->project());
+  if (auto* error = std::get_if<OpenError>(&result)) {
+    switch (error->failure) {
+      case OpenFailure::NotProject:
+      case OpenFailure::WrongVersion:
+        Inform(QMessageBox::Warning, QString::fromUtf8(msg::kFileFormatCaption), error->message);
+        break;
+      case OpenFailure::CannotRead:
+        Inform(QMessageBox::Warning, QStringLiteral("PV570"), error->message);
+        break;
+      case OpenFailure::Damaged:
+        Inform(QMessageBox::Critical, QStringLiteral("PV570"), msg::LoadError(error->message));
+        break;
+    }
+    return false;
+  }
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  LoadProject(std::move(std::get<Project>(result)), absolute);
+  AddRecent(absolute);
+  return true;
+}
+
+bool MainWindow::Save() {
+  if (!document_->project().open) return false;
+  if (document_->path().isEmpty()) return SaveAs();
+  return WriteTo(document_->path());
+}
+
+bool MainWindow::SaveAs() {
+  if (!document_->project().open) return false;
+  QString filter = QString::fromUtf8(kKdpFilter);
+  QString path = asker_->SaveFileName(this, QStringLiteral("工程另存为"),
+                                      QString::fromUtf8(kKdpFilter) + QStringLiteral(";;") +
+                                          QString::fromUtf8(kJsonFilter),
+                                      &filter);
+  if (path.isEmpty()) return false;
+  if (!FormByExtension(LocalPath(path))) {
+    path += filter.contains(QStringLiteral("json")) ? QStringLiteral(".json") : QStringLiteral(".kdp");
+  }
+  return WriteTo(QFileInfo(path).absoluteFilePath());
+}
+
+bool MainWindow::WriteTo(const QString& path) {
+  const ProjectForm form = FormByExtension(LocalPath(path)).value_or(ProjectForm::Kdp);
+  if (Status st = SaveProjectAnyForm(LocalPath(path), document_->project(), form); !st) {
+    Inform(QMessageBox::Critical, QStringLiteral("PV570"), st.error());
+    return false;
+  }
+  document_->setPath(path);
+  document_->MarkSaved();
+  AddRecent(path);
+  UpdateCaption();
+  return true;
+}
+
+void MainWindow::AddRecent(const QString& path) {
+  recent_.removeAll(path);
+  recent_.prepend(path);
+  while (recent_.size() > kMaxRecentFiles) recent_.removeLast();
+  if (!workspace_.configDir.empty() && MakeFolder(workspace_.configDir)) {
+    QSettings settings(FromUtf8(workspace_.configDir) + QStringLiteral("/editor.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("recentFiles"), recent_);
+  }
+  UpdateRecentMenu();
+}
+
+void MainWindow::UpdateRecentMenu() {
+  for (int i = 0; i < kMaxRecentFiles; ++i) {
+    QAction* a = recentActions_[size_t(i)];
+    if (i < recent_.size()) {
+      a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent_[i]));
+      a->setData(recent_[i]);
+      a->setVisible(true);
+    } else {
+      a->setVisible(false);
+    }
+  }
+  recentSeparator_->setVisible(!recent_.isEmpty());
+}
+
+void MainWindow::ChoosePlc() {
+  Project& project = document_->project();
+  if (!project.open) return;
+  const auto code = asker_->ChooseProtocol(this, workspace_.drivers, project.protocolCode);
+  if (!code) return;
+  auto fresh = workspace_.NewProject(*code);
+  if (!fresh) {
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), fresh.error());
+    return;
+  }
+  // The communication values follow the protocol; the panel settings stay.
+  ProjectSettings settings = project.settings;
+  const ProjectSettings& link = fresh->settings;
+  settings.baudIndex = link.baudIndex;
+  settings.dataBitsIndex = link.dataBitsIndex;
+  settings.stopBitsIndex = link.stopBitsIndex;
+  settings.parityIndex = link.parityIndex;
+  settings.plcStation = link.plcStation;
+  settings.linkType = link.linkType;
+  settings.timeout = link.timeout;
+  if (document_->Apply(ChangeProtocol{*code, settings}, QStringLiteral("PLC选择"))) ShowProtocol();
+}
+
+// Components.
+
+void MainWindow::ToggleInsert(ComponentKind kind) {
+  if (!document_->project().open) return;
+  if (canvas_->insertKind() == kind) {
+    canvas_->EndInsert();
+  } else {
+    canvas_->StartInsert(kind);
+  }
+  UpdateActions();
+}
+
+void MainWindow::InsertPicture() {
+  if (!document_->project().open) return;
+  if (canvas_->insertKind() == ComponentKind::Picture) {
+    canvas_->EndInsert();
+    UpdateActions();
+    return;
+  }
+  canvas_->EndInsert();
+  UpdateActions();
+  const QString path = asker_->OpenFileName(this, QString::fromUtf8(msg::kBitmapCaption), QStringLiteral("bmp(*.bmp)"));
+  if (path.isEmpty()) return;
+  auto picture = ImportPicture(LocalPath(path), document_->project().profile, Point{0, 0});
+  if (!picture) {
+    Inform(QMessageBox::Warning, QString::fromUtf8(msg::kBitmapCaption), picture.error());
+    return;
+  }
+  canvas_->StartPictureInsert(std::move(*picture));
+  UpdateActions();
+}
+
+void MainWindow::DeleteComponent() {
+  if (!canvas_->componentSelected()) return;
+  CMainView* screen = document_->project().CurrentScreen();
+  canvas_->setListFocus(true);
+  document_->Apply(TakeOutComponent{screen->id, screen->components.front()->id}, QStringLiteral("删除部件"));
+}
+
+void MainWindow::CopyComponent() {
+  if (!canvas_->componentSelected()) return;
+  const CBase& head = *document_->project().CurrentScreen()->components.front();
+  Json fields;
+  head.ToJson(fields);
+  Json j;
+  j["class"] = head.ClassName();
+  j["component"] = fields;
+  const QByteArray bytes = QByteArray::fromStdString(j.dump(2));
+  auto* mime = new QMimeData;
+  mime->setData(QString::fromLatin1(kComponentMimeType), bytes);
+  mime->setText(QString::fromUtf8(bytes));
+  QApplication::clipboard()->setMimeData(mime);
+  UpdateActions();
+}
+
+void MainWindow::CutComponent() {
+  if (!canvas_->componentSelected()) return;
+  CopyComponent();
+  DeleteComponent();
+}
+
+void MainWindow::PasteComponent() {
+  Project& project = document_->project();
+  CMainView* screen = project.CurrentScreen();
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  if (!project.open || !screen || !mime || !mime->hasFormat(QString::fromLatin1(kComponentMimeType))) return;
+  const QByteArray bytes = mime->data(QString::fromLatin1(kComponentMimeType));
+  std::unique_ptr<CBase> component;
+  try {
+    const Json j = Json::parse(bytes.toStdString());
+    component = CreateComponentByClass(j.at("class").get<std::string>(), project.profile);
+    if (component) component->FromJson(j.at("component"));
+  } catch (const std::exception&) {
+    component.reset();  // another program's data under our type: nothing to paste
+  }
+  if (!component) return;
+  component->ClampToCanvas();
+  component->id = project.NewId();
+  canvas_->EndInsert();
+  if (document_->Apply(InsertComponent{screen->id, 0, std::move(component)}, QStringLiteral("粘贴部件"))) {
+    canvas_->setListFocus(false);
+  }
+  UpdateActions();
+  UpdatePages();
+}
+
+// Screens.
+
+void MainWindow::NewScreen() {
+  Project& project = document_->project();
+  if (!project.open) return;
+  const CMainView* current = project.CurrentScreen();
+  const uint16_t initial = current ? uint16_t(current->number + 1) : uint16_t(1);
+  auto answer = asker_->AskNewScreen(this, initial, [this](uint16_t n) {
+    return document_->project().FindScreenAnywhere(n);
+  });
+  if (!answer || answer->number == 0 || project.FindScreenAnywhere(answer->number)) return;
+  auto description = PanelText(answer->description);
+  if (!description) return;
+  CMainView screen(answer->number, *description);
+  screen.upScreen = uint16_t(answer->number - 1);
+  screen.downScreen = uint16_t(answer->number + 1);
+  screen.id = project.NewId();
+  const ScreenId id = screen.id;
+  Edit edit = pv570::InsertScreen{std::move(screen), std::nullopt};
+  edit.current = id;
+  canvas_->setListFocus(true);
+  document_->Apply(std::move(edit), QStringLiteral("新建画面"));
+}
+
+void MainWindow::CopyScreen() {
+  Project& project = document_->project();
+  const CMainView* source = project.CurrentScreen();
+  if (!project.open || !source) return;
+  const auto target = asker_->AskCopyTarget(this, source->number);
+  if (!target || *target == source->number) return;
+  std::optional<size_t> existing;
+  for (size_t i = 0; i < project.screens.size(); ++i) {
+    if (project.screens[i].number == *target) existing = i;
+  }
+  canvas_->setListFocus(true);
+  if (!existing) {
+    CMainView copy(*target, std::string());
+    copy.upScreen = uint16_t(*target - 1);
+    copy.downScreen = uint16_t(*target + 1);
+    copy.CopyFrom(*source);
+    copy.id = project.NewId();
+    const ScreenId id = copy.id;
+    Edit edit = pv570::InsertScreen{std::move(copy), std::nullopt};
+    edit.current = id;
+    document_->Apply(std::move(edit), QStringLiteral("复制画面"));
+    return;
+  }
+  if (!asker_->Confirm(this, QString::fromUtf8(msg::kScreenExistsCaption),
+                       FromUtf8(msg::ScreenExistsReplace(*target)))) {
+    return;
+  }
+  // The target keeps its number, its place and its up and down screens.
+  const CMainView& old = project.screens[*existing];
+  CMainView replacement(*target, std::string());
+  replacement.upScreen = old.upScreen;
+  replacement.downScreen = old.downScreen;
+  replacement.CopyFrom(*source);
+  replacement.id = old.id;
+  const ScreenId id = old.id;
+  EditBatch batch;
+  batch.edits.emplace_back(RemoveScreen{old.id});
+  batch.edits.emplace_back(pv570::InsertScreen{std::move(replacement), *existing});
+  Edit edit = std::move(batch);
+  edit.current = id;
+  document_->Apply(std::move(edit), QStringLiteral("复制画面"));
+}
+
+void MainWindow::DeleteScreen() {
+  Project& project = document_->project();
+  const CMainView* current = project.CurrentScreen();
+  if (!project.open || !current) return;
+  if (!asker_->Confirm(this, QString::fromUtf8(msg::kDeleteScreenCaption),
+                       FromUtf8(msg::ConfirmDeleteScreen(current->number)))) {
+    return;
+  }
+  canvas_->setListFocus(true);
+  if (project.screens.size() > 1) {
+    document_->Apply(RemoveScreen{current->id}, QStringLiteral("删除画面"));
+    return;
+  }
+  // A project always has a screen: the last one deleted leaves a fresh screen 1.
+  CMainView fresh(1, std::string());
+  fresh.upScreen = 0;
+  fresh.downScreen = 2;
+  fresh.id = project.NewId();
+  const ScreenId id = fresh.id;
+  EditBatch batch;
+  batch.edits.emplace_back(RemoveScreen{current->id});
+  batch.edits.emplace_back(pv570::InsertScreen{std::move(fresh), std::nullopt});
+  Edit edit = std::move(batch);
+  edit.current = id;
+  document_->Apply(std::move(edit), QStringLiteral("删除画面"));
+}
+
+// Frame.
+
+void MainWindow::ShowAbout() {
+  AboutDialog about(this);
+  about.exec();
+}
+
+void MainWindow::ShowPanelModel(int hardwareType) {
+  protocolPane_->setText(hardwareType == 2   ? QStringLiteral("KT630B V4.5")
+                         : hardwareType == 4 ? QStringLiteral("KT650B V1")
+                                             : QStringLiteral("KT630B V4"));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (MaybeSave()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (!url.isLocalFile()) continue;
+    event->acceptProposedAction();
+    OpenFileWithPrompt(url.toLocalFile());
+    return;
+  }
+}
+
+}  // namespace pv570

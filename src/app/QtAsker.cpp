@@ -1,0 +1,61 @@
+#include <QFileDialog>
+#include <QPushButton>
+
+#include "app/Asker.h"
+#include "app/PlcChoice.h"
+#include "app/ScreenDialogs.h"
+
+namespace pv570 {
+
+void QtAsker::Inform(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+  QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+bool QtAsker::Confirm(QWidget* parent, const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+  return box.exec() == QMessageBox::Ok;
+}
+
+Asker::SaveChoice QtAsker::AskSave(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("PV570"), text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存(&N)"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+  switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+  }
+}
+
+QString QtAsker::OpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, caption, {}, filter);
+}
+
+QString QtAsker::SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                              QString* selectedFilter) {
+  return QFileDialog::getSaveFileName(parent, caption, {}, filter, selectedFilter);
+}
+
+std::optional<uint8_t> QtAsker::ChooseProtocol(QWidget* parent, const DriverList& drivers, uint8_t current) {
+  return RunPlcChoice(parent, drivers, current);
+}
+
+std::optional<NewScreenAnswer> QtAsker::AskNewScreen(QWidget* parent, uint16_t initial,
+                                                     const std::function<bool(uint16_t)>& exists) {
+  NewScreenDialog dialog(*this, initial, exists, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Answer();
+}
+
+std::optional<uint16_t> QtAsker::AskCopyTarget(QWidget* parent, uint16_t current) {
+  CopyScreenDialog dialog(*this, current, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Target();
+}
+
+}  // namespace pv570

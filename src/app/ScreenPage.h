@@ -1,0 +1,44 @@
+#pragma once
+// The screen properties page: the current screen's description and the
+// screens its up and down keys lead to. Each field's typing is one undo step.
+
+#include <QGroupBox>
+
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace pv570 {
+
+class EditorDocument;
+
+class ScreenPage final : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit ScreenPage(EditorDocument& document, QWidget* parent = nullptr);
+
+  // Shows the current screen's fields.
+  void Fill();
+
+  QLineEdit* descriptionEdit() const { return description_; }
+  QSpinBox* upBox() const { return up_; }
+  QSpinBox* downBox() const { return down_; }
+  QLabel* titleLabel() const { return title_; }
+
+ private:
+  enum class Field { None, Description, Up, Down };
+  void Push(Field field);
+
+  EditorDocument& document_;
+  QLabel* title_;
+  QLineEdit* description_;
+  QSpinBox* up_;
+  QSpinBox* down_;
+  bool filling_ = false;
+  Field lastField_ = Field::None;
+  uint32_t lastScreen_ = 0;
+  int mergeKey_ = 0;
+};
+
+}  // namespace pv570

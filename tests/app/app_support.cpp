@@ -1,0 +1,95 @@
+#include "app/app_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/CanvasWidget.h"
+#include "app/EditorDocument.h"
+#include "core/project/ProjectFile.h"
+
+namespace pv570::test {
+namespace {
+
+// The one QApplication of the test program.
+class QtEnvironment final : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+PathEnvironment TestEnvironment(const std::string& configDir) {
+  PathEnvironment env;
+  env.getEnv = [configDir](const std::string& name) -> std::optional<std::string> {
+    if (name == "PV570_CONFIG_DIR") return configDir;
+    return std::nullopt;
+  };
+  env.executableDir = PV570_BUILD_BIN;
+  return env;
+}
+
+void Send(QWidget* canvas, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(canvas, &event);
+}
+
+}  // namespace
+
+EditorFixture::EditorFixture() {
+  window = std::make_unique<MainWindow>(Workspace::Load(std::nullopt, TestEnvironment(config.path())), asker);
+}
+
+std::unique_ptr<MainWindow> EditorFixture::AnotherWindow(std::shared_ptr<ScriptedAsker> other) {
+  return std::make_unique<MainWindow>(Workspace::Load(std::nullopt, TestEnvironment(config.path())),
+                                      std::move(other));
+}
+
+void EditorFixture::NewProject(uint8_t protocol) {
+  asker->protocols.push_back(protocol);
+  window->NewProject();
+}
+
+Project& EditorFixture::project() { return window->document().project(); }
+
+std::vector<uint8_t> EditorFixture::Bytes() { return WriteProject(project()); }
+
+void Press(QWidget* canvas, QPoint p, Qt::MouseButton button) {
+  Send(canvas, QEvent::MouseButtonPress, p, button, button);
+}
+void MoveTo(QWidget* canvas, QPoint p, bool leftHeld) {
+  Send(canvas, QEvent::MouseMove, p, Qt::NoButton, leftHeld ? Qt::LeftButton : Qt::NoButton);
+}
+void Release(QWidget* canvas, QPoint p) { Send(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
+void Click(QWidget* canvas, QPoint p) {
+  Press(canvas, p);
+  Release(canvas, p);
+}
+
+void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+}  // namespace pv570::test

@@ -1,0 +1,103 @@
+#pragma once
+// Helpers of the editor's GUI tests: a scripted Asker, windows on a scratch
+// configuration folder, and mouse events sent straight to the canvas.
+
+#include <QPoint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Asker.h"
+#include "app/MainWindow.h"
+#include "support/datafiles_support.h"
+
+namespace pv570::test {
+
+// Answers from queues; an empty queue gives the cautious answer (cancel).
+// Every message box is recorded.
+class ScriptedAsker final : public Asker {
+ public:
+  struct Shown {
+    QString caption;
+    QString text;
+  };
+  std::vector<Shown> shown;
+  std::deque<bool> confirms;
+  std::deque<SaveChoice> saves;
+  std::deque<QString> openNames;
+  std::deque<QString> saveNames;
+  std::deque<uint8_t> protocols;
+  std::deque<NewScreenAnswer> newScreens;
+  std::deque<uint16_t> copyTargets;
+  int saveQuestions = 0;
+
+  void Inform(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text) override {
+    shown.push_back({caption, text});
+  }
+  bool Confirm(QWidget*, const QString& caption, const QString& text) override {
+    shown.push_back({caption, text});
+    return Take(confirms, false);
+  }
+  SaveChoice AskSave(QWidget*, const QString&) override {
+    ++saveQuestions;
+    return Take(saves, SaveChoice::Cancel);
+  }
+  QString OpenFileName(QWidget*, const QString&, const QString&) override { return Take(openNames, QString()); }
+  QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override {
+    return Take(saveNames, QString());
+  }
+  std::optional<uint8_t> ChooseProtocol(QWidget*, const DriverList&, uint8_t) override {
+    if (protocols.empty()) return std::nullopt;
+    return Take(protocols, uint8_t(0));
+  }
+  std::optional<NewScreenAnswer> AskNewScreen(QWidget*, uint16_t, const std::function<bool(uint16_t)>&) override {
+    if (newScreens.empty()) return std::nullopt;
+    return Take(newScreens, NewScreenAnswer{});
+  }
+  std::optional<uint16_t> AskCopyTarget(QWidget*, uint16_t) override {
+    if (copyTargets.empty()) return std::nullopt;
+    return Take(copyTargets, uint16_t(0));
+  }
+  QString LastText() const { return shown.empty() ? QString() : shown.back().text; }
+
+ private:
+  template <typename T>
+  static T Take(std::deque<T>& q, T otherwise) {
+    if (q.empty()) return otherwise;
+    T v = std::move(q.front());
+    q.pop_front();
+    return v;
+  }
+};
+
+// A window over the build tree's data files with its own configuration folder.
+struct EditorFixture {
+  TempDir config;
+  TempDir files;
+  std::shared_ptr<ScriptedAsker> asker = std::make_shared<ScriptedAsker>();
+  std::unique_ptr<MainWindow> window;
+
+  EditorFixture();
+  // Runs New project with the protocol (default: the sample project's, 3).
+  void NewProject(uint8_t protocol = 3);
+  MainWindow& w() { return *window; }
+  Project& project();
+  // The bytes of the project as it would be saved.
+  std::vector<uint8_t> Bytes();
+  // Another window on the same configuration folder.
+  std::unique_ptr<MainWindow> AnotherWindow(std::shared_ptr<ScriptedAsker> asker);
+};
+
+// Mouse events on the canvas at canvas pixels.
+void Press(QWidget* canvas, QPoint p, Qt::MouseButton button = Qt::LeftButton);
+void MoveTo(QWidget* canvas, QPoint p, bool leftHeld = false);
+void Release(QWidget* canvas, QPoint p);
+void Click(QWidget* canvas, QPoint p);
+// Types the text into the widget as key presses, any characters (QTest
+// types ASCII only).
+void Type(QWidget* widget, const QString& text);
+// Shows the window and waits until it is active, so its shortcuts work.
+void ShowActive(QWidget* window);
+
+}  // namespace pv570::test

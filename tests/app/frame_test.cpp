@@ -1,0 +1,101 @@
+// The frame: menus in their order, the status pane, the splash window,
+// fixed size and accessible names.
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/AboutDialog.h"
+#include "app/CanvasWidget.h"
+#include "app/EditorDocument.h"
+#include "app/app_support.h"
+
+namespace pv570::test {
+namespace {
+
+// A menu as its items read, "-" for a separator; recent files are hidden.
+QStringList Items(QMenu* menu) {
+  QStringList items;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) {
+      if (a->isVisible()) items << QStringLiteral("-");
+    } else if (a->isVisible()) {
+      items << a->text();
+    }
+  }
+  return items;
+}
+
+TEST(Frame, MenusInTheirOrder) {
+  EditorFixture f;
+  const QList<QAction*> menus = f.w().menuBar()->actions();
+  const QStringList titles = {QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"), QStringLiteral("查看(&V)"),
+                              QStringLiteral("工具(&T)"), QStringLiteral("部件(&P)"), QStringLiteral("帮助(&H)")};
+  ASSERT_EQ(menus.size(), titles.size());
+  for (qsizetype i = 0; i < titles.size(); ++i) EXPECT_EQ(menus[i]->text(), titles[i]);
+  EXPECT_EQ(Items(menus[0]->menu()).join(QLatin1Char('|')),
+            QStringLiteral("新建工程(&N)|打开工程(&O)...|保存工程(&S)|工程另存为(&A)...|-|PLC选择(P)...|选择通信口(C)...|"
+                           "下载数据(D)|-|导入旧工程|-|退出(&X)"));
+  EXPECT_EQ(Items(menus[3]->menu()).join(QLatin1Char('|')),
+            QStringLiteral("新建画面|复制画面(&C)|删除画面(&D)|-|删除部件(&P)|-|设置KT630B(&S)|报警列表(&L)"));
+  EXPECT_EQ(Items(menus[4]->menu()).join(QLatin1Char('|')),
+            QStringLiteral("指示灯|功能键|-|文本|动态文本|-|寄存器|-|棒状图|趋势图|-|图片"));
+  QAction* open = f.w().action(Command::Open);
+  EXPECT_EQ(open->statusTip(), QStringLiteral("打开一个现有工程文档"));
+  EXPECT_EQ(open->toolTip(), QStringLiteral("打开工程(Ctrl+O)"));
+  EXPECT_EQ(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(f.w().action(Command::Redo)->shortcuts().size(), 2);
+}
+
+TEST(Frame, FixedSizeCaptionAndNames) {
+  EditorFixture f;
+  EXPECT_EQ(f.w().minimumSize(), f.w().maximumSize());
+  EXPECT_EQ(f.w().windowTitle(), QStringLiteral("PV570画面设置工具"));
+  EXPECT_EQ(f.w().canvas()->accessibleName(), QStringLiteral("画布"));
+  EXPECT_EQ(f.w().screenList()->accessibleName(), QStringLiteral("画面列表"));
+  EXPECT_EQ(f.w().canvas()->size(), QSize(432, 144));
+  EXPECT_EQ(f.w().canvas()->pos(), QPoint(260, 40));
+  for (QWidget* child : f.w().findChildren<QWidget*>()) {
+    if (child->focusPolicy() == Qt::NoFocus || child->inherits("QMenu")) continue;
+    if (!child->parentWidget() || child->parentWidget()->inherits("QAbstractSpinBox") ||
+        child->parentWidget()->inherits("QAbstractScrollArea") || child->inherits("QHeaderView")) {
+      continue;  // parts of a control, named by the control
+    }
+    EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
+  }
+}
+
+TEST(Frame, PanelModelInTheProtocolPane) {
+  EditorFixture f;
+  const std::pair<int, const char*> cases[] = {{2, "KT630B V4.5"}, {4, "KT650B V1"}, {0, "KT630B V4"},
+                                               {3, "KT630B V4"},   {5, "KT630B V4"}};
+  for (const auto& [type, text] : cases) {
+    f.w().ShowPanelModel(type);
+    EXPECT_EQ(f.w().protocolPane()->text(), QString::fromUtf8(text)) << type;
+  }
+}
+
+TEST(Frame, SplashClosesOnAKeyOrByItself) {
+  QPointer<SplashWindow> pressed = new SplashWindow;
+  pressed->show();
+  QTest::keyClick(pressed.data(), Qt::Key_Space);
+  EXPECT_TRUE(!pressed || !pressed->isVisible());
+
+  QPointer<SplashWindow> waited = new SplashWindow;
+  waited->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !waited || !waited->isVisible(); }, 3000));
+}
+
+TEST(Frame, NonProjectOnTheCommandLineLeavesTheProgramWithoutAProject) {
+  EditorFixture f;
+  WriteBytes(f.files.File("notes.kdp"), {'n', 'o'});
+  EXPECT_FALSE(f.w().OpenFileWithPrompt(QString::fromStdString(f.files.File("notes.kdp"))));
+  EXPECT_EQ(f.asker->LastText(), QStringLiteral("请确认是否为kdp文件!"));
+  EXPECT_FALSE(f.w().document().project().open);
+  EXPECT_EQ(f.w().protocolPane()->text(), QStringLiteral("无协议"));
+}
+
+}  // namespace
+}  // namespace pv570::test

@@ -1,0 +1,114 @@
+// Undo and redo of every kind of change, and the component clipboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/CanvasWidget.h"
+#include "app/EditorDocument.h"
+#include "app/ScreenPage.h"
+#include "app/app_support.h"
+
+namespace pv570::test {
+namespace {
+
+TEST(Undo, EveryKindOfStepUndoesToTheSameBytesAndRedoes) {
+  EditorFixture f;
+  f.NewProject();
+  f.w().show();
+  QWidget* canvas = f.w().canvas();
+  const auto start = f.Bytes();
+
+  // One step of every kind the editor makes.
+  for (ComponentKind kind : {ComponentKind::Text, ComponentKind::Register, ComponentKind::Light,
+                             ComponentKind::FunctionKey, ComponentKind::Bar, ComponentKind::Trend,
+                             ComponentKind::DynamicText}) {
+    f.w().ToggleInsert(kind);
+    Click(canvas, {int(kind) * 18, 9});
+  }
+  Press(canvas, {20, 15});  // select the text under the others and drag it
+  for (int x = 22; x <= 60; x += 2) MoveTo(canvas, {x, 15}, true);
+  Release(canvas, {60, 15});
+  f.w().CopyComponent();
+  f.w().DeleteComponent();
+  f.w().PasteComponent();
+  f.w().CutComponent();
+  f.asker->newScreens.push_back({3, QStringLiteral("第三")});
+  f.w().NewScreen();
+  f.w().SelectScreenRow(0);
+  f.asker->copyTargets.push_back(7);
+  f.w().CopyScreen();
+  f.w().SelectScreenRow(0);
+  f.asker->copyTargets.push_back(3);
+  f.asker->confirms.push_back(true);
+  f.w().CopyScreen();
+  Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("说明"));
+  f.w().screenPage()->downBox()->setValue(9);
+  f.asker->confirms.push_back(true);
+  f.w().DeleteScreen();
+  f.asker->protocols.push_back(2);
+  f.w().ChoosePlc();
+
+  QUndoStack& undo = f.w().document().undoStack();
+  const auto end = f.Bytes();
+  ASSERT_NE(end, start);
+  ASSERT_GE(undo.count(), 16);
+  while (undo.canUndo()) undo.undo();
+  EXPECT_EQ(f.Bytes(), start);
+  EXPECT_FALSE(f.w().document().isModified());
+  while (undo.canRedo()) undo.redo();
+  EXPECT_EQ(f.Bytes(), end);
+  EXPECT_EQ(f.w().screenList()->rowCount(), int(f.project().screens.size()));
+}
+
+TEST(Clipboard, PasteInAnotherWindowPlacesTheSameComponent) {
+  EditorFixture f;
+  f.NewProject();
+  f.w().ToggleInsert(ComponentKind::Register);
+  Click(f.w().canvas(), {200, 70});
+  f.w().action(Command::Copy)->trigger();
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(mime->hasFormat(QString::fromLatin1(kComponentMimeType)));
+  EXPECT_TRUE(mime->text().contains(QStringLiteral("CRegister")));
+
+  auto asker = std::make_shared<ScriptedAsker>();
+  auto other = f.AnotherWindow(asker);
+  EXPECT_FALSE(other->action(Command::Paste)->isEnabled());  // no project yet
+  asker->protocols.push_back(3);
+  other->NewProject();
+  ASSERT_TRUE(other->action(Command::Paste)->isEnabled());
+  other->action(Command::Paste)->trigger();
+  const CMainView& screen = *other->document().project().CurrentScreen();
+  ASSERT_EQ(screen.components.size(), 1u);
+  Json original, pasted;
+  f.project().CurrentScreen()->components.front()->ToJson(original);
+  screen.components.front()->ToJson(pasted);
+  EXPECT_EQ(pasted, original);
+  EXPECT_TRUE(other->canvas()->componentSelected());
+  EXPECT_TRUE(other->document().isModified());
+
+  // Cut takes it away as one step, and the clipboard still has it.
+  other->action(Command::Cut)->trigger();
+  EXPECT_TRUE(screen.components.empty());
+  other->action(Command::Paste)->trigger();
+  EXPECT_EQ(screen.components.size(), 1u);
+}
+
+TEST(Clipboard, ForeignDataUnderOurTypeIsIgnored) {
+  EditorFixture f;
+  f.NewProject();
+  auto* mime = new QMimeData;
+  mime->setData(QString::fromLatin1(kComponentMimeType), "{\"class\": \"CNothing\"}");
+  QApplication::clipboard()->setMimeData(mime);
+  const auto before = f.Bytes();
+  f.w().PasteComponent();
+  EXPECT_EQ(f.Bytes(), before);
+  EXPECT_FALSE(f.w().document().isModified());
+}
+
+}  // namespace
+}  // namespace pv570::test

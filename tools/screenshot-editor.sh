@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Makes docs/editor.png: the editor with the sample project, a component
+# selected, under a virtual X server (xvfb-run, from scripts/setup).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PV570_BUILD_DIR:-$root/build}
+bin=$build/bin
+out=${1:-$root/docs/editor.png}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export PV570_CONFIG_DIR=$work/config
+"$bin/pv570" convert "$root/examples/demo.json" -o "$work/demo.kdp" >/dev/null
+mkdir -p "$(dirname "$out")"
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$bin/pv570-editor" --no-splash --screenshot "$out" "$work/demo.kdp"
+echo "wrote $out"
