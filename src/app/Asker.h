@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/workspace/DriverSelection.h"
+#include "core/forms/PlcForm.h"
+#include "core/project/Project.h"
+#include "core/workspace/Workspace.h"
 
 namespace pv570 {
 
@@ -34,8 +36,11 @@ class Asker {
   // `selectedFilter` receives the filter chosen. Empty when cancelled.
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
                                QString* selectedFilter) = 0;
-  // The PLC selection: a protocol code of the driver list, or nullopt.
-  virtual std::optional<uint8_t> ChooseProtocol(QWidget* parent, const DriverList& drivers, uint8_t current) = 0;
+  // The PLC selection dialog opened on `project`: the protocol with its link
+  // values, or nullopt when cancelled.
+  virtual std::optional<PlcChoice> ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) = 0;
+  // The serial port dialog: the device chosen, or nullopt when cancelled.
+  virtual std::optional<std::string> ChoosePort(QWidget* parent, const Workspace& ws) = 0;
   // The new-screen dialog; `exists` tells a number already in use, which
   // the dialog refuses without closing.
   virtual std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,
@@ -53,7 +58,8 @@ class QtAsker final : public Asker {
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
                        QString* selectedFilter) override;
-  std::optional<uint8_t> ChooseProtocol(QWidget* parent, const DriverList& drivers, uint8_t current) override;
+  std::optional<PlcChoice> ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) override;
+  std::optional<std::string> ChoosePort(QWidget* parent, const Workspace& ws) override;
   std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,
                                               const std::function<bool(uint16_t)>& exists) override;
   std::optional<uint16_t> AskCopyTarget(QWidget* parent, uint16_t current) override;

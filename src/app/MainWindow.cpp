@@ -183,6 +183,7 @@ void MainWindow::BuildActions() {
   connect(action(Command::Save), &QAction::triggered, this, &MainWindow::Save);
   connect(action(Command::SaveAs), &QAction::triggered, this, &MainWindow::SaveAs);
   connect(action(Command::PlcSelection), &QAction::triggered, this, &MainWindow::ChoosePlc);
+  connect(action(Command::ComPort), &QAction::triggered, this, &MainWindow::ChoosePort);
   connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
   connect(action(Command::Undo), &QAction::triggered, &document_->undoStack(), &QUndoStack::undo);
   connect(action(Command::Redo), &QAction::triggered, &document_->undoStack(), &QUndoStack::redo);
@@ -447,7 +448,7 @@ void MainWindow::UpdateActions() {
   action(Command::Undo)->setText(undoText.isEmpty() ? QStringLiteral("撤销(&U)") : QStringLiteral("撤销 %1(&U)").arg(undoText));
   action(Command::Redo)->setText(redoText.isEmpty() ? QStringLiteral("重做(&R)") : QStringLiteral("重做 %1(&R)").arg(redoText));
   // Commands whose dialogs this window does not have yet stay disabled.
-  for (Command c : {Command::ComPort, Command::Download, Command::ImportOld, Command::PanelSettings,
+  for (Command c : {Command::Download, Command::ImportOld, Command::PanelSettings,
                     Command::AlarmList, Command::ScreenProperties}) {
     action(c)->setEnabled(false);
   }
@@ -568,15 +569,15 @@ void MainWindow::NewProject() {
     return;
   }
   if (!MaybeSave()) return;
-  const auto code = asker_->ChooseProtocol(this, workspace_.drivers, document_->project().protocolCode
-                                                                          ? document_->project().protocolCode
-                                                                          : workspace_.drivers.currentCode);
-  if (!code) return;
-  auto project = workspace_.NewProject(*code);
+  // The dialog opens on the protocol and link values the panel last had.
+  const auto choice = asker_->ChoosePlc(this, workspace_.project, workspace_);
+  if (!choice) return;
+  auto project = workspace_.NewProject(choice->code);
   if (!project) {
     Inform(QMessageBox::Warning, QStringLiteral("PV570"), project.error());
     return;
   }
+  project->ResetAsNew(choice->code, choice->settings);
   LoadProject(std::move(*project), QString());
 }
 
@@ -700,26 +701,17 @@ void MainWindow::UpdateRecentMenu() {
 }
 
 void MainWindow::ChoosePlc() {
-  Project& project = document_->project();
+  const Project& project = document_->project();
   if (!project.open) return;
-  const auto code = asker_->ChooseProtocol(this, workspace_.drivers, project.protocolCode);
-  if (!code) return;
-  auto fresh = workspace_.NewProject(*code);
-  if (!fresh) {
-    Inform(QMessageBox::Warning, QStringLiteral("PV570"), fresh.error());
-    return;
+  const auto choice = asker_->ChoosePlc(this, project, workspace_);
+  if (!choice || !choice->Changes(project)) return;
+  if (document_->Apply(choice->ToEdit(), QStringLiteral("PLC选择"))) ShowProtocol();
+}
+
+void MainWindow::ChoosePort() {
+  if (auto device = asker_->ChoosePort(this, workspace_)) {
+    statusBar()->showMessage(QString::fromStdString(*device), 3000);
   }
-  // The communication values follow the protocol; the panel settings stay.
-  ProjectSettings settings = project.settings;
-  const ProjectSettings& link = fresh->settings;
-  settings.baudIndex = link.baudIndex;
-  settings.dataBitsIndex = link.dataBitsIndex;
-  settings.stopBitsIndex = link.stopBitsIndex;
-  settings.parityIndex = link.parityIndex;
-  settings.plcStation = link.plcStation;
-  settings.linkType = link.linkType;
-  settings.timeout = link.timeout;
-  if (document_->Apply(ChangeProtocol{*code, settings}, QStringLiteral("PLC选择"))) ShowProtocol();
 }
 
 // Components.

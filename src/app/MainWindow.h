@@ -110,6 +110,7 @@ class MainWindow final : public QMainWindow {
   void ToggleInsert(ComponentKind kind);
   void InsertPicture();
   void ChoosePlc();
+  void ChoosePort();
   void ShowAbout();
   // The panel model reported by a download, in pane 1.
   void ShowPanelModel(int hardwareType);

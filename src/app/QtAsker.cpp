@@ -2,7 +2,8 @@
 #include <QPushButton>
 
 #include "app/Asker.h"
-#include "app/PlcChoice.h"
+#include "app/dialogs/PlcDialog.h"
+#include "app/dialogs/PortDialog.h"
 #include "app/ScreenDialogs.h"
 
 namespace pv570 {
@@ -41,8 +42,14 @@ QString QtAsker::SaveFileName(QWidget* parent, const QString& caption, const QSt
   return QFileDialog::getSaveFileName(parent, caption, {}, filter, selectedFilter);
 }
 
-std::optional<uint8_t> QtAsker::ChooseProtocol(QWidget* parent, const DriverList& drivers, uint8_t current) {
-  return RunPlcChoice(parent, drivers, current);
+std::optional<PlcChoice> QtAsker::ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) {
+  auto result = RunPlcDialog(parent, project, ws);
+  if (!result) return std::nullopt;
+  return result->choice;
+}
+
+std::optional<std::string> QtAsker::ChoosePort(QWidget* parent, const Workspace& ws) {
+  return RunPortDialog(parent, ws);
 }
 
 std::optional<NewScreenAnswer> QtAsker::AskNewScreen(QWidget* parent, uint16_t initial,

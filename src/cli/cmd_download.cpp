@@ -125,6 +125,11 @@ Command DownloadCommand() {
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
+    // The trace is written over nothing the user keeps: not the project
+    // itself, and no other project without --force (there is none here).
+    if (o->trace) {
+      if (Status st = CheckOutput(*o->trace, {o->in}, OutputKind::Derived, false); !st) return Fail(st.error());
+    }
     auto startup = Startup(o->dataDir);
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->in, startup->project);

@@ -3,6 +3,7 @@
 // configuration folder, and mouse events sent straight to the canvas.
 
 #include <QPoint>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -47,10 +48,21 @@ class ScriptedAsker final : public Asker {
   QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override {
     return Take(saveNames, QString());
   }
-  std::optional<uint8_t> ChooseProtocol(QWidget*, const DriverList&, uint8_t) override {
+  // Answers the PLC dialog by choosing the next protocol of `protocols` in
+  // its form, as a user picking it from the list and pressing OK would.
+  std::optional<PlcChoice> ChoosePlc(QWidget*, const Project& project, const Workspace& ws) override {
     if (protocols.empty()) return std::nullopt;
-    return Take(protocols, uint8_t(0));
+    const uint8_t code = Take(protocols, uint8_t(0));
+    PlcForm form = PlcForm::ForProject(project, ws.drivers);
+    const auto& codes = ws.drivers.available;
+    const auto at = std::find(codes.begin(), codes.end(), code);
+    if (at == codes.end()) return std::nullopt;
+    form.ChoosePosition(int(at - codes.begin()));
+    auto choice = form.Confirm();
+    if (!choice) return std::nullopt;
+    return *choice;
   }
+  std::optional<std::string> ChoosePort(QWidget*, const Workspace&) override { return std::nullopt; }
   std::optional<NewScreenAnswer> AskNewScreen(QWidget*, uint16_t, const std::function<bool(uint16_t)>&) override {
     if (newScreens.empty()) return std::nullopt;
     return Take(newScreens, NewScreenAnswer{});

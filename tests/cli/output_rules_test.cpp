@@ -122,6 +122,20 @@ TEST(OutputOntoInput, Import) {
 // An existing project is replaced only with --force, by every command that
 // writes files; other existing outputs of the commands that make images,
 // pictures and PNGs are simply made again.
+TEST(OutputOntoInput, DownloadTrace) {
+  CliSandbox box;
+  ASSERT_EQ(box.Run("convert '" + kDemo + "' -o p.kdp").status, 0);
+  const std::string before = box.Read("p.kdp");
+  fs::create_symlink(box.Path("p.kdp"), box.Path("link.kdp"));
+  for (const std::string trace : {"p.kdp", "link.kdp"}) {
+    SCOPED_TRACE(trace);
+    const RunResult r = box.Run("download p.kdp --port /dev/null --wait 0 --trace " + trace);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("就是输入文件"), std::string::npos) << r.err;
+    EXPECT_TRUE(box.Read("p.kdp") == before) << "the project was changed";
+  }
+}
+
 TEST(OutputRules, ExistingProjectIsReplacedOnlyWhenForced) {
   CliSandbox box;
   ASSERT_EQ(box.Run("convert '" + kDemo + "' -o p.kdp").status, 0);
