@@ -43,10 +43,10 @@ void CBar::ToJson(Json& j) const {
   j["subAddress"] = subAddress;
 }
 
-void CBar::FromJson(const Json& j) {
-  CBarTide::FromJson(j);
-  JsonGet(j, "direction", direction);
-  JsonGet(j, "subAddress", subAddress);
+void CBar::ReadJson(JsonObjectIn& in) {
+  CBarTide::ReadJson(in);
+  in.Int("direction", direction);
+  in.Int("subAddress", subAddress);
 }
 
 void CBar::CalcRecordLength() { recordLength = 20; }

@@ -31,7 +31,7 @@ class CBar final : public CBarTide {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // Download record, 20 bytes: the CBarTide part, then byte 19 the side the
   // bar grows from as one bit: 1 up, 2 down, 4 left, 8 right.

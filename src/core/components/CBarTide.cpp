@@ -90,21 +90,21 @@ void CBarTide::ToJson(Json& j) const {
   j["paramType"] = paramType;
 }
 
-void CBarTide::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "width", width);
-  JsonGet(j, "height", height);
-  JsonGet(j, "decimalMode", decimalMode);
-  JsonGet(j, "signedFlag", signedFlag);
-  JsonGet(j, "fullScale", fullScale);
-  JsonGet(j, "zeroScale", zeroScale);
-  JsonGet(j, "station", station);
-  JsonGet(j, "areaIndex", areaIndex);
-  JsonGet(j, "address", address);
-  JsonGet(j, "regCount", regCount);
-  JsonGet(j, "paramIndex", paramIndex);
-  JsonGet(j, "paramWord", paramWord);
-  JsonGet(j, "paramType", paramType);
+void CBarTide::ReadJson(JsonObjectIn& in) {
+  CBase::ReadJson(in);
+  in.Int("width", width);
+  in.Int("height", height);
+  in.Int("decimalMode", decimalMode);
+  in.Int("signedFlag", signedFlag);
+  in.Int("fullScale", fullScale);
+  in.Int("zeroScale", zeroScale);
+  in.Int("station", station);
+  in.Int("areaIndex", areaIndex);
+  in.Int("address", address);
+  in.Int("regCount", regCount);
+  in.Int("paramIndex", paramIndex);
+  in.Int("paramWord", paramWord);
+  in.Int("paramType", paramType);
 }
 
 Rect CBarTide::RectAt(int32_t left, int32_t top) const {

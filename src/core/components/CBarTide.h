@@ -24,7 +24,7 @@ class CBarTide : public CBase {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // (left, top, left + width x 2.25, top + height x 2.25), each
   // corner rounded half up as the canvas geometry does.

@@ -28,9 +28,20 @@ void CBase::ToJson(Json& j) const {
   j["y"] = y;
 }
 
-void CBase::FromJson(const Json& j) {
-  JsonGet(j, "x", x);
-  JsonGet(j, "y", y);
+void CBase::ReadJson(JsonObjectIn& in) {
+  // The kind is kept as written, as the project file keeps it; a kind that
+  // is not the class's is refused when the project is compiled.
+  in.Int("kind", kind);
+  in.Int("x", x);
+  in.Int("y", y);
+}
+
+Status CBase::FromJson(const Json& j, const std::string& path) {
+  JsonIn state;
+  JsonObjectIn in(state, j, path);
+  ReadJson(in);
+  in.Finish();
+  return state.status();
 }
 
 void CBase::BuildRecord(RecordContext& /*context*/) {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Result.h"
@@ -52,9 +53,14 @@ class CBase {
 
   // JSON form: every stored field by its name. The base writes "kind", "x", "y".
   virtual void ToJson(Json& j) const;
-  // Reads the fields present; absent ones keep their current value. Throws
-  // JsonFieldError for a field of the wrong type or range. Ends with MoveTo.
-  virtual void FromJson(const Json& j);
+  // Reads the fields present from the object `in`; absent ones keep their
+  // current value. A value of the wrong type, range or shape is recorded in
+  // `in` as a fault naming the field; the component is then partly read and
+  // is to be thrown away. The caller refuses keys nobody took (Finish).
+  virtual void ReadJson(JsonObjectIn& in);
+  // ReadJson of a whole object: every key must be a field of this class.
+  // `path` names the object in messages.
+  Status FromJson(const Json& j, const std::string& path = {});
 
   // Stores value into decimalMode; the function key stores into the flag
   // chosen by `which`.

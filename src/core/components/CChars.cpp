@@ -53,11 +53,11 @@ void CChars::ToJson(Json& j) const {
   j["text"] = TextToJson(text);
 }
 
-void CChars::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "doubleSize", doubleSize);
-  JsonGet(j, "inverse", inverse);
-  JsonGetText(j, "text", text);
+void CChars::ReadJson(JsonObjectIn& in) {
+  CBase::ReadJson(in);
+  in.Int("doubleSize", doubleSize);
+  in.Int("inverse", inverse);
+  in.Text("text", text);
 }
 
 Rect CChars::RectAt(int32_t left, int32_t top) const {

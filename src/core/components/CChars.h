@@ -36,7 +36,7 @@ class CChars final : public CBase {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // TextLength() cells wide.
   Rect RectAt(int32_t left, int32_t top) const override;

@@ -36,19 +36,6 @@ Json TrimmedList(const std::vector<T>& list, const T& empty, Convert convert) {
   return out;
 }
 
-const Json* ListField(const Json& j, const char* key) {
-  auto it = j.find(key);
-  if (it == j.end()) return nullptr;
-  if (!it->is_array()) throw JsonFieldError(std::string("field \"") + key + "\" must be an array");
-  return &*it;
-}
-
-std::vector<std::string> TextsFromJson(const Json& list, const char* key) {
-  std::vector<std::string> out;
-  for (const Json& t : list) out.push_back(TextFromJson(t, key));
-  return out;
-}
-
 }  // namespace
 
 CDynamic::CDynamic(const ProtocolProfile& protocol) : CBase(protocol) {
@@ -156,39 +143,24 @@ void CDynamic::ToJson(Json& j) const {
   j["settable"] = settable;
 }
 
-void CDynamic::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "doubleSize", doubleSize);
-  JsonGet(j, "inverse", inverse);
-  JsonGet(j, "station", station);
-  JsonGet(j, "areaIndex", areaIndex);
-  JsonGet(j, "address", address);
-  JsonGet(j, "regCount", regCount);
-  JsonGet(j, "decimalMode", decimalMode);
-  // Parsed in full before anything changes, so a field error leaves the
-  // rows as they were.
-  std::vector<std::string> newTexts = texts;
-  std::vector<int32_t> newValues = values;
-  std::vector<std::string> newValueStrings = valueStrings;
-  if (const Json* list = ListField(j, "texts")) newTexts = TextsFromJson(*list, "texts");
-  if (const Json* list = ListField(j, "values")) {
-    newValues.clear();
-    for (const Json& v : *list) {
-      int32_t value = 0;
-      JsonGet(Json{{"values", v}}, "values", value);  // the range checks of a field
-      newValues.push_back(value);
-    }
-  }
-  if (const Json* list = ListField(j, "valueStrings")) newValueStrings = TextsFromJson(*list, "valueStrings");
-  texts = std::move(newTexts);
-  values = std::move(newValues);
-  valueStrings = std::move(newValueStrings);
+void CDynamic::ReadJson(JsonObjectIn& in) {
+  CBase::ReadJson(in);
+  in.Int("doubleSize", doubleSize);
+  in.Int("inverse", inverse);
+  in.Int("station", station);
+  in.Int("areaIndex", areaIndex);
+  in.Int("address", address);
+  in.Int("regCount", regCount);
+  in.Int("decimalMode", decimalMode);
+  in.TextList("texts", texts);
+  in.Int32List("values", values);
+  in.TextList("valueStrings", valueStrings);
   NormalizeRows();
-  JsonGet(j, "subAddress", subAddress);
-  JsonGet(j, "paramIndex", paramIndex);
-  JsonGet(j, "paramType", paramType);
-  JsonGet(j, "paramAddress", paramAddress);
-  JsonGet(j, "settable", settable);
+  in.Int("subAddress", subAddress);
+  in.Int("paramIndex", paramIndex);
+  in.Int("paramType", paramType);
+  in.Int("paramAddress", paramAddress);
+  in.Int("settable", settable);
 }
 
 uint8_t CDynamic::MaxTextLength() const {

@@ -48,7 +48,7 @@ class CDynamic final : public CBase {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // MaxTextLength() cells wide.
   Rect RectAt(int32_t left, int32_t top) const override;

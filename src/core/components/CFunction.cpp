@@ -116,22 +116,22 @@ void CFunction::ToJson(Json& j) const {
   j["coilParamType"] = coilParamType;
 }
 
-void CFunction::FromJson(const Json& j) {
-  CLightFunc::FromJson(j);
-  JsonGet(j, "hand", hand);
-  JsonGet(j, "hidden", hidden);
-  JsonGet(j, "password", password);
-  JsonGet(j, "action", action);
-  JsonGet(j, "coilOp", coilOp);
-  JsonGet(j, "jumpTarget", jumpTarget);
-  JsonGet(j, "screenNo", screenNo);
-  JsonGet(j, "value", value);
-  JsonGet(j, "valueFormat", valueFormat);
-  JsonGet(j, "signedValue", signedValue);
-  JsonGet(j, "paramIndex", paramIndex);
-  JsonGet(j, "paramWord", paramWord);
-  JsonGet(j, "regParamType", regParamType);
-  JsonGet(j, "coilParamType", coilParamType);
+void CFunction::ReadJson(JsonObjectIn& in) {
+  CLightFunc::ReadJson(in);
+  in.Int("hand", hand);
+  in.Int("hidden", hidden);
+  in.Int("password", password);
+  in.Int("action", action);
+  in.Int("coilOp", coilOp);
+  in.Int("jumpTarget", jumpTarget);
+  in.Int("screenNo", screenNo);
+  in.Int("value", value);
+  in.Int("valueFormat", valueFormat);
+  in.Int("signedValue", signedValue);
+  in.Int("paramIndex", paramIndex);
+  in.Int("paramWord", paramWord);
+  in.Int("regParamType", regParamType);
+  in.Int("coilParamType", coilParamType);
   DeriveUnstoredFlags();
 }
 

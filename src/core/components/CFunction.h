@@ -43,7 +43,7 @@ class CFunction final : public CLightFunc {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // The page stores its radio-button choices here: which 1 `action`,
   // 2 `coilOp`, 3 `jumpTarget`; any other `which` changes nothing.

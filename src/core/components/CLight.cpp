@@ -58,12 +58,12 @@ void CLight::ToJson(Json& j) const {
   j["paramWord"] = paramWord;
 }
 
-void CLight::FromJson(const Json& j) {
-  CLightFunc::FromJson(j);
-  JsonGet(j, "bitOffset", bitOffset);
-  JsonGet(j, "paramIndex", paramIndex);
-  JsonGet(j, "paramType", paramType);
-  JsonGet(j, "paramWord", paramWord);
+void CLight::ReadJson(JsonObjectIn& in) {
+  CLightFunc::ReadJson(in);
+  in.Int("bitOffset", bitOffset);
+  in.Int("paramIndex", paramIndex);
+  in.Int("paramType", paramType);
+  in.Int("paramWord", paramWord);
 }
 
 Rect CLight::RectAt(int32_t left, int32_t top) const {

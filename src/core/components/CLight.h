@@ -31,7 +31,7 @@ class CLight final : public CLightFunc {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // (left, top) with a side of 36 pixels, 72 with "倍角".
   Rect RectAt(int32_t left, int32_t top) const override;

@@ -39,15 +39,15 @@ void CLightFunc::ToJson(Json& j) const {
   j["address"] = address;
 }
 
-void CLightFunc::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "doubleSize", doubleSize);
-  JsonGet(j, "inverse", inverse);
-  JsonGet(j, "subAddress", subAddress);
-  JsonGet(j, "face", face);
-  JsonGet(j, "station", station);
-  JsonGet(j, "areaIndex", areaIndex);
-  JsonGet(j, "address", address);
+void CLightFunc::ReadJson(JsonObjectIn& in) {
+  CBase::ReadJson(in);
+  in.Int("doubleSize", doubleSize);
+  in.Int("inverse", inverse);
+  in.Int("subAddress", subAddress);
+  in.Int("face", face);
+  in.Int("station", station);
+  in.Int("areaIndex", areaIndex);
+  in.Int("address", address);
 }
 
 void CLightFunc::BuildRecord(RecordContext& context) {

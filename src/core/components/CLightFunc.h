@@ -36,7 +36,7 @@ class CLightFunc : public CBase {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // The two download record bytes lights and keys share, after the base's
   // x and y: byte 3 station, byte 8 subAddress.

@@ -137,30 +137,32 @@ void CRegister::ToJson(Json& j) const {
   j["paramAddress"] = paramAddress;
 }
 
-void CRegister::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "doubleSize", doubleSize);
-  JsonGet(j, "inverse", inverse);
-  JsonGet(j, "station", station);
-  JsonGet(j, "areaIndex", areaIndex);
-  JsonGet(j, "address", address);
-  JsonGet(j, "regCount", regCount);
-  JsonGet(j, "digits", digits);
-  JsonGet(j, "decimals", decimals);
-  JsonGet(j, "settable", settable);
-  JsonGet(j, "limitsOn", limitsOn);
-  JsonGet(j, "inputHigh", inputHigh);
-  JsonGet(j, "inputLow", inputLow);
-  JsonGet(j, "engHigh", engHigh);
-  JsonGet(j, "engLow", engLow);
-  JsonGet(j, "passwordProtected", passwordProtected);
-  JsonGet(j, "decimalMode", decimalMode);
-  JsonGet(j, "signedFlag", signedFlag);
-  JsonGet(j, "dataMode", dataMode);
-  JsonGet(j, "subAddress", subAddress);
-  JsonGet(j, "paramIndex", paramIndex);
-  JsonGet(j, "paramType", paramType);
-  JsonGet(j, "paramAddress", paramAddress);
+void CRegister::ReadJson(JsonObjectIn& in) {
+  CBase::ReadJson(in);
+  in.Int("doubleSize", doubleSize);
+  in.Int("inverse", inverse);
+  in.Int("station", station);
+  in.Int("areaIndex", areaIndex);
+  in.Int("address", address);
+  in.Int("regCount", regCount);
+  in.Int("digits", digits);
+  in.Int("decimals", decimals);
+  in.Int("settable", settable);
+  in.Int("limitsOn", limitsOn);
+  // The limits are written unsigned for an unsigned register (LimitToJson),
+  // so their range follows the sign, which is read first.
+  in.Int("signedFlag", signedFlag);
+  in.Int32As("inputHigh", inputHigh, signedFlag == 0);
+  in.Int32As("inputLow", inputLow, signedFlag == 0);
+  in.Int32As("engHigh", engHigh, signedFlag == 0);
+  in.Int32As("engLow", engLow, signedFlag == 0);
+  in.Int("passwordProtected", passwordProtected);
+  in.Int("decimalMode", decimalMode);
+  in.Int("dataMode", dataMode);
+  in.Int("subAddress", subAddress);
+  in.Int("paramIndex", paramIndex);
+  in.Int("paramType", paramType);
+  in.Int("paramAddress", paramAddress);
 }
 
 int32_t CRegister::Cells(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {

@@ -41,7 +41,7 @@ class CRegister final : public CBase {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // Cells() character cells wide.
   Rect RectAt(int32_t left, int32_t top) const override;

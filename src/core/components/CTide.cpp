@@ -48,11 +48,11 @@ void CTide::ToJson(Json& j) const {
   j["subAddress"] = subAddress;
 }
 
-void CTide::FromJson(const Json& j) {
-  CBarTide::FromJson(j);
-  JsonGet(j, "interval", interval);
-  JsonGet(j, "points", points);
-  JsonGet(j, "subAddress", subAddress);
+void CTide::ReadJson(JsonObjectIn& in) {
+  CBarTide::ReadJson(in);
+  in.Int("interval", interval);
+  in.Int("points", points);
+  in.Int("subAddress", subAddress);
 }
 
 void CTide::CalcRecordLength() { recordLength = 24; }

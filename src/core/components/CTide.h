@@ -33,7 +33,7 @@ class CTide final : public CBarTide {
   void Serialize(ArchiveWriter& ar) const override;
   void Serialize(ArchiveReader& ar) override;
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // Download record, 24 bytes: the CBarTide part, then 19 points,
   // 20, 21 interval, 22 trendCount, 23 trendIndex. The compiler sets

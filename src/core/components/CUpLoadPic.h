@@ -78,7 +78,7 @@ class CUpLoadPic final : public CBase {
   // (hex of the whole row block), so every record converts back unchanged.
   // FromJson throws JsonFieldError unless the result is a valid picture.
   void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  void ReadJson(JsonObjectIn& in) override;
 
   // W x H dots at 2.25 pixels per dot.
   Rect RectAt(int32_t left, int32_t top) const override;

@@ -240,9 +240,9 @@ TEST(DynamicJson, RoundTripGivesTheSameRecordAndListsOnlyRowsInUse) {
 
 TEST(DynamicJson, WrongTypesAreFieldErrors) {
   CDynamic dyn(Profile(3));
-  EXPECT_THROW(dyn.FromJson(Json::parse(R"({"texts": "ab"})")), JsonFieldError);
-  EXPECT_THROW(dyn.FromJson(Json::parse(R"({"values": [1, "2"]})")), JsonFieldError);
-  EXPECT_THROW(dyn.FromJson(Json::parse(R"({"values": [4294967296]})")), JsonFieldError);
+  EXPECT_FALSE(dyn.FromJson(Json::parse(R"({"texts": "ab"})")).ok());
+  EXPECT_FALSE(dyn.FromJson(Json::parse(R"({"values": [1, "2"]})")).ok());
+  EXPECT_FALSE(dyn.FromJson(Json::parse(R"({"values": [4294967296]})")).ok());
   // A failed read leaves the rows whole.
   EXPECT_EQ(dyn.RowCount(), CDynamic::kRows);
   EXPECT_EQ(dyn.values.size(), CDynamic::kRows);

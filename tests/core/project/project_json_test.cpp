@@ -2,7 +2,9 @@
 
 #include "core/components/CChars.h"
 #include "core/components/CUpLoadPic.h"
+#include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
+#include "core/files/AtomicFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
 #include "core/workspace/Workspace.h"
@@ -50,27 +52,100 @@ TEST(ProjectJson, KdpToJsonAndBackIsByteIdentical) {
   EXPECT_NE(text.find("\"第二\""), std::string::npos) << "texts are UTF-8";
 }
 
-TEST(ProjectJson, ErrorsNameTheScreenAndComponent) {
-  Json j = ProjectToJson(FullProject());
-  // The head of the list is the last component placed; the text is the last.
-  j["screens"][0]["components"][6]["text"] = "\xF0\x9F\x98\x80";  // an emoji
-  auto p = ProjectFromJson(j, StartupProject(3));
-  ASSERT_FALSE(p.ok());
-  EXPECT_NE(p.error().find("screen 1, component 7 (CChars)"), std::string::npos) << p.error();
-  EXPECT_NE(p.error().find("\xF0\x9F\x98\x80"), std::string::npos) << p.error();
+// The sample project with one change, and the message it must get. The
+// sample is read as a user would edit it: every value of the wrong type,
+// range or shape is refused, naming its field.
+struct Mutation {
+  const char* pointer;  // JSON pointer of the changed value
+  Json value;           // nullptr: the key is removed
+  std::string message;
+};
 
-  Json k = ProjectToJson(FullProject());
-  k["screens"][1]["components"][0]["class"] = "CWidget";
-  auto q = ProjectFromJson(k, StartupProject(3));
-  ASSERT_FALSE(q.ok());
-  EXPECT_NE(q.error().find("screen 2"), std::string::npos) << q.error();
+Json SampleJson() {
+  auto bytes = ReadWholeFile(std::string(PV570_SOURCE_DIR) + "/examples/demo.json");
+  EXPECT_TRUE(bytes.ok());
+  return Json::parse(std::string(bytes->begin(), bytes->end()));
+}
 
-  Json r = ProjectToJson(FullProject());
-  r["settings"]["password"] = 70000;
-  EXPECT_FALSE(ProjectFromJson(r, StartupProject(3)).ok());
+TEST(ProjectJson, EveryMutationOfTheSampleIsRefusedByName) {
+  using namespace msg;
+  const Json removed = nullptr;
+  const Mutation mutations[] = {
+      // These aborted the program before.
+      {"/format", 5, kJsonNotProject},
+      {"/format", Json::array(), kJsonNotProject},
+      {"/version", "1", JsonFieldWrongType("version", kJsonInteger)},
+      {"/version", 1.5, JsonFieldWrongType("version", kJsonInteger)},
+      {"/version", 2, JsonVersionUnsupported(1)},
+      {"/format", removed, JsonFieldMissing("format")},
+      // Widths: 2^31 no longer wraps to a negative position.
+      {"/screens/2/components/0/x", 2147483648LL, JsonFieldOutOfRange("screens[2].components[0].x", "2147483648",
+                                                                      -2147483648LL, 2147483647)},
+      {"/screens/0/components/2/address", 65536,
+       JsonFieldOutOfRange("screens[0].components[2].address", "65536", 0, 65535)},
+      {"/screens/0/components/2/station", -1, JsonFieldOutOfRange("screens[0].components[2].station", "-1", 0, 255)},
+      {"/screens/0/components/0/y", 18446744073709551615ULL,
+       JsonFieldOutOfRange("screens[0].components[0].y", "18446744073709551615", -2147483648LL, 2147483647)},
+      {"/screens/0/components/0/y", 1e30, JsonFieldOutOfRange("screens[0].components[0].y", "1e+30",
+                                                              -2147483648LL, 2147483647)},
+      {"/screens/1/components/2/values/1", 4294967295LL,
+       JsonFieldOutOfRange("screens[1].components[2].values[1]", "4294967295", -2147483648LL, 2147483647)},
+      {"/screens/0/components/2/inputHigh", -1,
+       JsonFieldOutOfRange("screens[0].components[2].inputHigh", "-1", 0, 4294967295LL)},
+      {"/screens/1/components/3/inputHigh", 4294967295LL,
+       JsonFieldOutOfRange("screens[1].components[3].inputHigh", "4294967295", -2147483648LL, 2147483647)},
+      {"/settings/password", 70000, JsonFieldOutOfRange("settings.password", "70000", 0, 65535)},
+      {"/currentScreen", -1, JsonFieldOutOfRange("currentScreen", "-1", 0, 65535)},
+      // Types and shapes.
+      {"/screens/0/components/0/text", 7, JsonFieldWrongType("screens[0].components[0].text", kJsonText)},
+      {"/screens/0/components/0/text", "\xF0\x9F\x98\x80",
+       JsonCharacterNotGbk("screens[0].components[0].text", "\xF0\x9F\x98\x80")},
+      {"/screens/0/components/0/text", Json{{"gbk", "8"}},
+       JsonFieldWrongType("screens[0].components[0].text.gbk", kJsonHex)},
+      {"/screens/0/components/0/text", Json{{"hex", "81"}}, JsonFieldMissing("screens[0].components[0].text.gbk")},
+      {"/screens/1/components/2/texts", "ab", JsonFieldWrongType("screens[1].components[2].texts", kJsonList)},
+      {"/screens/1/components/2/texts/2", Json::array(),
+       JsonFieldWrongType("screens[1].components[2].texts[2]", kJsonText)},
+      {"/screens/0/components/1", "CChars", JsonFieldWrongType("screens[0].components[1]", kJsonObject)},
+      {"/screens/1", 3, JsonFieldWrongType("screens[1]", kJsonObject)},
+      {"/screens", Json::object(), JsonFieldWrongType("screens", kJsonList)},
+      {"/settings", Json::array(), JsonFieldWrongType("settings", kJsonObject)},
+      {"/alarms/texts/0", false, JsonFieldWrongType("alarms.texts[0]", kJsonText)},
+      {"/screens/2/components/0/rows/3", "#", JsonPictureRowsInvalid("screens[2].components[0].rows")},
+      {"/screens/2/components/0/width", 15, JsonPictureMismatch("screens[2].components[0].width")},
+      {"/screens/2/components/0/rows", removed, JsonFieldMissing("screens[2].components[0].rows")},
+      // Keys that are missing, misspelled, unknown or repeated.
+      {"/protocol", removed, JsonFieldMissing("protocol")},
+      {"/screens/1/number", 1, JsonScreenNumberRepeated("screens[1].number", 1)},
+      {"/screens/0/number", removed, JsonFieldMissing("screens[0].number")},
+      {"/screens/0/components/3/class", "CWidget", JsonUnknownClass("screens[0].components[3].class", "CWidget")},
+      {"/screens/0/components/3/class", removed, JsonFieldMissing("screens[0].components[3].class")},
+      {"/screens/0/components/2/adress", 100, JsonFieldUnknown("screens[0].components[2].adress")},
+      {"/screens/0/components/0/digits", 4, JsonFieldUnknown("screens[0].components[0].digits")},
+      {"/settings/pasword", 1, JsonFieldUnknown("settings.pasword")},
+      {"/screens/0/title", "x", JsonFieldUnknown("screens[0].title")},
+      {"/alarm", Json::object(), JsonFieldUnknown("alarm")},
+  };
+  for (const Mutation& m : mutations) {
+    Json j = SampleJson();
+    const Json::json_pointer at(m.pointer);
+    if (m.value.is_null()) {
+      j[at.parent_pointer()].erase(at.back());
+    } else {
+      j[at] = m.value;
+    }
+    auto p = ProjectFromJsonText(j.dump(), StartupProject(3));
+    ASSERT_FALSE(p.ok()) << m.pointer;
+    EXPECT_EQ(p.error(), m.message) << m.pointer;
+  }
+}
 
-  EXPECT_FALSE(ProjectFromJsonText("{", StartupProject(3)).ok());
-  EXPECT_FALSE(ProjectFromJsonText("{\"format\": \"other\"}", StartupProject(3)).ok());
+TEST(ProjectJson, SyntaxErrorsNameTheLine) {
+  EXPECT_EQ(ProjectFromJsonText("{\n  \"format\": \"pv570-project\",\n  \"version\": 1,,\n}", StartupProject(3)).error(),
+            msg::JsonSyntaxError(3, 16));
+  EXPECT_EQ(ProjectFromJsonText("", StartupProject(3)).error(), msg::JsonSyntaxError(1, 1));
+  EXPECT_EQ(ProjectFromJsonText("[1]", StartupProject(3)).error(),
+            msg::JsonFieldWrongType(msg::kJsonTopLevel, msg::kJsonObject));
 }
 
 TEST(ProjectJson, MissingFieldsTakeTheirDefaults) {
