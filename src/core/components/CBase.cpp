@@ -3,38 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/archive/ArchiveReader.h"
-#include "core/archive/ArchiveWriter.h"
 
 namespace pv570 {
 
 CBase::CBase(const ProtocolProfile& protocol) : address(protocol.newAddress), station(protocol.newStation) {}
-
-void CBase::Serialize(ArchiveWriter& ar) const {
-  ar.U8(kind);
-  ar.I32(x);
-  ar.I32(y);
-}
-
-void CBase::Serialize(ArchiveReader& ar) {
-  kind = ar.U8();
-  x = ar.I32();
-  y = ar.I32();
-}
-
-void CBase::ToJson(Json& j) const {
-  j["kind"] = kind;
-  j["x"] = x;
-  j["y"] = y;
-}
-
-void CBase::ReadJson(JsonObjectIn& in) {
-  // The kind is kept as written, as the project file keeps it; a kind that
-  // is not the class's is refused when the project is compiled.
-  in.Int("kind", kind);
-  in.Int("x", x);
-  in.Int("y", y);
-}
 
 Status CBase::FromJson(const Json& j, const std::string& path) {
   JsonIn state;
@@ -58,8 +30,6 @@ void CBase::AppendDirectoryEntry(std::vector<uint8_t>& image, uint16_t& runningA
   image.push_back(static_cast<uint8_t>(runningAddress));
   runningAddress = static_cast<uint16_t>(runningAddress + recordLength);
 }
-
-void CBase::SetDecimalMode(uint8_t value, int /*which*/) { decimalMode = value; }
 
 bool CBase::IsInsideCanvas() const {
   const Rect r = CanvasRect();

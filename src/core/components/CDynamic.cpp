@@ -16,7 +16,6 @@ namespace pv570 {
 
 namespace {
 
-// Files before this version end the record before `settable`.
 constexpr int kFirstVersionWithSettable = 13;
 
 // The download record: 12 fixed bytes, then 4 per used row.
@@ -25,20 +24,9 @@ constexpr size_t kRowBytes = 4;
 // A text block entry: attributes, length, then the text.
 constexpr size_t kEntryTextStart = 2;
 
-// A row list as JSON, without its trailing empty entries (the reader pads
-// them back), so that a hand-written project lists only the rows it uses.
-template <typename T, typename Convert>
-Json TrimmedList(const std::vector<T>& list, const T& empty, Convert convert) {
-  size_t used = list.size();
-  while (used > 0 && list[used - 1] == empty) --used;
-  Json out = Json::array();
-  for (size_t i = 0; i < used; ++i) out.push_back(convert(list[i]));
-  return out;
-}
-
 }  // namespace
 
-CDynamic::CDynamic(const ProtocolProfile& protocol) : CBase(protocol) {
+CDynamic::CDynamic(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::DynamicText);
   NormalizeRows();
 }
@@ -50,7 +38,6 @@ CDynamic::CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkTex
   texts[0] = std::move(gbkText);
   valueStrings[0] = "1";
   values[0] = 1;
-  editValue = 1;
 }
 
 std::unique_ptr<CBase> CDynamic::Clone() const {
@@ -62,8 +49,6 @@ std::unique_ptr<CBase> CDynamic::Clone() const {
   copy->usedTexts.clear();
   copy->usedValues.clear();
   copy->entrySizes.clear();
-  copy->editText.clear();
-  copy->editValue = 0;
   return copy;
 }
 
@@ -78,89 +63,6 @@ void CDynamic::NormalizeRows() {
   texts.resize(rows);
   values.resize(rows);
   valueStrings.resize(rows);
-}
-
-void CDynamic::Serialize(ArchiveWriter& ar) const {
-  CBase::Serialize(ar);
-  ar.U8(doubleSize);
-  ar.U8(inverse);
-  ar.U8(station);
-  ar.U8(areaIndex);
-  ar.U16(address);
-  ar.U8(regCount);
-  ar.U8(decimalMode);
-  ar.StringList(texts);
-  ar.ValueList(values);
-  ar.StringList(valueStrings);
-  ar.U8(subAddress);
-  ar.U8(paramIndex);
-  ar.U8(paramType);
-  ar.U16(paramAddress);
-  ar.U8(settable);
-  ar.Zeros(kReservedBytes);
-}
-
-void CDynamic::Serialize(ArchiveReader& ar) {
-  CBase::Serialize(ar);
-  doubleSize = ar.U8();
-  inverse = ar.U8();
-  station = ar.U8();
-  areaIndex = ar.U8();
-  address = ar.U16();
-  regCount = ar.U8();
-  decimalMode = ar.U8();
-  texts = ar.StringList();
-  values = ar.ValueList();
-  valueStrings = ar.StringList();
-  NormalizeRows();
-  subAddress = ar.U8();
-  if (HasParamFields(ar.fileVersion)) {
-    paramIndex = ar.U8();
-    paramType = ar.U8();
-    paramAddress = ar.U16();
-  }
-  if (ar.fileVersion >= kFirstVersionWithSettable) settable = ar.U8();
-  ar.Skip(kReservedBytes);
-}
-
-void CDynamic::ToJson(Json& j) const {
-  CBase::ToJson(j);
-  const auto text = [](const std::string& s) { return TextToJson(s); };
-  j["doubleSize"] = doubleSize;
-  j["inverse"] = inverse;
-  j["station"] = station;
-  j["areaIndex"] = areaIndex;
-  j["address"] = address;
-  j["regCount"] = regCount;
-  j["decimalMode"] = decimalMode;
-  j["texts"] = TrimmedList(texts, std::string(), text);
-  j["values"] = TrimmedList(values, 0, [](int32_t v) { return Json(v); });
-  j["valueStrings"] = TrimmedList(valueStrings, std::string(), text);
-  j["subAddress"] = subAddress;
-  j["paramIndex"] = paramIndex;
-  j["paramType"] = paramType;
-  j["paramAddress"] = paramAddress;
-  j["settable"] = settable;
-}
-
-void CDynamic::ReadJson(JsonObjectIn& in) {
-  CBase::ReadJson(in);
-  in.Int("doubleSize", doubleSize);
-  in.Int("inverse", inverse);
-  in.Int("station", station);
-  in.Int("areaIndex", areaIndex);
-  in.Int("address", address);
-  in.Int("regCount", regCount);
-  in.Int("decimalMode", decimalMode);
-  in.TextList("texts", texts);
-  in.Int32List("values", values);
-  in.TextList("valueStrings", valueStrings);
-  NormalizeRows();
-  in.Int("subAddress", subAddress);
-  in.Int("paramIndex", paramIndex);
-  in.Int("paramType", paramType);
-  in.Int("paramAddress", paramAddress);
-  in.Int("settable", settable);
 }
 
 uint8_t CDynamic::MaxTextLength() const {

@@ -8,7 +8,7 @@
 
 namespace pv570 {
 
-CLight::CLight(const ProtocolProfile& protocol) : CLightFunc(protocol) {
+CLight::CLight(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Light);
   face = 0;
   bitOffset = 0;
@@ -28,42 +28,6 @@ std::unique_ptr<CBase> CLight::Clone() const {
   auto copy = std::make_unique<CLight>(*this);
   copy->ClearRecord();
   return copy;
-}
-
-void CLight::Serialize(ArchiveWriter& ar) const {
-  CLightFunc::Serialize(ar);
-  ar.U8(bitOffset);
-  ar.U8(paramIndex);
-  ar.U8(paramType);
-  ar.U16(paramWord);
-  ar.Zeros(kReservedBytes);
-}
-
-void CLight::Serialize(ArchiveReader& ar) {
-  CLightFunc::Serialize(ar);
-  bitOffset = ar.U8();
-  if (HasParamFields(ar.fileVersion)) {
-    paramIndex = ar.U8();
-    paramType = ar.U8();
-    paramWord = ar.U16();
-  }
-  ar.Skip(kReservedBytes);
-}
-
-void CLight::ToJson(Json& j) const {
-  CLightFunc::ToJson(j);
-  j["bitOffset"] = bitOffset;
-  j["paramIndex"] = paramIndex;
-  j["paramType"] = paramType;
-  j["paramWord"] = paramWord;
-}
-
-void CLight::ReadJson(JsonObjectIn& in) {
-  CLightFunc::ReadJson(in);
-  in.Int("bitOffset", bitOffset);
-  in.Int("paramIndex", paramIndex);
-  in.Int("paramType", paramType);
-  in.Int("paramWord", paramWord);
 }
 
 Rect CLight::RectAt(int32_t left, int32_t top) const {

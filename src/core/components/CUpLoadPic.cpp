@@ -118,7 +118,7 @@ std::optional<std::string> CUpLoadPic::CheckHeader(const BitmapHeader& h) {
   return std::nullopt;
 }
 
-CUpLoadPic::CUpLoadPic(const ProtocolProfile& protocol) : CBase(protocol) {
+CUpLoadPic::CUpLoadPic(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Picture);
 }
 
@@ -167,15 +167,12 @@ void CUpLoadPic::SetDot(int32_t row, int32_t column, bool lit) {
   bits[at] = static_cast<uint8_t>(lit ? bits[at] | mask : bits[at] & ~mask);
 }
 
-void CUpLoadPic::Serialize(ArchiveWriter& ar) const {
-  CBase::Serialize(ar);
+void CUpLoadPic::WriteSpecial(ArchiveWriter& ar) const {
   ar.Bytes(bitmapInfo);
   ar.Bytes(bits);
-  ar.Zeros(kReservedBytes);
 }
 
-void CUpLoadPic::Serialize(ArchiveReader& ar) {
-  CBase::Serialize(ar);
+void CUpLoadPic::ReadSpecial(ArchiveReader& ar) {
   const size_t at = ar.position();
   const std::vector<uint8_t> infoBytes = ar.Bytes(kBitmapInfoSize);
   BitmapInfoBytes info{};
@@ -187,12 +184,10 @@ void CUpLoadPic::Serialize(ArchiveReader& ar) {
     throw ArchiveError("damaged picture at offset " + std::to_string(at) + ": " + *problem);
   }
   std::vector<uint8_t> rows = ar.Bytes(h.imageSize);
-  ar.Skip(kReservedBytes);
   SetImage(info, std::move(rows));
 }
 
-void CUpLoadPic::ToJson(Json& j) const {
-  CBase::ToJson(j);
+void CUpLoadPic::SpecialToJson(Json& j) const {
   j["width"] = Width();
   j["height"] = Height();
   Json rows = Json::array();
@@ -216,8 +211,7 @@ void CUpLoadPic::ToJson(Json& j) const {
   if (padding) j["bits"] = HexEncode(bits);
 }
 
-void CUpLoadPic::ReadJson(JsonObjectIn& in) {
-  CBase::ReadJson(in);
+void CUpLoadPic::ReadSpecialJson(JsonObjectIn& in) {
   const Json* rowsField = in.Take("rows");
   if (rowsField == nullptr) {
     // A picture read before keeps its image; a new one has none to keep.

@@ -172,7 +172,6 @@ TEST(Dynamic, PlacingConstructorStartsWithOneUsedRow) {
   EXPECT_EQ(dyn.address, 0);  // not the base's 16 for protocol 5
   EXPECT_EQ(dyn.station, 0);
   EXPECT_EQ(dyn.settable, 0);
-  EXPECT_EQ(dyn.editValue, 1);
   ASSERT_EQ(dyn.RowCount(), CDynamic::kRows);
   EXPECT_EQ(dyn.values.size(), CDynamic::kRows);
   EXPECT_EQ(dyn.valueStrings.size(), CDynamic::kRows);
@@ -194,8 +193,6 @@ TEST(Dynamic, WidthIsTheLongestOfAllRows) {
 TEST(Dynamic, CloneKeepsRowsAndDropsDownloadState) {
   CDynamic dyn(Profile(3));
   ASSERT_EQ(test::ReadInto(dyn, kFullRecord), 0u);
-  dyn.editText = "x";
-  dyn.editValue = 5;
   dyn.usedTexts = {"ab"};
   dyn.usedValues = {1};
   dyn.entrySizes = {4};
@@ -207,8 +204,6 @@ TEST(Dynamic, CloneKeepsRowsAndDropsDownloadState) {
   const auto& copy = static_cast<const CDynamic&>(*base);
   EXPECT_EQ(test::Written(copy), kFullRecord);
   EXPECT_EQ(copy.MaxTextLength(), 2);
-  EXPECT_TRUE(copy.editText.empty());
-  EXPECT_EQ(copy.editValue, 0);
   EXPECT_TRUE(copy.usedTexts.empty());
   EXPECT_TRUE(copy.usedValues.empty());
   EXPECT_TRUE(copy.entrySizes.empty());
