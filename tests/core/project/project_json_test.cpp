@@ -140,6 +140,57 @@ TEST(ProjectJson, EveryMutationOfTheSampleIsRefusedByName) {
   }
 }
 
+// Every value of the sample replaced by values of other types and widths,
+// and every member removed: the reader never stops the program, and what it
+// accepts it holds exactly (its JSON reads back into the same file bytes).
+void CollectPointers(const Json& j, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
+  out.push_back(at);
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) CollectPointers(value, at / key, out);
+  } else if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) CollectPointers(j[i], at / i, out);
+  }
+}
+
+TEST(ProjectJson, NoMutationOfTheSampleStopsTheReader) {
+  const Json sample = SampleJson();
+  std::vector<Json::json_pointer> pointers;
+  CollectPointers(sample, Json::json_pointer(), pointers);
+  const Json replacements[] = {nullptr, "x", -1, 2147483648LL, 4294967296LL, -2147483649LL, 1.5, Json::array(),
+                               Json::object(), true, 65535, 255};
+  size_t accepted = 0;
+  size_t refused = 0;
+  for (const auto& at : pointers) {
+    if (at.empty()) continue;
+    std::vector<Json> variants;
+    for (const Json& r : replacements) {
+      Json j = sample;
+      j[at] = r;
+      variants.push_back(std::move(j));
+    }
+    if (sample[at.parent_pointer()].is_object()) {
+      Json j = sample;
+      j[at.parent_pointer()].erase(at.back());
+      variants.push_back(std::move(j));
+    }
+    for (const Json& j : variants) {
+      auto p = ProjectFromJsonText(j.dump(), StartupProject(3));
+      if (!p.ok()) {
+        EXPECT_FALSE(p.error().empty()) << at.to_string();
+        ++refused;
+        continue;
+      }
+      ++accepted;
+      const auto kdp = WriteProject(*p);
+      auto again = ProjectFromJsonText(ProjectToJsonText(*p), StartupProject(3));
+      ASSERT_TRUE(again.ok()) << at.to_string() << ": " << again.error();
+      EXPECT_EQ(WriteProject(*again), kdp) << at.to_string();
+    }
+  }
+  EXPECT_GT(accepted, 0u);
+  EXPECT_GT(refused, 0u);
+}
+
 TEST(ProjectJson, SyntaxErrorsNameTheLine) {
   EXPECT_EQ(ProjectFromJsonText("{\n  \"format\": \"pv570-project\",\n  \"version\": 1,,\n}", StartupProject(3)).error(),
             msg::JsonSyntaxError(3, 16));
