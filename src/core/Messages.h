@@ -22,6 +22,54 @@ inline std::string WithReason(const std::string& message, const std::string& rea
 inline std::string CreateFolderError(const std::string& path) { return "创建文件夹" + path + "时出错!"; }
 inline constexpr const char* kNoHomeFolder = "找不到用户的主文件夹!";
 
+// The JSON form of a project. `field` is the path of the value at fault
+// ("screens[2].components[0].x").
+inline std::string JsonSyntaxError(size_t line, size_t column) {
+  return "JSON第" + std::to_string(line) + "行第" + std::to_string(column) + "列有语法错误!";
+}
+inline constexpr const char* kJsonNotProject = "不是JSON形式的PV570工程: \"format\"应为\"pv570-project\"!";
+inline std::string JsonVersionUnsupported(int supported) {
+  return "不支持此JSON工程版本: \"version\"应为" + std::to_string(supported) + "!";
+}
+inline std::string JsonFieldMissing(const std::string& field) { return "缺少字段" + field + "!"; }
+inline std::string JsonFieldUnknown(const std::string& field) { return "未知字段" + field + "!"; }
+// What a field must hold, for JsonFieldWrongType.
+// The name of the whole document, where a path would be empty.
+inline constexpr const char* kJsonTopLevel = "(顶层)";
+inline constexpr const char* kJsonInteger = "整数";
+inline constexpr const char* kJsonText = "文字";
+inline constexpr const char* kJsonList = "列表";
+inline constexpr const char* kJsonObject = "对象";
+inline constexpr const char* kJsonHex = "偶数个十六进制数字";
+inline std::string JsonFieldWrongType(const std::string& field, const char* expected) {
+  return "字段" + field + "应为" + expected + "!";
+}
+inline std::string JsonFieldOutOfRange(const std::string& field, const std::string& value, long long min,
+                                       long long max) {
+  return "字段" + field + "的值" + value + "超出范围(" + std::to_string(min) + ".." + std::to_string(max) + ")!";
+}
+inline std::string JsonCharacterNotGbk(const std::string& field, const std::string& character) {
+  return "字段" + field + "中的字符“" + character + "”没有GBK编码!";
+}
+inline std::string JsonScreenNumberRepeated(const std::string& field, int number) {
+  return "字段" + field + ": " + std::to_string(number) + "号画面重复!";
+}
+inline std::string JsonUnknownClass(const std::string& field, const std::string& className) {
+  return "字段" + field + ": 未知部件类型“" + className + "”!";
+}
+// A picture: its rows are strings of '#' (lit) and '.' (unlit), all of one length.
+inline std::string JsonPictureRowsInvalid(const std::string& field) {
+  return "字段" + field + "应为等长、非空、只含'#'和'.'的字符串列表!";
+}
+inline std::string JsonPictureTooLarge(const std::string& field) {
+  return "字段" + field + ": 位图尺寸太大!!!(最大象素范围：192 X 64)";
+}
+// A field that disagrees with the picture its rows draw.
+inline std::string JsonPictureMismatch(const std::string& field) { return "字段" + field + "与图片的行不符!"; }
+inline std::string JsonPictureHeaderInvalid(const std::string& field, const std::string& problem) {
+  return "字段" + field + ": 图片头无效(" + problem + ")!";
+}
+
 // Driver list and protocol.
 inline constexpr const char* kDriverListError = "文件NorvaleP1.dat出错!!!";
 inline constexpr const char* kProtocolNumberError = "协议号错误!!!";

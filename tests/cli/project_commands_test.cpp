@@ -46,7 +46,7 @@ TEST(ProjectCommands, FailuresAndUsageErrors) {
       {"new x.kdp", 2, ""},
       {"info missing.kdp", 1, "missing.kdp"},
       {"info notproject.kdp", 1, "请确认是否为kdp文件!"},
-      {"info notproject.json", 1, "not valid JSON"},
+      {"info notproject.json", 1, "JSON第1行第1列有语法错误!"},
       {"info future.kdp", 1, "软件版本不匹配!"},
       {"info format.json", 1, "not a PV570 project"},
       {"info version.json", 1, "unsupported JSON project version"},

@@ -43,7 +43,9 @@ CMainView ScreenFromJson(const std::string& componentList) {
   for (const Json& jc : Json::parse(componentList)) {
     auto component = CreateComponentByClass(jc.at("class").get<std::string>(), TestProfile());
     if (!component) throw std::runtime_error("unknown class in " + jc.dump());
-    component->FromJson(jc);
+    Json fields = jc;
+    fields.erase("class");
+    if (Status read = component->FromJson(fields); !read) throw std::runtime_error(read.error());
     screen.components.push_back(std::move(component));
   }
   return screen;

@@ -1,10 +1,30 @@
 #include "core/archive/JsonFields.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 
+#include "core/Messages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The length of the UTF-8 sequence that starts with `lead`.
+size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
 
 Json TextToJson(const std::string& gbk) {
   if (auto utf8 = GbkToUtf8(gbk)) {
@@ -13,31 +33,6 @@ Json TextToJson(const std::string& gbk) {
     if (back && *back == gbk) return *utf8;
   }
   return Json{{"gbk", HexEncode(std::vector<uint8_t>(gbk.begin(), gbk.end()))}};
-}
-
-std::string TextFromJson(const Json& j, const char* field) {
-  if (j.is_object() && j.contains("gbk") && j["gbk"].is_string()) {
-    auto bytes = HexDecode(j["gbk"].get<std::string>(), field);
-    return std::string(bytes.begin(), bytes.end());
-  }
-  if (!j.is_string()) throw JsonFieldError(std::string("field \"") + field + "\" must be a text");
-  const std::string utf8 = j.get<std::string>();
-  if (auto gbk = Utf8ToGbk(utf8)) return *gbk;
-  // Find the first character without a GBK form, to name it.
-  for (size_t i = 0; i < utf8.size();) {
-    size_t len = 1;
-    auto c = static_cast<unsigned char>(utf8[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
-    std::string ch = utf8.substr(i, len);
-    if (!Utf8ToGbk(ch)) {
-      throw JsonFieldError(std::string("field \"") + field + "\": the character \"" + ch +
-                           "\" has no GBK form");
-    }
-    i += len;
-  }
-  throw JsonFieldError(std::string("field \"") + field + "\" is not valid UTF-8");
 }
 
 std::string HexEncode(const std::vector<uint8_t>& bytes) {
@@ -51,18 +46,183 @@ std::string HexEncode(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-std::vector<uint8_t> HexDecode(const std::string& hex, const char* field) {
-  auto nibble = [&](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    throw JsonFieldError(std::string("field \"") + field + "\" holds a character that is not hex");
-  };
-  if (hex.size() % 2 != 0) throw JsonFieldError(std::string("field \"") + field + "\" has an odd number of hex digits");
-  std::vector<uint8_t> out;
-  out.reserve(hex.size() / 2);
-  for (size_t i = 0; i < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(nibble(hex[i]) * 16 + nibble(hex[i + 1])));
-  return out;
+std::string JsonMemberPath(const std::string& path, const std::string& key) {
+  return path.empty() ? key : path + "." + key;
+}
+
+std::string JsonElementPath(const std::string& path, size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+
+bool ReadJsonInteger(JsonIn& in, const Json& v, const std::string& path, long long min, long long max,
+                     long long& out) {
+  if (!in.ok()) return false;
+  bool fits = false;
+  long long value = 0;
+  if (v.is_number_unsigned()) {
+    // Compared as unsigned: a value past the signed 64-bit range must not
+    // come back negative.
+    const auto u = v.get<unsigned long long>();
+    fits = max >= 0 && u <= static_cast<unsigned long long>(max);
+    value = fits ? static_cast<long long>(u) : 0;
+  } else if (v.is_number_integer()) {
+    value = v.get<long long>();
+    fits = value >= min && value <= max;
+  } else if (v.is_number_float()) {
+    // A whole number too large for 64 bits arrives as a float: that is a
+    // range fault, not a type fault.
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d)) {
+      in.Fail(msg::JsonFieldWrongType(path, msg::kJsonInteger));
+      return false;
+    }
+  } else {
+    in.Fail(msg::JsonFieldWrongType(path, msg::kJsonInteger));
+    return false;
+  }
+  if (!fits) {
+    in.Fail(msg::JsonFieldOutOfRange(path, v.dump(), min, max));
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+bool ReadJsonHex(JsonIn& in, const Json& v, const std::string& path, std::vector<uint8_t>& out) {
+  if (!in.ok()) return false;
+  if (!v.is_string()) {
+    in.Fail(msg::JsonFieldWrongType(path, msg::kJsonHex));
+    return false;
+  }
+  const auto& hex = v.get_ref<const std::string&>();
+  std::vector<uint8_t> bytes;
+  bytes.reserve(hex.size() / 2);
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+    const int high = HexDigit(hex[i]);
+    const int low = HexDigit(hex[i + 1]);
+    if (high < 0 || low < 0) break;
+    bytes.push_back(static_cast<uint8_t>(high * 16 + low));
+  }
+  if (bytes.size() * 2 != hex.size()) {
+    in.Fail(msg::JsonFieldWrongType(path, msg::kJsonHex));
+    return false;
+  }
+  out = std::move(bytes);
+  return true;
+}
+
+bool ReadJsonText(JsonIn& in, const Json& v, const std::string& path, std::string& out) {
+  if (!in.ok()) return false;
+  if (v.is_object()) {
+    JsonObjectIn raw(in, v, path);
+    std::vector<uint8_t> bytes;
+    const Json* hex = raw.Require("gbk");
+    const bool read = hex != nullptr && ReadJsonHex(in, *hex, raw.PathOf("gbk"), bytes);
+    raw.Finish();
+    if (!read || !in.ok()) return false;
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+  }
+  if (!v.is_string()) {
+    in.Fail(msg::JsonFieldWrongType(path, msg::kJsonText));
+    return false;
+  }
+  const auto& utf8 = v.get_ref<const std::string&>();
+  if (auto gbk = Utf8ToGbk(utf8)) {
+    out = std::move(*gbk);
+    return true;
+  }
+  // Name the first character without a GBK form.
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t length = std::min(Utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const std::string character = utf8.substr(i, length);
+    if (!Utf8ToGbk(character)) {
+      in.Fail(msg::JsonCharacterNotGbk(path, character));
+      return false;
+    }
+    i += length;
+  }
+  in.Fail(msg::JsonFieldWrongType(path, msg::kJsonText));
+  return false;
+}
+
+JsonObjectIn::JsonObjectIn(JsonIn& state, const Json& value, std::string path)
+    : state_(state), path_(std::move(path)) {
+  if (!state_.ok()) return;
+  if (!value.is_object()) {
+    state_.Fail(msg::JsonFieldWrongType(path_.empty() ? std::string(msg::kJsonTopLevel) : path_, msg::kJsonObject));
+    return;
+  }
+  object_ = &value;
+}
+
+const Json* JsonObjectIn::Take(const char* key) {
+  if (object_ == nullptr || !state_.ok()) return nullptr;
+  auto it = object_->find(key);
+  if (it == object_->end()) return nullptr;
+  if (std::find(taken_.begin(), taken_.end(), key) == taken_.end()) taken_.emplace_back(key);
+  return &*it;
+}
+
+const Json* JsonObjectIn::Require(const char* key) {
+  const Json* v = Take(key);
+  if (v == nullptr && object_ != nullptr) state_.Fail(msg::JsonFieldMissing(PathOf(key)));
+  return v;
+}
+
+void JsonObjectIn::Int32As(const char* key, int32_t& out, bool asUnsigned) {
+  const Json* v = Take(key);
+  if (v == nullptr) return;
+  if (!asUnsigned) {
+    ReadJsonInt(state_, *v, PathOf(key), out);
+    return;
+  }
+  uint32_t u = 0;
+  if (ReadJsonInt(state_, *v, PathOf(key), u)) out = static_cast<int32_t>(u);
+}
+
+void JsonObjectIn::Text(const char* key, std::string& out) {
+  if (const Json* v = Take(key)) ReadJsonText(state_, *v, PathOf(key), out);
+}
+
+const Json* JsonObjectIn::TakeList(const char* key) {
+  const Json* v = Take(key);
+  if (v == nullptr) return nullptr;
+  if (!v->is_array()) {
+    state_.Fail(msg::JsonFieldWrongType(PathOf(key), msg::kJsonList));
+    return nullptr;
+  }
+  return v;
+}
+
+void JsonObjectIn::TextList(const char* key, std::vector<std::string>& out) {
+  const Json* list = TakeList(key);
+  if (list == nullptr) return;
+  std::vector<std::string> read(list->size());
+  for (size_t i = 0; i < list->size(); ++i) {
+    if (!ReadJsonText(state_, (*list)[i], JsonElementPath(PathOf(key), i), read[i])) return;
+  }
+  out = std::move(read);
+}
+
+void JsonObjectIn::Int32List(const char* key, std::vector<int32_t>& out) {
+  const Json* list = TakeList(key);
+  if (list == nullptr) return;
+  std::vector<int32_t> read(list->size());
+  for (size_t i = 0; i < list->size(); ++i) {
+    if (!ReadJsonInt(state_, (*list)[i], JsonElementPath(PathOf(key), i), read[i])) return;
+  }
+  out = std::move(read);
+}
+
+void JsonObjectIn::Finish() {
+  if (object_ == nullptr || !state_.ok()) return;
+  for (const auto& [key, value] : object_->items()) {
+    if (std::find(taken_.begin(), taken_.end(), key) == taken_.end()) {
+      state_.Fail(msg::JsonFieldUnknown(PathOf(key)));
+      return;
+    }
+  }
 }
 
 }  // namespace pv570

@@ -1,62 +1,119 @@
 #pragma once
-// Helpers for the JSON form of a project: fields by name, texts as UTF-8.
-// Field errors throw JsonFieldError, which the project's JSON reader turns
-// into a message naming the screen and component.
+// Reading and writing the JSON form of a project, field by field.
+//
+// People edit this form by hand, so the reader trusts nothing: every value is
+// checked against the type, the range of its width and the shape of the field
+// that will hold it, and a key that no field reads is refused rather than
+// dropped. The first fault is kept as a message naming the field by its path
+// ("screens[2].components[0].x"); every read after it does nothing, so a
+// reader can go on with its list of fields and look at the outcome once.
+// Nothing here throws.
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Result.h"
+
 namespace pv570 {
 
 using Json = nlohmann::ordered_json;
 
-class JsonFieldError : public std::runtime_error {
- public:
-  explicit JsonFieldError(const std::string& what) : std::runtime_error(what) {}
-};
-
 // A GBK text as JSON: a UTF-8 string, or {"gbk": "<hex>"} for bytes that are
 // not valid GBK, so that every file converts to JSON and back unchanged.
 Json TextToJson(const std::string& gbk);
-// Back to GBK. A character with no GBK form is an error naming it.
-std::string TextFromJson(const Json& j, const char* field);
 
-// Bytes as a hex string ("0a1b..."), and back (throws on bad hex).
+// Bytes as a hex string ("0a1b...").
 std::string HexEncode(const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> HexDecode(const std::string& hex, const char* field);
 
-// Reads an integer field when present, checking that it fits the target.
-template <typename T>
-void JsonGet(const Json& j, const char* key, T& out) {
-  static_assert(std::is_integral_v<T>);
-  auto it = j.find(key);
-  if (it == j.end()) return;
-  if (!it->is_number_integer()) throw JsonFieldError(std::string("field \"") + key + "\" must be an integer");
-  long long v = it->template get<long long>();
-  if (v < static_cast<long long>(std::numeric_limits<T>::min()) ||
-      v > static_cast<long long>(std::numeric_limits<T>::max())) {
-    // 32-bit values may be written unsigned (e.g. 4294967295 for all bits set).
-    if constexpr (std::is_same_v<T, int32_t>) {
-      if (v >= 0 && v <= 0xFFFFFFFFLL) {
-        out = static_cast<int32_t>(static_cast<uint32_t>(v));
-        return;
-      }
-    }
-    throw JsonFieldError(std::string("field \"") + key + "\" is out of range: " + std::to_string(v));
+// The outcome of one read: nothing yet, or the first fault.
+class JsonIn {
+ public:
+  bool ok() const { return !error_.has_value(); }
+  // Keeps the first fault only: later ones are mostly its consequences.
+  void Fail(std::string message) {
+    if (!error_) error_ = std::move(message);
   }
-  out = static_cast<T>(v);
-}
+  Status status() const { return error_ ? Status(Error{*error_}) : Status(); }
 
-// Reads a text field when present.
-inline void JsonGetText(const Json& j, const char* key, std::string& out) {
-  auto it = j.find(key);
-  if (it != j.end()) out = TextFromJson(*it, key);
+ private:
+  std::optional<std::string> error_;
+};
+
+// The path of a member ("screens[2]" + "x" = "screens[2].x") and of a list
+// element ("texts" + 3 = "texts[3]").
+std::string JsonMemberPath(const std::string& path, const std::string& key);
+std::string JsonElementPath(const std::string& path, size_t index);
+
+// Single values at a path. Each returns false (and records the fault) when
+// the value does not fit; `out` is then unchanged.
+bool ReadJsonInteger(JsonIn& in, const Json& v, const std::string& path, long long min, long long max,
+                     long long& out);
+template <typename T>
+bool ReadJsonInt(JsonIn& in, const Json& v, const std::string& path, T& out) {
+  static_assert(std::is_integral_v<T> && sizeof(T) <= 4);
+  long long value = 0;
+  if (!ReadJsonInteger(in, v, path, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value)) {
+    return false;
+  }
+  out = static_cast<T>(value);
+  return true;
 }
+// A text: a UTF-8 string whose every character has a GBK form, or the
+// {"gbk": "<hex>"} form of raw bytes.
+bool ReadJsonText(JsonIn& in, const Json& v, const std::string& path, std::string& out);
+// An even number of hex digits.
+bool ReadJsonHex(JsonIn& in, const Json& v, const std::string& path, std::vector<uint8_t>& out);
+
+// One JSON object being read. The caller names the fields it takes; Finish()
+// refuses the keys nobody took.
+class JsonObjectIn {
+ public:
+  // A value that is not an object is a fault at `path`; the reader then
+  // takes nothing.
+  JsonObjectIn(JsonIn& state, const Json& value, std::string path);
+
+  JsonIn& State() { return state_; }
+  bool ok() const { return state_.ok(); }
+  const std::string& Path() const { return path_; }
+  std::string PathOf(const std::string& key) const { return JsonMemberPath(path_, key); }
+  void Fail(std::string message) { state_.Fail(std::move(message)); }
+
+  // The value of `key`, marked as taken; nullptr when it is absent or the
+  // read has already failed.
+  const Json* Take(const char* key);
+  // As Take, but a missing key is a fault.
+  const Json* Require(const char* key);
+  bool Has(const char* key) const { return object_ != nullptr && object_->contains(key); }
+
+  // Fields that keep their value when absent.
+  template <typename T>
+  void Int(const char* key, T& out) {
+    if (const Json* v = Take(key)) ReadJsonInt(state_, *v, PathOf(key), out);
+  }
+  // A 32-bit value written unsigned (0 .. 4294967295) when `asUnsigned`,
+  // signed otherwise: the limits of a register follow its sign.
+  void Int32As(const char* key, int32_t& out, bool asUnsigned);
+  void Text(const char* key, std::string& out);
+  void TextList(const char* key, std::vector<std::string>& out);
+  void Int32List(const char* key, std::vector<int32_t>& out);
+
+  // Every key not taken is a fault naming it.
+  void Finish();
+
+ private:
+  // A list at `key`, or nullptr (absent, not a list: a fault, or failed).
+  const Json* TakeList(const char* key);
+
+  JsonIn& state_;
+  const Json* object_ = nullptr;
+  std::string path_;
+  std::vector<std::string> taken_;
+};
 
 }  // namespace pv570

@@ -66,19 +66,21 @@ void CAlarmList::ToJson(Json& j) const {
   j["texts"] = std::move(list);
 }
 
-void CAlarmList::FromJson(const Json& j) {
-  JsonGet(j, "station", station);
-  JsonGet(j, "address", address);
-  JsonGet(j, "subAddress", subAddress);
-  JsonGet(j, "areaIndex", areaIndex);
-  JsonGet(j, "bitOffset", bitOffset);
-  auto it = j.find("texts");
-  if (it == j.end()) return;
-  if (!it->is_array()) throw JsonFieldError("field \"texts\" must be an array of texts");
-  std::vector<std::string> read;
-  read.reserve(it->size());
-  for (const auto& text : *it) read.push_back(TextFromJson(text, "texts"));
-  texts = std::move(read);
+void CAlarmList::ReadJson(JsonObjectIn& in) {
+  in.Int("station", station);
+  in.Int("address", address);
+  in.Int("subAddress", subAddress);
+  in.Int("areaIndex", areaIndex);
+  in.Int("bitOffset", bitOffset);
+  in.TextList("texts", texts);
+}
+
+Status CAlarmList::FromJson(const Json& j, const std::string& path) {
+  JsonIn state;
+  JsonObjectIn in(state, j, path);
+  ReadJson(in);
+  in.Finish();
+  return state.status();
 }
 
 bool CAlarmList::operator==(const CAlarmList& other) const {

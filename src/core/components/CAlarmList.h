@@ -60,8 +60,10 @@ class CAlarmList {
   // JSON form: the start coil fields by name and "texts", an array of texts.
   void ToJson(Json& j) const;
   // Reads the fields present (a present "texts" replaces the list); absent
-  // ones keep their value. Throws JsonFieldError for a field of the wrong type.
-  void FromJson(const Json& j);
+  // ones keep their value. A fault is recorded in `in`, naming the field.
+  void ReadJson(JsonObjectIn& in);
+  // ReadJson of a whole object, whose every key must be a field.
+  Status FromJson(const Json& j, const std::string& path = {});
 
   // True when there is at least one text, so the download carries the list.
   bool HasTexts() const { return !texts.empty(); }

@@ -5,7 +5,7 @@
 
 namespace pv570 {
 
-CBar::CBar(const ProtocolProfile& protocol) : CBarTide(protocol) {
+CBar::CBar(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Bar);
   direction = static_cast<uint8_t>(BarDirection::Up);
   subAddress = 0;
@@ -20,32 +20,6 @@ CBar::CBar(const ProtocolProfile& protocol, Point at) : CBar(protocol) {
 std::unique_ptr<CBase> CBar::Clone() const {
   auto copy = std::make_unique<CBar>(*this);
   return copy;
-}
-
-void CBar::Serialize(ArchiveWriter& ar) const {
-  CBarTide::Serialize(ar);
-  ar.U8(direction);
-  ar.U8(subAddress);
-  ar.Zeros(kReservedBytes);
-}
-
-void CBar::Serialize(ArchiveReader& ar) {
-  CBarTide::Serialize(ar);
-  direction = ar.U8();
-  subAddress = ar.U8();
-  ar.Skip(kReservedBytes);
-}
-
-void CBar::ToJson(Json& j) const {
-  CBarTide::ToJson(j);
-  j["direction"] = direction;
-  j["subAddress"] = subAddress;
-}
-
-void CBar::FromJson(const Json& j) {
-  CBarTide::FromJson(j);
-  JsonGet(j, "direction", direction);
-  JsonGet(j, "subAddress", subAddress);
 }
 
 void CBar::CalcRecordLength(DownloadRecord& out) const { out.recordLength = 20; }

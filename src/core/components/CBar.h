@@ -9,13 +9,14 @@
 #include <memory>
 
 #include "core/components/CBarTide.h"
+#include "core/components/DescribedComponent.h"
 
 namespace pv570 {
 
 // The side a bar grows from ("方向:").
 enum class BarDirection : uint8_t { Up = 0, Down = 1, Left = 2, Right = 3 };
 
-class CBar final : public CBarTide {
+class CBar final : public DescribedComponent<CBar, CBarTide> {
  public:
   static constexpr int kReservedBytes = 99;
   static constexpr uint8_t kDefaultWidth = 16;
@@ -25,13 +26,10 @@ class CBar final : public CBarTide {
   // A new bar at a canvas point (pixels, taken to the nearest dot).
   CBar(const ProtocolProfile& protocol, Point at);
 
-  const char* ClassName() const override { return "CBar"; }
+  static constexpr const char* kClassName = "CBar";
+  static constexpr ComponentKind kKind = ComponentKind::Bar;
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
 
   // Download record, 20 bytes: the CBarTide part, then byte 19 the side the
   // bar grows from as one bit: 1 up, 2 down, 4 left, 8 right.
@@ -41,6 +39,14 @@ class CBar final : public CBarTide {
   BarDirection Direction() const { return static_cast<BarDirection>(direction); }
 
   uint8_t direction = 0;  // BarDirection
+  // The stored fields, in file order (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBarTide::DescribeFields(self, d);
+    d.Field("direction", self.direction);
+    d.Field("subAddress", self.subAddress);
+    d.Reserved(kReservedBytes);
+  }
 };
 
 }  // namespace pv570

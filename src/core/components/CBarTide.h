@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "core/components/CBase.h"
+#include "core/components/RecordVersion.h"
 
 namespace pv570 {
 
@@ -21,10 +22,25 @@ class CBarTide : public CBase {
   // Height of a new graph in dots.
   static constexpr uint8_t kDefaultHeight = 48;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  // The shared first part of the derived records, in file order
+  // (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBase::DescribeFields(self, d);
+    d.Field("width", self.width);
+    d.Field("height", self.height);
+    d.Field("decimalMode", self.decimalMode);
+    d.Field("signedFlag", self.signedFlag);
+    d.Field("fullScale", self.fullScale);
+    d.Field("zeroScale", self.zeroScale);
+    d.Field("station", self.station);
+    d.Field("areaIndex", self.areaIndex);
+    d.Field("address", self.address);
+    d.Field("regCount", self.regCount);
+    d.Field("paramIndex", self.paramIndex, kFirstVersionWithParamFields);
+    d.Field("paramWord", self.paramWord, kFirstVersionWithParamFields);
+    d.Field("paramType", self.paramType, kFirstVersionWithParamFields);
+  }
 
   // (left, top, left + width x 2.25, top + height x 2.25), each
   // corner rounded half up as the canvas geometry does.

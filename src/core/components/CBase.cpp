@@ -3,34 +3,17 @@
 #include <algorithm>
 #include <array>
 
-#include "core/archive/ArchiveReader.h"
-#include "core/archive/ArchiveWriter.h"
 
 namespace pv570 {
 
 CBase::CBase(const ProtocolProfile& protocol) : address(protocol.newAddress), station(protocol.newStation) {}
 
-void CBase::Serialize(ArchiveWriter& ar) const {
-  ar.U8(kind);
-  ar.I32(x);
-  ar.I32(y);
-}
-
-void CBase::Serialize(ArchiveReader& ar) {
-  kind = ar.U8();
-  x = ar.I32();
-  y = ar.I32();
-}
-
-void CBase::ToJson(Json& j) const {
-  j["kind"] = kind;
-  j["x"] = x;
-  j["y"] = y;
-}
-
-void CBase::FromJson(const Json& j) {
-  JsonGet(j, "x", x);
-  JsonGet(j, "y", y);
+Status CBase::FromJson(const Json& j, const std::string& path) {
+  JsonIn state;
+  JsonObjectIn in(state, j, path);
+  ReadJson(in);
+  in.Finish();
+  return state.status();
 }
 
 void CBase::BuildRecord(DownloadRecord& out, RecordContext& /*context*/) const {
@@ -48,8 +31,6 @@ void CBase::AppendDirectoryEntry(const DownloadRecord& built, std::vector<uint8_
   image.push_back(static_cast<uint8_t>(runningAddress));
   runningAddress = static_cast<uint16_t>(runningAddress + built.recordLength);
 }
-
-void CBase::SetDecimalMode(uint8_t value, int /*which*/) { decimalMode = value; }
 
 bool CBase::IsInsideCanvas() const {
   const Rect r = CanvasRect();

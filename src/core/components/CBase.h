@@ -7,15 +7,16 @@
 //
 // Every derived class:
 //  - sets `kind` in its constructors,
-//  - writes its file record after the base record (kind, x, y) in
-//    Serialize(ArchiveWriter&) and reads it back in Serialize(ArchiveReader&),
+//  - describes its stored fields once, after the base record (kind, x, y),
+//    in DescribeFields; its file record of every version and its JSON form
+//    follow from that description (DescribedComponent.h),
 //  - gives its canvas rectangle for a top-left corner in RectAt, from its
 //    own size,
-//  - gives an exact copy with Clone(),
-//  - writes and reads its stored fields by name in the JSON form.
+//  - gives an exact copy with Clone().
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Result.h"
@@ -46,19 +47,20 @@ class CBase {
   // An exact copy of the stored fields; no download record.
   virtual std::unique_ptr<CBase> Clone() const = 0;
 
-  // File record. The base writes and reads kind, x, y.
-  virtual void Serialize(ArchiveWriter& ar) const;
-  virtual void Serialize(ArchiveReader& ar);
+  // File record and JSON form, both from the class's field description
+  // (DescribedComponent.h); the base part is kind, x, y.
+  virtual void Serialize(ArchiveWriter& ar) const = 0;
+  virtual void Serialize(ArchiveReader& ar) = 0;
+  virtual void ToJson(Json& j) const = 0;
+  // Reads the fields present from the object `in`; absent ones keep their
+  // current value. A value of the wrong type, range or shape is recorded in
+  // `in` as a fault naming the field; the component is then partly read and
+  // is to be thrown away. The caller refuses keys nobody took (Finish).
+  virtual void ReadJson(JsonObjectIn& in) = 0;
+  // ReadJson of a whole object: every key must be a field of this class.
+  // `path` names the object in messages.
+  Status FromJson(const Json& j, const std::string& path = {});
 
-  // JSON form: every stored field by its name. The base writes "kind", "x", "y".
-  virtual void ToJson(Json& j) const;
-  // Reads the fields present; absent ones keep their current value. Throws
-  // JsonFieldError for a field of the wrong type or range. Ends with MoveTo.
-  virtual void FromJson(const Json& j);
-
-  // Stores value into decimalMode; the function key stores into the flag
-  // chosen by `which`.
-  virtual void SetDecimalMode(uint8_t value, int which);
   // The canvas rectangle (pixels) the component takes with its top-left
   // corner at (left, top), from its size.
   virtual Rect RectAt(int32_t left, int32_t top) const = 0;
@@ -106,6 +108,16 @@ class CBase {
   void PlaceAt(int32_t left, int32_t top);
   // Appends index, column (x / 8) and row (y / 16) to a sort list.
   void AppendSortKey(std::vector<uint8_t>& list, uint8_t index) const;
+
+  // The base record, first in every component's: kind, x, y. The kind is
+  // kept as read, in files and JSON alike; a kind that is not the class's is
+  // refused when the project is compiled.
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    d.Field("kind", self.kind);
+    d.Field("x", self.x);
+    d.Field("y", self.y);
+  }
 
   ComponentId id = 0;
   uint8_t kind = 0;

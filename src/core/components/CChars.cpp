@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kTextStart = 4;
 }  // namespace
 
-CChars::CChars(const ProtocolProfile& protocol) : CBase(protocol) {
+CChars::CChars(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Text);
 }
 
@@ -27,36 +27,6 @@ CChars::CChars(const ProtocolProfile& protocol, Point at, std::string gbkText) :
 std::unique_ptr<CBase> CChars::Clone() const {
   auto copy = std::make_unique<CChars>(*this);
   return copy;
-}
-
-void CChars::Serialize(ArchiveWriter& ar) const {
-  CBase::Serialize(ar);
-  ar.U8(doubleSize);
-  ar.U8(inverse);
-  ar.String(text);
-  ar.Zeros(kReservedBytes);
-}
-
-void CChars::Serialize(ArchiveReader& ar) {
-  CBase::Serialize(ar);
-  doubleSize = ar.U8();
-  inverse = ar.U8();
-  text = ar.String();
-  ar.Skip(kReservedBytes);
-}
-
-void CChars::ToJson(Json& j) const {
-  CBase::ToJson(j);
-  j["doubleSize"] = doubleSize;
-  j["inverse"] = inverse;
-  j["text"] = TextToJson(text);
-}
-
-void CChars::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "doubleSize", doubleSize);
-  JsonGet(j, "inverse", inverse);
-  JsonGetText(j, "text", text);
 }
 
 Rect CChars::RectAt(int32_t left, int32_t top) const {

@@ -15,11 +15,12 @@
 #include <string>
 
 #include "core/components/CBase.h"
+#include "core/components/DescribedComponent.h"
 #include "core/components/TextGeometry.h"
 
 namespace pv570 {
 
-class CChars final : public CBase {
+class CChars final : public DescribedComponent<CChars, CBase> {
  public:
   static constexpr int kReservedBytes = 50;
   // What the text page lets the user type.
@@ -30,13 +31,10 @@ class CChars final : public CBase {
   // A new text at a canvas point (pixels), taken to the nearest dot.
   CChars(const ProtocolProfile& protocol, Point at, std::string gbkText);
 
-  const char* ClassName() const override { return "CChars"; }
+  static constexpr const char* kClassName = "CChars";
+  static constexpr ComponentKind kKind = ComponentKind::Text;
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
 
   // TextLength() cells wide.
   Rect RectAt(int32_t left, int32_t top) const override;
@@ -55,6 +53,15 @@ class CChars final : public CBase {
   uint8_t TextLength() const { return TextByteLength(text); }
   // GBK bytes.
   std::string text;
+  // The stored fields, in file order (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBase::DescribeFields(self, d);
+    d.Field("doubleSize", self.doubleSize);
+    d.Field("inverse", self.inverse);
+    d.Text("text", self.text);
+    d.Reserved(kReservedBytes);
+  }
 };
 
 }  // namespace pv570

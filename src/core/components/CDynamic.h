@@ -20,18 +20,23 @@
 // and 12 before settable. The full record is always written.
 
 #include <cstdint>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/components/CBase.h"
+#include "core/components/DescribedComponent.h"
+#include "core/components/RecordVersion.h"
 
 namespace pv570 {
 
-class CDynamic final : public CBase {
+class CDynamic final : public DescribedComponent<CDynamic, CBase> {
  public:
   static constexpr int kReservedBytes = 99;
   static constexpr size_t kRows = 64;
+  // Files before this version end the record before `settable`.
+  static constexpr int kFirstVersionWithSettable = 13;
 
   // The archive factory's object: base defaults, kRows empty rows.
   explicit CDynamic(const ProtocolProfile& protocol);
@@ -40,14 +45,11 @@ class CDynamic final : public CBase {
   // are empty; address 0.
   CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkText);
 
-  const char* ClassName() const override { return "CDynamic"; }
-  // Copies every stored field and the rows; the page buffers start empty.
+  static constexpr const char* kClassName = "CDynamic";
+  static constexpr ComponentKind kKind = ComponentKind::DynamicText;
+  // Copies every stored field and the rows.
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
 
   // MaxTextLength() cells wide.
   Rect RectAt(int32_t left, int32_t top) const override;
@@ -90,14 +92,34 @@ class CDynamic final : public CBase {
   // Row values as the grid shows them ("数值", decimal or hexadecimal);
   // empty for a row not in use.
   std::vector<std::string> valueStrings;
-  // The page's buffers for the cell being edited.
-  std::string editText;
-  int32_t editValue = 0;
   // Row values.
   std::vector<int32_t> values;
   uint8_t settable = 0;       // "设定"
   uint16_t paramAddress = 0;  // protocol 31: used instead of `address`
   uint8_t paramType = 0;      // protocol 31: used instead of the area's type code
+
+  // The stored fields, in file order (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBase::DescribeFields(self, d);
+    d.Field("doubleSize", self.doubleSize);
+    d.Field("inverse", self.inverse);
+    d.Field("station", self.station);
+    d.Field("areaIndex", self.areaIndex);
+    d.Field("address", self.address);
+    d.Field("regCount", self.regCount);
+    d.Field("decimalMode", self.decimalMode);
+    d.TextRows("texts", self.texts);
+    d.ValueRows("values", self.values);
+    d.TextRows("valueStrings", self.valueStrings);
+    if constexpr (!std::is_const_v<Self>) d.AfterRead([&self] { self.NormalizeRows(); });
+    d.Field("subAddress", self.subAddress);
+    d.Field("paramIndex", self.paramIndex, kFirstVersionWithParamFields);
+    d.Field("paramType", self.paramType, kFirstVersionWithParamFields);
+    d.Field("paramAddress", self.paramAddress, kFirstVersionWithParamFields);
+    d.Field("settable", self.settable, kFirstVersionWithSettable);
+    d.Reserved(kReservedBytes);
+  }
 
  private:
   // Brings the three row lists to one length, as described above.

@@ -15,6 +15,8 @@
 #include <optional>
 
 #include "core/components/CLightFunc.h"
+#include "core/components/DescribedComponent.h"
+#include "core/components/RecordVersion.h"
 
 namespace pv570 {
 
@@ -26,7 +28,7 @@ inline constexpr uint8_t kValueUnsigned = 0;
 inline constexpr uint8_t kValueHex = 1;
 inline constexpr uint8_t kValueSigned = 2;
 
-class CFunction final : public CLightFunc {
+class CFunction final : public DescribedComponent<CFunction, CLightFunc> {
  public:
   static constexpr int kReservedBytes = 98;
   // Key number of a new key: "‘→’键".
@@ -37,20 +39,17 @@ class CFunction final : public CLightFunc {
   // A new key at a canvas point (pixels, taken to the nearest dot).
   CFunction(const ProtocolProfile& protocol, Point at);
 
-  const char* ClassName() const override { return "CFunction"; }
+  static constexpr const char* kClassName = "CFunction";
+  static constexpr ComponentKind kKind = ComponentKind::FunctionKey;
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
-
-  // The page stores its radio-button choices here: which 1 `action`,
-  // 2 `coilOp`, 3 `jumpTarget`; any other `which` changes nothing.
-  void SetDecimalMode(uint8_t choice, int which) override;
-  // Sets valueFormat and the flags that follow it: signedValue, hexValue and
-  // signedFlag are (1, 0, 1) for signed, (0, 1, 0) for HEX, else (0, 0, 0).
+  // Sets valueFormat and the stored flag that follows it: signedValue is 1
+  // for signed, else 0.
   void SetValueFormat(uint8_t format);
+  // What valueFormat says of the value; computed, so it cannot disagree with
+  // the format (signedValue is stored and stays as read).
+  bool HexValue() const { return valueFormat == kValueHex; }
+  bool SignedValueFormat() const { return valueFormat == kValueSigned; }
 
   // (left, top), 36 pixels high and wide, doubled by "倍角"; the hand
   // doubles the width again.
@@ -95,12 +94,27 @@ class CFunction final : public CLightFunc {
   uint8_t coilParamType = 0;  // protocol 31: type code for set coil
   int32_t value = 0;          // the value written ("参数:")
   uint8_t signedValue = 0;    // stored; 1 when valueFormat is signed
-  uint8_t hexValue = 0;       // not stored; 1 when valueFormat is HEX
 
- private:
-  // After reading: the flags the file does not hold follow valueFormat;
-  // signedValue stays as stored.
-  void DeriveUnstoredFlags();
+  // The stored fields, in file order (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CLightFunc::DescribeFields(self, d);
+    d.Field("hand", self.hand);
+    d.Field("hidden", self.hidden);
+    d.Field("password", self.password);
+    d.Field("action", self.action);
+    d.Field("coilOp", self.coilOp);
+    d.Field("jumpTarget", self.jumpTarget);
+    d.Field("screenNo", self.screenNo);
+    d.Field("value", self.value);
+    d.Field("valueFormat", self.valueFormat);
+    d.Field("signedValue", self.signedValue);
+    d.Field("paramIndex", self.paramIndex, kFirstVersionWithParamFields);
+    d.Field("paramWord", self.paramWord, kFirstVersionWithParamFields);
+    d.Field("regParamType", self.regParamType, kFirstVersionWithParamFields);
+    d.Field("coilParamType", self.coilParamType, kFirstVersionWithParamFields);
+    d.Reserved(kReservedBytes);
+  }
 };
 
 }  // namespace pv570

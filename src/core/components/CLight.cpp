@@ -8,7 +8,7 @@
 
 namespace pv570 {
 
-CLight::CLight(const ProtocolProfile& protocol) : CLightFunc(protocol) {
+CLight::CLight(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Light);
   face = 0;
   bitOffset = 0;
@@ -27,42 +27,6 @@ CLight::CLight(const ProtocolProfile& protocol, Point at) : CLight(protocol) {
 std::unique_ptr<CBase> CLight::Clone() const {
   auto copy = std::make_unique<CLight>(*this);
   return copy;
-}
-
-void CLight::Serialize(ArchiveWriter& ar) const {
-  CLightFunc::Serialize(ar);
-  ar.U8(bitOffset);
-  ar.U8(paramIndex);
-  ar.U8(paramType);
-  ar.U16(paramWord);
-  ar.Zeros(kReservedBytes);
-}
-
-void CLight::Serialize(ArchiveReader& ar) {
-  CLightFunc::Serialize(ar);
-  bitOffset = ar.U8();
-  if (HasParamFields(ar.fileVersion)) {
-    paramIndex = ar.U8();
-    paramType = ar.U8();
-    paramWord = ar.U16();
-  }
-  ar.Skip(kReservedBytes);
-}
-
-void CLight::ToJson(Json& j) const {
-  CLightFunc::ToJson(j);
-  j["bitOffset"] = bitOffset;
-  j["paramIndex"] = paramIndex;
-  j["paramType"] = paramType;
-  j["paramWord"] = paramWord;
-}
-
-void CLight::FromJson(const Json& j) {
-  CLightFunc::FromJson(j);
-  JsonGet(j, "bitOffset", bitOffset);
-  JsonGet(j, "paramIndex", paramIndex);
-  JsonGet(j, "paramType", paramType);
-  JsonGet(j, "paramWord", paramWord);
 }
 
 Rect CLight::RectAt(int32_t left, int32_t top) const {

@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "core/components/CLightFunc.h"
+#include "core/components/DescribedComponent.h"
+#include "core/components/RecordVersion.h"
 
 namespace pv570 {
 
-class CLight final : public CLightFunc {
+class CLight final : public DescribedComponent<CLight, CLightFunc> {
  public:
   static constexpr int kReservedBytes = 50;
 
@@ -25,13 +27,10 @@ class CLight final : public CLightFunc {
   // A new light at a canvas point (pixels, taken to the nearest dot).
   CLight(const ProtocolProfile& protocol, Point at);
 
-  const char* ClassName() const override { return "CLight"; }
+  static constexpr const char* kClassName = "CLight";
+  static constexpr ComponentKind kKind = ComponentKind::Light;
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
 
   // (left, top) with a side of 36 pixels, 72 with "倍角".
   Rect RectAt(int32_t left, int32_t top) const override;
@@ -52,6 +51,16 @@ class CLight final : public CLightFunc {
   uint8_t paramType = 0;
   // Bit number within the addressed word ("偏移:").
   uint8_t bitOffset = 0;
+  // The stored fields, in file order (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CLightFunc::DescribeFields(self, d);
+    d.Field("bitOffset", self.bitOffset);
+    d.Field("paramIndex", self.paramIndex, kFirstVersionWithParamFields);
+    d.Field("paramType", self.paramType, kFirstVersionWithParamFields);
+    d.Field("paramWord", self.paramWord, kFirstVersionWithParamFields);
+    d.Reserved(kReservedBytes);
+  }
 };
 
 }  // namespace pv570

@@ -6,50 +6,6 @@
 
 namespace pv570 {
 
-void CLightFunc::Serialize(ArchiveWriter& ar) const {
-  CBase::Serialize(ar);
-  ar.U8(doubleSize);
-  ar.U8(inverse);
-  ar.U8(subAddress);
-  ar.U8(face);
-  ar.U8(station);
-  ar.U8(areaIndex);
-  ar.U16(address);
-}
-
-void CLightFunc::Serialize(ArchiveReader& ar) {
-  CBase::Serialize(ar);
-  doubleSize = ar.U8();
-  inverse = ar.U8();
-  subAddress = ar.U8();
-  face = ar.U8();
-  station = ar.U8();
-  areaIndex = ar.U8();
-  address = ar.U16();
-}
-
-void CLightFunc::ToJson(Json& j) const {
-  CBase::ToJson(j);
-  j["doubleSize"] = doubleSize;
-  j["inverse"] = inverse;
-  j["subAddress"] = subAddress;
-  j["face"] = face;
-  j["station"] = station;
-  j["areaIndex"] = areaIndex;
-  j["address"] = address;
-}
-
-void CLightFunc::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "doubleSize", doubleSize);
-  JsonGet(j, "inverse", inverse);
-  JsonGet(j, "subAddress", subAddress);
-  JsonGet(j, "face", face);
-  JsonGet(j, "station", station);
-  JsonGet(j, "areaIndex", areaIndex);
-  JsonGet(j, "address", address);
-}
-
 void CLightFunc::BuildRecord(DownloadRecord& out, RecordContext& context) const {
   CBase::BuildRecord(out, context);
   out.record[3] = station;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/components/CBase.h"
+#include "core/components/RecordVersion.h"
 
 namespace pv570 {
 
@@ -33,10 +34,19 @@ class CLightFunc : public CBase {
     return table;
   }();
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  // The shared first part of the derived records, in file order
+  // (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBase::DescribeFields(self, d);
+    d.Field("doubleSize", self.doubleSize);
+    d.Field("inverse", self.inverse);
+    d.Field("subAddress", self.subAddress);
+    d.Field("face", self.face);
+    d.Field("station", self.station);
+    d.Field("areaIndex", self.areaIndex);
+    d.Field("address", self.address);
+  }
 
   // The two download record bytes lights and keys share, after the base's
   // x and y: byte 3 station, byte 8 subAddress.

@@ -23,12 +23,6 @@ int DefaultBytes(const ProtocolProfile& protocol) {
   return AreaBytes(protocol, 0, AreaList::Register);
 }
 
-// A limit as JSON: unsigned for an unsigned register, so that a 32-bit full
-// scale reads 4294967295 rather than -1.
-Json LimitToJson(int32_t value, uint8_t signedFlag) {
-  if (signedFlag != 0) return value;
-  return static_cast<uint32_t>(value);
-}
 
 }  // namespace
 
@@ -38,7 +32,7 @@ int32_t CRegister::FullScale(int bytes) {
   return static_cast<int32_t>((1u << (8 * bytes)) - 1);
 }
 
-CRegister::CRegister(const ProtocolProfile& protocol) : CBase(protocol) {
+CRegister::CRegister(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Register);
   inputHigh = engHigh = FullScale(DefaultBytes(protocol));
 }
@@ -52,114 +46,6 @@ CRegister::CRegister(const ProtocolProfile& protocol, Point at) : CRegister(prot
 std::unique_ptr<CBase> CRegister::Clone() const {
   auto copy = std::make_unique<CRegister>(*this);
   return copy;
-}
-
-void CRegister::Serialize(ArchiveWriter& ar) const {
-  CBase::Serialize(ar);
-  ar.U8(doubleSize);
-  ar.U8(inverse);
-  ar.U8(station);
-  ar.U8(areaIndex);
-  ar.U16(address);
-  ar.U8(regCount);
-  ar.U8(digits);
-  ar.U8(decimals);
-  ar.U8(settable);
-  ar.U8(limitsOn);
-  ar.I32(inputHigh);
-  ar.I32(inputLow);
-  ar.I32(engHigh);
-  ar.I32(engLow);
-  ar.U8(passwordProtected);
-  ar.U8(decimalMode);
-  ar.U8(signedFlag);
-  ar.U8(dataMode);
-  ar.U8(subAddress);
-  ar.U8(paramIndex);
-  ar.U8(paramType);
-  ar.U16(paramAddress);
-  ar.Zeros(kReservedBytes);
-}
-
-void CRegister::Serialize(ArchiveReader& ar) {
-  CBase::Serialize(ar);
-  doubleSize = ar.U8();
-  inverse = ar.U8();
-  station = ar.U8();
-  areaIndex = ar.U8();
-  address = ar.U16();
-  regCount = ar.U8();
-  digits = ar.U8();
-  decimals = ar.U8();
-  settable = ar.U8();
-  limitsOn = ar.U8();
-  inputHigh = ar.I32();
-  inputLow = ar.I32();
-  engHigh = ar.I32();
-  engLow = ar.I32();
-  passwordProtected = ar.U8();
-  decimalMode = ar.U8();
-  signedFlag = ar.U8();
-  dataMode = ar.U8();
-  subAddress = ar.U8();
-  if (HasParamFields(ar.fileVersion)) {
-    paramIndex = ar.U8();
-    paramType = ar.U8();
-    paramAddress = ar.U16();
-  }
-  ar.Skip(kReservedBytes);
-}
-
-void CRegister::ToJson(Json& j) const {
-  CBase::ToJson(j);
-  j["doubleSize"] = doubleSize;
-  j["inverse"] = inverse;
-  j["station"] = station;
-  j["areaIndex"] = areaIndex;
-  j["address"] = address;
-  j["regCount"] = regCount;
-  j["digits"] = digits;
-  j["decimals"] = decimals;
-  j["settable"] = settable;
-  j["limitsOn"] = limitsOn;
-  j["inputHigh"] = LimitToJson(inputHigh, signedFlag);
-  j["inputLow"] = LimitToJson(inputLow, signedFlag);
-  j["engHigh"] = LimitToJson(engHigh, signedFlag);
-  j["engLow"] = LimitToJson(engLow, signedFlag);
-  j["passwordProtected"] = passwordProtected;
-  j["decimalMode"] = decimalMode;
-  j["signedFlag"] = signedFlag;
-  j["dataMode"] = dataMode;
-  j["subAddress"] = subAddress;
-  j["paramIndex"] = paramIndex;
-  j["paramType"] = paramType;
-  j["paramAddress"] = paramAddress;
-}
-
-void CRegister::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  JsonGet(j, "doubleSize", doubleSize);
-  JsonGet(j, "inverse", inverse);
-  JsonGet(j, "station", station);
-  JsonGet(j, "areaIndex", areaIndex);
-  JsonGet(j, "address", address);
-  JsonGet(j, "regCount", regCount);
-  JsonGet(j, "digits", digits);
-  JsonGet(j, "decimals", decimals);
-  JsonGet(j, "settable", settable);
-  JsonGet(j, "limitsOn", limitsOn);
-  JsonGet(j, "inputHigh", inputHigh);
-  JsonGet(j, "inputLow", inputLow);
-  JsonGet(j, "engHigh", engHigh);
-  JsonGet(j, "engLow", engLow);
-  JsonGet(j, "passwordProtected", passwordProtected);
-  JsonGet(j, "decimalMode", decimalMode);
-  JsonGet(j, "signedFlag", signedFlag);
-  JsonGet(j, "dataMode", dataMode);
-  JsonGet(j, "subAddress", subAddress);
-  JsonGet(j, "paramIndex", paramIndex);
-  JsonGet(j, "paramType", paramType);
-  JsonGet(j, "paramAddress", paramAddress);
 }
 
 int32_t CRegister::Cells(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {

@@ -19,10 +19,12 @@
 #include <string>
 
 #include "core/components/CBase.h"
+#include "core/components/DescribedComponent.h"
+#include "core/components/RecordVersion.h"
 
 namespace pv570 {
 
-class CRegister final : public CBase {
+class CRegister final : public DescribedComponent<CRegister, CBase> {
  public:
   static constexpr int kReservedBytes = 99;
 
@@ -35,13 +37,10 @@ class CRegister final : public CBase {
   // (1024 for protocol 7).
   CRegister(const ProtocolProfile& protocol, Point at);
 
-  const char* ClassName() const override { return "CRegister"; }
+  static constexpr const char* kClassName = "CRegister";
+  static constexpr ComponentKind kKind = ComponentKind::Register;
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
 
   // Cells() character cells wide.
   Rect RectAt(int32_t left, int32_t top) const override;
@@ -102,6 +101,34 @@ class CRegister final : public CBase {
   int32_t engLow = 0;
   uint16_t paramAddress = 0;  // protocol 31: used instead of `address`
   uint8_t paramType = 0;      // protocol 31: used instead of the area's type code
+  // The stored fields, in file order (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBase::DescribeFields(self, d);
+    d.Field("doubleSize", self.doubleSize);
+    d.Field("inverse", self.inverse);
+    d.Field("station", self.station);
+    d.Field("areaIndex", self.areaIndex);
+    d.Field("address", self.address);
+    d.Field("regCount", self.regCount);
+    d.Field("digits", self.digits);
+    d.Field("decimals", self.decimals);
+    d.Field("settable", self.settable);
+    d.Field("limitsOn", self.limitsOn);
+    d.Limit("inputHigh", self.inputHigh, self.signedFlag);
+    d.Limit("inputLow", self.inputLow, self.signedFlag);
+    d.Limit("engHigh", self.engHigh, self.signedFlag);
+    d.Limit("engLow", self.engLow, self.signedFlag);
+    d.Field("passwordProtected", self.passwordProtected);
+    d.Field("decimalMode", self.decimalMode);
+    d.Field("signedFlag", self.signedFlag);
+    d.Field("dataMode", self.dataMode);
+    d.Field("subAddress", self.subAddress);
+    d.Field("paramIndex", self.paramIndex, kFirstVersionWithParamFields);
+    d.Field("paramType", self.paramType, kFirstVersionWithParamFields);
+    d.Field("paramAddress", self.paramAddress, kFirstVersionWithParamFields);
+    d.Reserved(kReservedBytes);
+  }
 };
 
 }  // namespace pv570

@@ -6,7 +6,7 @@
 
 namespace pv570 {
 
-CTide::CTide(const ProtocolProfile& protocol) : CBarTide(protocol) {
+CTide::CTide(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Trend);
   subAddress = 0;
   width = kDefaultWidth;
@@ -20,36 +20,6 @@ CTide::CTide(const ProtocolProfile& protocol, Point at) : CTide(protocol) {
 std::unique_ptr<CBase> CTide::Clone() const {
   auto copy = std::make_unique<CTide>(*this);
   return copy;
-}
-
-void CTide::Serialize(ArchiveWriter& ar) const {
-  CBarTide::Serialize(ar);
-  ar.U16(interval);
-  ar.U8(points);
-  ar.U8(subAddress);
-  ar.Zeros(kReservedBytes);
-}
-
-void CTide::Serialize(ArchiveReader& ar) {
-  CBarTide::Serialize(ar);
-  interval = ar.U16();
-  points = ar.U8();
-  subAddress = ar.U8();
-  ar.Skip(kReservedBytes);
-}
-
-void CTide::ToJson(Json& j) const {
-  CBarTide::ToJson(j);
-  j["interval"] = interval;
-  j["points"] = points;
-  j["subAddress"] = subAddress;
-}
-
-void CTide::FromJson(const Json& j) {
-  CBarTide::FromJson(j);
-  JsonGet(j, "interval", interval);
-  JsonGet(j, "points", points);
-  JsonGet(j, "subAddress", subAddress);
 }
 
 void CTide::CalcRecordLength(DownloadRecord& out) const { out.recordLength = 24; }

@@ -11,10 +11,11 @@
 #include <memory>
 
 #include "core/components/CBarTide.h"
+#include "core/components/DescribedComponent.h"
 
 namespace pv570 {
 
-class CTide final : public CBarTide {
+class CTide final : public DescribedComponent<CTide, CBarTide> {
  public:
   static constexpr int kReservedBytes = 99;
   static constexpr uint8_t kDefaultWidth = 96;
@@ -26,13 +27,10 @@ class CTide final : public CBarTide {
   // A new trend at a canvas point (pixels, taken to the nearest dot).
   CTide(const ProtocolProfile& protocol, Point at);
 
-  const char* ClassName() const override { return "CTide"; }
+  static constexpr const char* kClassName = "CTide";
+  static constexpr ComponentKind kKind = ComponentKind::Trend;
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
 
   // Download record, 24 bytes: the CBarTide part, then 19 points,
   // 20, 21 interval, 22 trendCount, 23 trendIndex. The compiler sets
@@ -42,6 +40,15 @@ class CTide final : public CBarTide {
 
   uint8_t points = kDefaultPoints;       // samples kept ("数据采集:")
   uint16_t interval = kDefaultInterval;  // seconds between samples ("采样间隔:")
+  // The stored fields, in file order (FieldDescription.h).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBarTide::DescribeFields(self, d);
+    d.Field("interval", self.interval);
+    d.Field("points", self.points);
+    d.Field("subAddress", self.subAddress);
+    d.Reserved(kReservedBytes);
+  }
 };
 
 }  // namespace pv570

@@ -35,17 +35,23 @@ constexpr char kLit = '#';
 constexpr char kUnlit = '.';
 
 // The picture's rows from "rows": equal, non-empty strings of '#' and '.'.
-std::vector<std::string> RowsFromJson(const Json& j) {
-  if (!j.is_array() || j.empty()) throw JsonFieldError("field \"rows\" must be a non-empty array of strings");
+std::optional<std::vector<std::string>> RowsFromJson(JsonObjectIn& in, const Json& j) {
+  const std::string path = in.PathOf("rows");
+  if (!j.is_array() || j.empty()) {
+    in.Fail(msg::JsonPictureRowsInvalid(path));
+    return std::nullopt;
+  }
   std::vector<std::string> rows;
   for (const Json& row : j) {
-    if (!row.is_string()) throw JsonFieldError("field \"rows\" must hold strings");
-    rows.push_back(row.get<std::string>());
-    if (rows.back().size() != rows.front().size() || rows.back().empty()) {
-      throw JsonFieldError("field \"rows\" must hold non-empty rows of one length");
+    if (!row.is_string()) {
+      in.Fail(msg::JsonPictureRowsInvalid(path));
+      return std::nullopt;
     }
-    if (rows.back().find_first_not_of(std::string{kLit, kUnlit}) != std::string::npos) {
-      throw JsonFieldError("field \"rows\" may hold only '#' (lit) and '.' (unlit)");
+    rows.push_back(row.get<std::string>());
+    if (rows.back().size() != rows.front().size() || rows.back().empty() ||
+        rows.back().find_first_not_of(std::string{kLit, kUnlit}) != std::string::npos) {
+      in.Fail(msg::JsonPictureRowsInvalid(path));
+      return std::nullopt;
     }
   }
   return rows;
@@ -112,7 +118,7 @@ std::optional<std::string> CUpLoadPic::CheckHeader(const BitmapHeader& h) {
   return std::nullopt;
 }
 
-CUpLoadPic::CUpLoadPic(const ProtocolProfile& protocol) : CBase(protocol) {
+CUpLoadPic::CUpLoadPic(const ProtocolProfile& protocol) : DescribedComponent(protocol) {
   kind = static_cast<uint8_t>(ComponentKind::Picture);
 }
 
@@ -160,15 +166,12 @@ void CUpLoadPic::SetDot(int32_t row, int32_t column, bool lit) {
   bits[at] = static_cast<uint8_t>(lit ? bits[at] | mask : bits[at] & ~mask);
 }
 
-void CUpLoadPic::Serialize(ArchiveWriter& ar) const {
-  CBase::Serialize(ar);
+void CUpLoadPic::WriteSpecial(ArchiveWriter& ar) const {
   ar.Bytes(bitmapInfo);
   ar.Bytes(bits);
-  ar.Zeros(kReservedBytes);
 }
 
-void CUpLoadPic::Serialize(ArchiveReader& ar) {
-  CBase::Serialize(ar);
+void CUpLoadPic::ReadSpecial(ArchiveReader& ar) {
   const size_t at = ar.position();
   const std::vector<uint8_t> infoBytes = ar.Bytes(kBitmapInfoSize);
   BitmapInfoBytes info{};
@@ -180,12 +183,10 @@ void CUpLoadPic::Serialize(ArchiveReader& ar) {
     throw ArchiveError("damaged picture at offset " + std::to_string(at) + ": " + *problem);
   }
   std::vector<uint8_t> rows = ar.Bytes(h.imageSize);
-  ar.Skip(kReservedBytes);
   SetImage(info, std::move(rows));
 }
 
-void CUpLoadPic::ToJson(Json& j) const {
-  CBase::ToJson(j);
+void CUpLoadPic::SpecialToJson(Json& j) const {
   j["width"] = Width();
   j["height"] = Height();
   Json rows = Json::array();
@@ -209,52 +210,70 @@ void CUpLoadPic::ToJson(Json& j) const {
   if (padding) j["bits"] = HexEncode(bits);
 }
 
-void CUpLoadPic::FromJson(const Json& j) {
-  CBase::FromJson(j);
-  if (j.contains("rows")) {
-    const std::vector<std::string> rows = RowsFromJson(j["rows"]);
-    if (rows.size() > kMaxHeight || rows.front().size() > kMaxWidth) {
-      throw JsonFieldError("field \"rows\" holds a picture larger than 192 x 64");
+void CUpLoadPic::ReadSpecialJson(JsonObjectIn& in) {
+  const Json* rowsField = in.Take("rows");
+  if (rowsField == nullptr) {
+    // A picture read before keeps its image; a new one has none to keep.
+    for (const char* key : {"width", "height", "bitmapInfo", "bits"}) {
+      if (in.Has(key)) in.Fail(msg::JsonFieldMissing(in.PathOf("rows")));
     }
-    const auto height = static_cast<int32_t>(rows.size());
-    const auto width = static_cast<int32_t>(rows.front().size());
-    int32_t givenWidth = width;
-    int32_t givenHeight = height;
-    JsonGet(j, "width", givenWidth);
-    JsonGet(j, "height", givenHeight);
-    if (givenWidth != width || givenHeight != height) {
-      throw JsonFieldError("fields \"width\" and \"height\" do not match the rows");
-    }
-
-    BitmapInfoBytes info = StandardBitmapInfo(width, height);
-    if (j.contains("bitmapInfo")) {
-      if (!j["bitmapInfo"].is_string()) throw JsonFieldError("field \"bitmapInfo\" must be a hex string");
-      const std::vector<uint8_t> givenInfo = HexDecode(j["bitmapInfo"].get<std::string>(), "bitmapInfo");
-      if (givenInfo.size() != kBitmapInfoSize) throw JsonFieldError("field \"bitmapInfo\" must hold 48 bytes");
-      std::copy(givenInfo.begin(), givenInfo.end(), info.begin());
-    }
-    const BitmapHeader h =
-        BitmapHeader::Decode(std::span<const uint8_t, BitmapHeader::kSize>(info.data(), BitmapHeader::kSize));
-    if (auto problem = CheckHeader(h)) throw JsonFieldError("picture: " + *problem);
-    if (h.width != width || h.height != height) {
-      throw JsonFieldError("field \"bitmapInfo\" does not match the rows");
-    }
-
-    std::vector<uint8_t> block(h.imageSize, 0);
-    if (j.contains("bits")) {
-      if (!j["bits"].is_string()) throw JsonFieldError("field \"bits\" must be a hex string");
-      block = HexDecode(j["bits"].get<std::string>(), "bits");
-      if (block.size() != h.imageSize) throw JsonFieldError("field \"bits\" does not match the picture size");
-    }
-    SetImage(info, std::move(block));
-    // The rows decide every visible dot; "bits" adds only the padding.
-    for (int32_t row = 0; row < height; ++row) {
-      for (int32_t column = 0; column < width; ++column) SetDot(row, column, rows[size_t(row)][size_t(column)] == kLit);
-    }
-  } else if (j.contains("width") || j.contains("height") || j.contains("bitmapInfo") || j.contains("bits")) {
-    throw JsonFieldError("a picture's size and bits come with its \"rows\"");
+    if (bits.empty()) in.Fail(msg::JsonFieldMissing(in.PathOf("rows")));
+    return;
   }
-  if (bits.empty()) throw JsonFieldError("a picture needs \"rows\"");
+  const auto rows = RowsFromJson(in, *rowsField);
+  if (!rows) return;
+  if (rows->size() > kMaxHeight || rows->front().size() > kMaxWidth) {
+    in.Fail(msg::JsonPictureTooLarge(in.PathOf("rows")));
+    return;
+  }
+  const auto height = static_cast<int32_t>(rows->size());
+  const auto width = static_cast<int32_t>(rows->front().size());
+  int32_t givenWidth = width;
+  int32_t givenHeight = height;
+  in.Int("width", givenWidth);
+  in.Int("height", givenHeight);
+  if (!in.ok()) return;
+  if (givenWidth != width || givenHeight != height) {
+    in.Fail(msg::JsonPictureMismatch(in.PathOf(givenWidth != width ? "width" : "height")));
+    return;
+  }
+
+  BitmapInfoBytes info = StandardBitmapInfo(width, height);
+  if (const Json* field = in.Take("bitmapInfo")) {
+    std::vector<uint8_t> givenInfo;
+    if (!ReadJsonHex(in.State(), *field, in.PathOf("bitmapInfo"), givenInfo)) return;
+    if (givenInfo.size() != kBitmapInfoSize) {
+      in.Fail(msg::JsonPictureMismatch(in.PathOf("bitmapInfo")));
+      return;
+    }
+    std::copy(givenInfo.begin(), givenInfo.end(), info.begin());
+  }
+  const BitmapHeader h =
+      BitmapHeader::Decode(std::span<const uint8_t, BitmapHeader::kSize>(info.data(), BitmapHeader::kSize));
+  if (auto problem = CheckHeader(h)) {
+    in.Fail(msg::JsonPictureHeaderInvalid(in.PathOf("bitmapInfo"), *problem));
+    return;
+  }
+  if (h.width != width || h.height != height) {
+    in.Fail(msg::JsonPictureMismatch(in.PathOf("bitmapInfo")));
+    return;
+  }
+
+  std::vector<uint8_t> block(h.imageSize, 0);
+  if (const Json* field = in.Take("bits")) {
+    if (!ReadJsonHex(in.State(), *field, in.PathOf("bits"), block)) return;
+    if (block.size() != h.imageSize) {
+      in.Fail(msg::JsonPictureMismatch(in.PathOf("bits")));
+      return;
+    }
+  }
+  SetImage(info, std::move(block));
+  // The rows decide every visible dot; "bits" adds only the padding.
+  for (int32_t row = 0; row < height; ++row) {
+    for (int32_t column = 0; column < width; ++column) {
+      SetDot(row, column, (*rows)[size_t(row)][size_t(column)] == kLit);
+    }
+  }
 }
 
 Rect CUpLoadPic::RectAt(int32_t left, int32_t top) const {

@@ -22,6 +22,7 @@
 
 #include "core/Result.h"
 #include "core/components/CBase.h"
+#include "core/components/DescribedComponent.h"
 
 namespace pv570 {
 
@@ -46,7 +47,7 @@ struct BitmapHeader {
   bool operator==(const BitmapHeader&) const = default;
 };
 
-class CUpLoadPic final : public CBase {
+class CUpLoadPic final : public DescribedComponent<CUpLoadPic, CBase> {
  public:
   static constexpr int kReservedBytes = 20;
   static constexpr size_t kBitmapInfoSize = 48;
@@ -67,18 +68,29 @@ class CUpLoadPic final : public CBase {
   static Result<std::unique_ptr<CUpLoadPic>> FromPixels(const ProtocolProfile& protocol, Point at, int width,
                                                         int height, std::span<const uint8_t> rgb);
 
-  const char* ClassName() const override { return "CUpLoadPic"; }
+  static constexpr const char* kClassName = "CUpLoadPic";
+  static constexpr ComponentKind kKind = ComponentKind::Picture;
   std::unique_ptr<CBase> Clone() const override;
 
-  void Serialize(ArchiveWriter& ar) const override;
-  void Serialize(ArchiveReader& ar) override;
+  // The stored fields, in file order (FieldDescription.h): the image is
+  // encoded by the picture itself (the Special part below).
+  template <class Self, class D>
+  static void DescribeFields(Self& self, D& d) {
+    CBase::DescribeFields(self, d);
+    d.Special(self);
+    d.Reserved(kReservedBytes);
+  }
+  // The image in the file: bitmapInfo, then the rows. A header that is not a
+  // picture's is refused (ArchiveError) before anything is allocated.
+  void WriteSpecial(ArchiveWriter& ar) const;
+  void ReadSpecial(ArchiveReader& ar);
   // "width", "height" and "rows" (strings of '#' lit and '.' unlit, top row
   // first). Header or colour table bytes other than the standard ones are
   // kept as "bitmapInfo" (hex), set padding bits past the width as "bits"
   // (hex of the whole row block), so every record converts back unchanged.
-  // FromJson throws JsonFieldError unless the result is a valid picture.
-  void ToJson(Json& j) const override;
-  void FromJson(const Json& j) override;
+  // Reading refuses anything that is not a valid picture, naming the field.
+  void SpecialToJson(Json& j) const;
+  void ReadSpecialJson(JsonObjectIn& in);
 
   // W x H dots at 2.25 pixels per dot.
   Rect RectAt(int32_t left, int32_t top) const override;

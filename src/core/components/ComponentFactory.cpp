@@ -1,13 +1,6 @@
 #include "core/components/ComponentFactory.h"
 
-#include "core/components/CBar.h"
-#include "core/components/CChars.h"
-#include "core/components/CDynamic.h"
-#include "core/components/CFunction.h"
-#include "core/components/CLight.h"
-#include "core/components/CRegister.h"
-#include "core/components/CTide.h"
-#include "core/components/CUpLoadPic.h"
+#include "core/components/ComponentClasses.h"
 
 namespace pv570 {
 namespace {
@@ -15,29 +8,14 @@ namespace {
 // "动态文字串", the text a new dynamic text starts with.
 const std::string kDefaultDynamicText = "\xB6\xAF\xCC\xAC\xCE\xC4\xD7\xD6\xB4\xAE";
 
-template <typename T>
-std::unique_ptr<CBase> Make(const ProtocolProfile& protocol) {
-  return std::make_unique<T>(protocol);
-}
-
-struct ClassEntry {
-  const char* name;
-  std::unique_ptr<CBase> (*make)(const ProtocolProfile&);
-};
-
-constexpr ClassEntry kClasses[] = {
-    {"CChars", &Make<CChars>},     {"CDynamic", &Make<CDynamic>}, {"CRegister", &Make<CRegister>},
-    {"CUpLoadPic", &Make<CUpLoadPic>}, {"CLight", &Make<CLight>},     {"CFunction", &Make<CFunction>},
-    {"CBar", &Make<CBar>},         {"CTide", &Make<CTide>},
-};
-
 }  // namespace
 
 std::unique_ptr<CBase> CreateComponentByClass(std::string_view className, const ProtocolProfile& protocol) {
-  for (const auto& entry : kClasses) {
-    if (className == entry.name) return entry.make(protocol);
-  }
-  return nullptr;
+  std::unique_ptr<CBase> made;
+  ComponentClasses::ForEach([&]<class C>() {
+    if (!made && className == C::kClassName) made = std::make_unique<C>(protocol);
+  });
+  return made;
 }
 
 std::unique_ptr<CBase> CreateComponentAt(ComponentKind kind, Point at, const ProtocolProfile& protocol,
@@ -60,7 +38,7 @@ const ClassRegistry& ProjectClassRegistry() {
   static const ClassRegistry registry = [] {
     ClassRegistry r;
     r.Register("CMainView", 1);
-    for (const auto& entry : kClasses) r.Register(entry.name, 1);
+    ComponentClasses::ForEach([&]<class C>() { r.Register(C::kClassName, 1); });
     return r;
   }();
   return registry;

@@ -1,5 +1,8 @@
 #include "core/project/ProjectJson.h"
 
+#include <algorithm>
+
+#include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
 
 namespace pv570 {
@@ -25,13 +28,6 @@ void ForEachSetting(ProjectSettings& s, Fn&& fn) {
   fn("saverAction", s.saverAction);
   fn("linkType", s.linkType);
   fn("timeout", s.timeout);
-}
-
-std::string ScreenLabel(const Json& screen, size_t index) {
-  if (auto it = screen.find("number"); it != screen.end() && it->is_number_integer()) {
-    return "screen " + std::to_string(it->get<long long>());
-  }
-  return "screen entry " + std::to_string(index + 1);
 }
 
 }  // namespace
@@ -83,82 +79,110 @@ bool NamesProjectFormat(const Json& j) {
   return format != j.end() && format->is_string() && format->get<std::string>() == kProjectJsonFormat;
 }
 
-bool HasProjectJsonVersion(const Json& j) {
-  const auto version = j.find("version");
-  return version != j.end() && version->is_number_integer() && version->get<int64_t>() == kProjectJsonVersion;
-}
-
 }  // namespace
 
 Result<Project> ProjectFromJson(const Json& j, const Project& current) {
-  if (!NamesProjectFormat(j)) {
-    return Error{"not a PV570 project in JSON form (\"format\" must be \"" + std::string(kProjectJsonFormat) + "\")"};
+  JsonIn state;
+  JsonObjectIn top(state, j, "");
+  // The format and version come first: a document that is not a project in
+  // this form is named as such rather than by its first odd field.
+  const Json* format = top.Require("format");
+  if (!state.ok()) return Error{state.status().error()};
+  if (!format->is_string() || format->get_ref<const std::string&>() != kProjectJsonFormat) {
+    return Error{msg::kJsonNotProject};
   }
-  if (!HasProjectJsonVersion(j)) {
-    return Error{"unsupported JSON project version (expected " + std::to_string(kProjectJsonVersion) + ")"};
-  }
+  int version = 0;
+  if (const Json* v = top.Require("version")) ReadJsonInt(state, *v, "version", version);
+  if (!state.ok()) return Error{state.status().error()};
+  if (version != kProjectJsonVersion) return Error{msg::JsonVersionUnsupported(kProjectJsonVersion)};
+
   Project p;
   p.settings = current.settings;
   p.protocolCode = current.protocolCode;
   p.profile = current.profile;
   p.open = true;
-  std::string where = "project";
-  try {
-    JsonGet(j, "protocol", p.protocolCode);
-    JsonGet(j, "currentScreen", p.currentIndex);
-    if (auto it = j.find("settings"); it != j.end()) {
-      where = "settings";
-      if (!it->is_object()) throw JsonFieldError("\"settings\" must be an object");
-      ForEachSetting(p.settings, [&](const char* name, auto& field) { JsonGet(*it, name, field); });
-    }
-    p.settings.fileVersion = 13;
-    p.settings.compatFlag = 1;
-    p.ApplyProtocolCode(p.protocolCode);
-    p.alarms.Reset(p.profile);  // as in a new project, unless the JSON has one
+  // The protocol decides the defaults of every field below, so it is never
+  // guessed.
+  if (const Json* v = top.Require("protocol")) ReadJsonInt(state, *v, "protocol", p.protocolCode);
+  top.Int("currentScreen", p.currentIndex);
+  if (const Json* v = top.Take("settings")) {
+    JsonObjectIn settings(state, *v, "settings");
+    ForEachSetting(p.settings, [&](const char* name, auto& field) { settings.Int(name, field); });
+    settings.Finish();
+  }
+  if (!state.ok()) return Error{state.status().error()};
+  p.settings.fileVersion = 13;
+  p.settings.compatFlag = 1;
+  p.ApplyProtocolCode(p.protocolCode);
+  p.alarms.Reset(p.profile);  // as in a new project, unless the JSON has one
 
-    const Json& screens = j.contains("screens") ? j["screens"] : Json::array();
-    if (!screens.is_array()) throw JsonFieldError("\"screens\" must be a list");
-    for (size_t i = 0; i < screens.size(); ++i) {
-      const Json& js = screens[i];
-      where = ScreenLabel(js, i);
-      if (!js.is_object()) throw JsonFieldError("a screen must be an object");
+  if (const Json* screens = top.Take("screens")) {
+    if (!screens->is_array()) state.Fail(msg::JsonFieldWrongType("screens", msg::kJsonList));
+    for (size_t i = 0; state.ok() && i < screens->size(); ++i) {
+      JsonObjectIn js(state, (*screens)[i], JsonElementPath("screens", i));
       CMainView screen;
-      JsonGet(js, "number", screen.number);
-      JsonGetText(js, "description", screen.description);
-      JsonGet(js, "upScreen", screen.upScreen);
-      JsonGet(js, "downScreen", screen.downScreen);
-      const Json& components = js.contains("components") ? js["components"] : Json::array();
-      if (!components.is_array()) throw JsonFieldError("\"components\" must be a list");
-      for (size_t k = 0; k < components.size(); ++k) {
-        const Json& jc = components[k];
-        where = ScreenLabel(js, i) + ", component " + std::to_string(k + 1);
-        if (!jc.is_object() || !jc.contains("class") || !jc["class"].is_string()) {
-          throw JsonFieldError("a component needs a \"class\"");
-        }
-        const std::string className = jc["class"].get<std::string>();
-        auto component = CreateComponentByClass(className, p.profile);
-        if (!component) throw JsonFieldError("unknown component class \"" + className + "\"");
-        where += " (" + className + ")";
-        component->FromJson(jc);
-        screen.components.push_back(std::move(component));
+      if (const Json* number = js.Require("number")) ReadJsonInt(state, *number, js.PathOf("number"), screen.number);
+      if (!state.ok()) break;
+      for (const CMainView& before : p.screens) {
+        if (before.number == screen.number) state.Fail(msg::JsonScreenNumberRepeated(js.PathOf("number"), screen.number));
       }
+      js.Text("description", screen.description);
+      js.Int("upScreen", screen.upScreen);
+      js.Int("downScreen", screen.downScreen);
+      if (const Json* components = js.Take("components")) {
+        const std::string listPath = js.PathOf("components");
+        if (!components->is_array()) state.Fail(msg::JsonFieldWrongType(listPath, msg::kJsonList));
+        for (size_t k = 0; state.ok() && k < components->size(); ++k) {
+          JsonObjectIn jc(state, (*components)[k], JsonElementPath(listPath, k));
+          std::string className;
+          if (const Json* name = jc.Require("class")) ReadJsonText(state, *name, jc.PathOf("class"), className);
+          if (!state.ok()) break;
+          auto component = CreateComponentByClass(className, p.profile);
+          if (!component) {
+            state.Fail(msg::JsonUnknownClass(jc.PathOf("class"), className));
+            break;
+          }
+          component->ReadJson(jc);
+          jc.Finish();
+          screen.components.push_back(std::move(component));
+        }
+      }
+      js.Finish();
       p.screens.push_back(std::move(screen));
     }
-    if (auto it = j.find("alarms"); it != j.end()) {
-      where = "alarm list";
-      p.alarms.FromJson(*it);
-    }
-  } catch (const JsonFieldError& e) {
-    return Error{where + ": " + e.what()};
-  } catch (const nlohmann::json::exception& e) {
-    return Error{where + ": " + e.what()};
   }
+  if (const Json* alarms = top.Take("alarms")) {
+    JsonObjectIn in(state, *alarms, "alarms");
+    p.alarms.ReadJson(in);
+    in.Finish();
+  }
+  top.Finish();
+  if (!state.ok()) return Error{state.status().error()};
   return p;
 }
 
 Result<Project> ProjectFromJsonText(const std::string& text, const Project& current) {
-  Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) return Error{"not valid JSON"};
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    // The parser counts the byte after the fault from 1; the user looks for
+    // a line and column.
+    const size_t at = std::min<size_t>(text.size(), e.byte > 0 ? e.byte - 1 : 0);
+    size_t line = 1;
+    size_t column = 1;
+    for (size_t i = 0; i < at; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    return Error{msg::JsonSyntaxError(line, column)};
+  } catch (const Json::exception&) {
+    return Error{msg::JsonSyntaxError(1, 1)};
+  }
   return ProjectFromJson(j, current);
 }
 

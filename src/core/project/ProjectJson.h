@@ -18,7 +18,12 @@ Json ProjectToJson(const Project& project);
 std::string ProjectToJsonText(const Project& project);
 
 // Reads a project from its JSON form. Settings absent from the JSON keep the
-// values of `current`. Errors name the screen and component at fault.
+// values of `current`; fields absent from a component keep the defaults of
+// its class for the project's protocol. "format", "version", "protocol", and
+// each screen's "number" (one per screen) and each component's "class" are
+// required. A value of the wrong type, range or shape, or a key that is no
+// field, is refused with a message naming the field by its path
+// ("screens[2].components[0].x"); a syntax error names its line.
 Result<Project> ProjectFromJson(const Json& j, const Project& current);
 Result<Project> ProjectFromJsonText(const std::string& text, const Project& current);
 

@@ -92,7 +92,7 @@ TEST(AlarmListJson, RoundTripsToTheSameRecord) {
   alarms.ToJson(j);
   EXPECT_EQ(j["texts"][2], "报警");
   CAlarmList back(Profile(5));
-  back.FromJson(Json::parse(j.dump()));
+  ASSERT_TRUE(back.FromJson(Json::parse(j.dump())).ok());
   EXPECT_EQ(back, alarms);
   EXPECT_EQ(test::Written(back), test::Written(alarms));
 }
@@ -100,8 +100,8 @@ TEST(AlarmListJson, RoundTripsToTheSameRecord) {
 TEST(AlarmListJson, TextsMustBeAnArray) {
   CAlarmList alarms(Profile(3));
   alarms.texts = {"kept"};
-  EXPECT_THROW(alarms.FromJson(Json{{"texts", "AB"}}), JsonFieldError);
-  EXPECT_THROW(alarms.FromJson(Json{{"texts", Json::array({1})}}), JsonFieldError);
+  EXPECT_FALSE(alarms.FromJson(Json{{"texts", "AB"}}).ok());
+  EXPECT_FALSE(alarms.FromJson(Json{{"texts", Json::array({1})}}).ok());
   EXPECT_EQ(alarms.texts, std::vector<std::string>{"kept"});
 }
 

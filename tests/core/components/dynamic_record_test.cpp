@@ -165,7 +165,7 @@ TEST(DynamicDownloadRecord, MoreRowsThanThePanelTakesAreRefused) {
   j["texts"] = std::vector<std::string>(65, "T");
   j["values"] = std::vector<int>(65, 1);
   j["valueStrings"] = std::vector<std::string>(65, "1");
-  dynamic.FromJson(j);
+  ASSERT_TRUE(dynamic.FromJson(j).ok());
   ASSERT_EQ(dynamic.RowCount(), 65u);
   const Status status = compile.Build(dynamic);
   ASSERT_FALSE(status.ok());

@@ -172,7 +172,6 @@ TEST(Dynamic, PlacingConstructorStartsWithOneUsedRow) {
   EXPECT_EQ(dyn.address, 0);  // not the base's 16 for protocol 5
   EXPECT_EQ(dyn.station, 0);
   EXPECT_EQ(dyn.settable, 0);
-  EXPECT_EQ(dyn.editValue, 1);
   ASSERT_EQ(dyn.RowCount(), CDynamic::kRows);
   EXPECT_EQ(dyn.values.size(), CDynamic::kRows);
   EXPECT_EQ(dyn.valueStrings.size(), CDynamic::kRows);
@@ -191,17 +190,13 @@ TEST(Dynamic, WidthIsTheLongestOfAllRows) {
   EXPECT_EQ(dyn.RectAt(0, 0).width(), 12 * 18);
 }
 
-TEST(Dynamic, CloneKeepsRowsAndDropsPageBuffers) {
+TEST(Dynamic, CloneKeepsTheRows) {
   CDynamic dyn(Profile(3));
   ASSERT_EQ(test::ReadInto(dyn, kFullRecord), 0u);
-  dyn.editText = "x";
-  dyn.editValue = 5;
   const auto base = dyn.Clone();
   const auto& copy = static_cast<const CDynamic&>(*base);
   EXPECT_EQ(test::Written(copy), kFullRecord);
   EXPECT_EQ(copy.MaxTextLength(), 2);
-  EXPECT_TRUE(copy.editText.empty());
-  EXPECT_EQ(copy.editValue, 0);
 }
 
 TEST(DynamicJson, RoundTripGivesTheSameRecordAndListsOnlyRowsInUse) {
@@ -226,9 +221,9 @@ TEST(DynamicJson, RoundTripGivesTheSameRecordAndListsOnlyRowsInUse) {
 
 TEST(DynamicJson, WrongTypesAreFieldErrors) {
   CDynamic dyn(Profile(3));
-  EXPECT_THROW(dyn.FromJson(Json::parse(R"({"texts": "ab"})")), JsonFieldError);
-  EXPECT_THROW(dyn.FromJson(Json::parse(R"({"values": [1, "2"]})")), JsonFieldError);
-  EXPECT_THROW(dyn.FromJson(Json::parse(R"({"values": [4294967296]})")), JsonFieldError);
+  EXPECT_FALSE(dyn.FromJson(Json::parse(R"({"texts": "ab"})")).ok());
+  EXPECT_FALSE(dyn.FromJson(Json::parse(R"({"values": [1, "2"]})")).ok());
+  EXPECT_FALSE(dyn.FromJson(Json::parse(R"({"values": [4294967296]})")).ok());
   // A failed read leaves the rows whole.
   EXPECT_EQ(dyn.RowCount(), CDynamic::kRows);
   EXPECT_EQ(dyn.values.size(), CDynamic::kRows);

@@ -70,9 +70,9 @@ TEST(FunctionRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(key.paramWord, 0x1314);
   EXPECT_EQ(key.regParamType, 0x15);
   EXPECT_EQ(key.coilParamType, 0x16);
-  // Not in the file: they follow the stored format.
-  EXPECT_EQ(key.hexValue, 1);
-  EXPECT_EQ(key.signedFlag, 0);
+  // Not in the file: it follows the stored format.
+  EXPECT_TRUE(key.HexValue());
+  EXPECT_FALSE(key.SignedValueFormat());
   // 16, 8 dots are 36, 18 pixels; the hand doubles the width.
   EXPECT_EQ(key.CanvasRect(), (Rect{36, 18, 108, 54}));
 
@@ -131,35 +131,20 @@ TEST(FunctionGeometry, HandDoublesTheWidthAndDoubleSizeBothSides) {
   }
 }
 
-TEST(FunctionChoices, SetDecimalModeStoresThePageChoice) {
-  CFunction key(Profile(3));
-  key.SetDecimalMode(2, 1);
-  key.SetDecimalMode(3, 2);
-  key.SetDecimalMode(1, 3);
-  EXPECT_EQ(key.Action(), KeyAction::SetRegister);
-  EXPECT_EQ(key.coilOp, 3);
-  EXPECT_EQ(key.jumpTarget, 1);
-  // Any other selector changes nothing, not even decimalMode.
-  const Bytes before = test::Written(key);
-  key.SetDecimalMode(0, 0);
-  key.SetDecimalMode(0, 4);
-  EXPECT_EQ(test::Written(key), before);
-  EXPECT_EQ(key.decimalMode, 1);
-}
-
 TEST(FunctionChoices, ValueFormatKeepsItsFlagsConsistent) {
   struct Case {
-    uint8_t format, signedValue, hexValue, signedFlag;
+    uint8_t format, signedValue;
+    bool hexValue, signedFormat;
   };
   CFunction key(Profile(3));
   // Each step starts from the previous format, so stale flags would show.
-  for (const Case& c : {Case{kValueSigned, 1, 0, 1}, Case{kValueHex, 0, 1, 0}, Case{kValueSigned, 1, 0, 1},
-                        Case{kValueUnsigned, 0, 0, 0}}) {
+  for (const Case& c : {Case{kValueSigned, 1, false, true}, Case{kValueHex, 0, true, false},
+                        Case{kValueSigned, 1, false, true}, Case{kValueUnsigned, 0, false, false}}) {
     key.SetValueFormat(c.format);
     EXPECT_EQ(key.valueFormat, c.format);
     EXPECT_EQ(key.signedValue, c.signedValue) << int(c.format);
-    EXPECT_EQ(key.hexValue, c.hexValue) << int(c.format);
-    EXPECT_EQ(key.signedFlag, c.signedFlag) << int(c.format);
+    EXPECT_EQ(key.HexValue(), c.hexValue) << int(c.format);
+    EXPECT_EQ(key.SignedValueFormat(), c.signedFormat) << int(c.format);
   }
 }
 
@@ -170,7 +155,7 @@ TEST(FunctionCopy, CopiesTheStoredFields) {
   auto copy = key.Clone();
   const auto& k = static_cast<const CFunction&>(*copy);
   EXPECT_EQ(test::Written(k), test::Written(key));
-  EXPECT_EQ(k.hexValue, 1);
+  EXPECT_TRUE(k.HexValue());
   EXPECT_EQ(k.CanvasRect(), key.CanvasRect());
 }
 
@@ -180,7 +165,7 @@ TEST(FunctionJson, RoundTripsToTheSameRecord) {
   const CFunction back = test::ThroughJson(key, Profile(1));
   EXPECT_EQ(test::Written(back), test::Written(key));
   EXPECT_EQ(back.CanvasRect(), key.CanvasRect());
-  EXPECT_EQ(back.hexValue, 1);
+  EXPECT_TRUE(back.HexValue());
 }
 
 }  // namespace

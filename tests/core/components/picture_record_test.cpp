@@ -18,7 +18,7 @@ CUpLoadPic Picture(const ProtocolProfile& protocol, int x, int y, const std::vec
   j["x"] = x;
   j["y"] = y;
   j["rows"] = rows;
-  picture.FromJson(j);
+  EXPECT_TRUE(picture.FromJson(j).ok());
   return picture;
 }
 

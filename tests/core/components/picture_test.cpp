@@ -214,14 +214,14 @@ TEST(PictureJson, InvalidPicturesAreFieldErrors) {
   };
   for (const char* text : bad) {
     CUpLoadPic pic(Profile(3));
-    EXPECT_THROW(pic.FromJson(Json::parse(text)), JsonFieldError) << text;
+    EXPECT_FALSE(pic.FromJson(Json::parse(text)).ok()) << text;
   }
   Json tooWide = {{"rows", Json::array({std::string(193, '.')})}};
   CUpLoadPic pic(Profile(3));
-  EXPECT_THROW(pic.FromJson(tooWide), JsonFieldError);
+  EXPECT_FALSE(pic.FromJson(tooWide).ok());
 
   // A picture given by rows alone gets the standard header.
-  pic.FromJson(Json::parse(R"({"x": 4, "y": 8, "rows": ["#.", ".#", ".."]})"));
+  ASSERT_TRUE(pic.FromJson(Json::parse(R"({"x": 4, "y": 8, "rows": ["#.", ".#", ".."]})")).ok());
   EXPECT_EQ(pic.Width(), 2);
   EXPECT_EQ(pic.Height(), 3);
   EXPECT_EQ(pic.BitmapInfo(), CUpLoadPic::StandardBitmapInfo(2, 3));

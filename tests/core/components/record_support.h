@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
 #include "core/archive/ClassRegistry.h"
@@ -67,7 +69,7 @@ T ThroughJson(const T& object, const ProtocolProfile& profile) {
   Json j;
   object.ToJson(j);
   T back(profile);
-  back.FromJson(Json::parse(j.dump()));
+  if (Status read = back.FromJson(Json::parse(j.dump())); !read) ADD_FAILURE() << read.error();
   return back;
 }
 

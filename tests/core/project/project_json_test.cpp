@@ -2,7 +2,9 @@
 
 #include "core/components/CChars.h"
 #include "core/components/CUpLoadPic.h"
+#include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
+#include "core/files/AtomicFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
 #include "core/workspace/Workspace.h"
@@ -50,27 +52,151 @@ TEST(ProjectJson, KdpToJsonAndBackIsByteIdentical) {
   EXPECT_NE(text.find("\"第二\""), std::string::npos) << "texts are UTF-8";
 }
 
-TEST(ProjectJson, ErrorsNameTheScreenAndComponent) {
-  Json j = ProjectToJson(FullProject());
-  // The head of the list is the last component placed; the text is the last.
-  j["screens"][0]["components"][6]["text"] = "\xF0\x9F\x98\x80";  // an emoji
-  auto p = ProjectFromJson(j, StartupProject(3));
-  ASSERT_FALSE(p.ok());
-  EXPECT_NE(p.error().find("screen 1, component 7 (CChars)"), std::string::npos) << p.error();
-  EXPECT_NE(p.error().find("\xF0\x9F\x98\x80"), std::string::npos) << p.error();
+// The sample project with one change, and the message it must get. The
+// sample is read as a user would edit it: every value of the wrong type,
+// range or shape is refused, naming its field.
+struct Mutation {
+  const char* pointer;  // JSON pointer of the changed value
+  Json value;           // nullptr: the key is removed
+  std::string message;
+};
 
-  Json k = ProjectToJson(FullProject());
-  k["screens"][1]["components"][0]["class"] = "CWidget";
-  auto q = ProjectFromJson(k, StartupProject(3));
-  ASSERT_FALSE(q.ok());
-  EXPECT_NE(q.error().find("screen 2"), std::string::npos) << q.error();
+Json SampleJson() {
+  auto bytes = ReadWholeFile(std::string(PV570_SOURCE_DIR) + "/examples/demo.json");
+  EXPECT_TRUE(bytes.ok());
+  return Json::parse(std::string(bytes->begin(), bytes->end()));
+}
 
-  Json r = ProjectToJson(FullProject());
-  r["settings"]["password"] = 70000;
-  EXPECT_FALSE(ProjectFromJson(r, StartupProject(3)).ok());
+TEST(ProjectJson, EveryMutationOfTheSampleIsRefusedByName) {
+  using namespace msg;
+  const Json removed = nullptr;
+  const Mutation mutations[] = {
+      // These aborted the program before.
+      {"/format", 5, kJsonNotProject},
+      {"/format", Json::array(), kJsonNotProject},
+      {"/version", "1", JsonFieldWrongType("version", kJsonInteger)},
+      {"/version", 1.5, JsonFieldWrongType("version", kJsonInteger)},
+      {"/version", 2, JsonVersionUnsupported(1)},
+      {"/format", removed, JsonFieldMissing("format")},
+      // Widths: 2^31 no longer wraps to a negative position.
+      {"/screens/2/components/0/x", 2147483648LL, JsonFieldOutOfRange("screens[2].components[0].x", "2147483648",
+                                                                      -2147483648LL, 2147483647)},
+      {"/screens/0/components/2/address", 65536,
+       JsonFieldOutOfRange("screens[0].components[2].address", "65536", 0, 65535)},
+      {"/screens/0/components/2/station", -1, JsonFieldOutOfRange("screens[0].components[2].station", "-1", 0, 255)},
+      {"/screens/0/components/0/y", 18446744073709551615ULL,
+       JsonFieldOutOfRange("screens[0].components[0].y", "18446744073709551615", -2147483648LL, 2147483647)},
+      {"/screens/0/components/0/y", 1e30, JsonFieldOutOfRange("screens[0].components[0].y", "1e+30",
+                                                              -2147483648LL, 2147483647)},
+      {"/screens/1/components/2/values/1", 4294967295LL,
+       JsonFieldOutOfRange("screens[1].components[2].values[1]", "4294967295", -2147483648LL, 2147483647)},
+      {"/screens/0/components/2/inputHigh", -1,
+       JsonFieldOutOfRange("screens[0].components[2].inputHigh", "-1", 0, 4294967295LL)},
+      {"/screens/1/components/3/inputHigh", 4294967295LL,
+       JsonFieldOutOfRange("screens[1].components[3].inputHigh", "4294967295", -2147483648LL, 2147483647)},
+      {"/settings/password", 70000, JsonFieldOutOfRange("settings.password", "70000", 0, 65535)},
+      {"/currentScreen", -1, JsonFieldOutOfRange("currentScreen", "-1", 0, 65535)},
+      // Types and shapes.
+      {"/screens/0/components/0/text", 7, JsonFieldWrongType("screens[0].components[0].text", kJsonText)},
+      {"/screens/0/components/0/text", "\xF0\x9F\x98\x80",
+       JsonCharacterNotGbk("screens[0].components[0].text", "\xF0\x9F\x98\x80")},
+      {"/screens/0/components/0/text", Json{{"gbk", "8"}},
+       JsonFieldWrongType("screens[0].components[0].text.gbk", kJsonHex)},
+      {"/screens/0/components/0/text", Json{{"hex", "81"}}, JsonFieldMissing("screens[0].components[0].text.gbk")},
+      {"/screens/1/components/2/texts", "ab", JsonFieldWrongType("screens[1].components[2].texts", kJsonList)},
+      {"/screens/1/components/2/texts/2", Json::array(),
+       JsonFieldWrongType("screens[1].components[2].texts[2]", kJsonText)},
+      {"/screens/0/components/1", "CChars", JsonFieldWrongType("screens[0].components[1]", kJsonObject)},
+      {"/screens/1", 3, JsonFieldWrongType("screens[1]", kJsonObject)},
+      {"/screens", Json::object(), JsonFieldWrongType("screens", kJsonList)},
+      {"/settings", Json::array(), JsonFieldWrongType("settings", kJsonObject)},
+      {"/alarms/texts/0", false, JsonFieldWrongType("alarms.texts[0]", kJsonText)},
+      {"/screens/2/components/0/rows/3", "#", JsonPictureRowsInvalid("screens[2].components[0].rows")},
+      {"/screens/2/components/0/width", 15, JsonPictureMismatch("screens[2].components[0].width")},
+      {"/screens/2/components/0/rows", removed, JsonFieldMissing("screens[2].components[0].rows")},
+      // Keys that are missing, misspelled, unknown or repeated.
+      {"/protocol", removed, JsonFieldMissing("protocol")},
+      {"/screens/1/number", 1, JsonScreenNumberRepeated("screens[1].number", 1)},
+      {"/screens/0/number", removed, JsonFieldMissing("screens[0].number")},
+      {"/screens/0/components/3/class", "CWidget", JsonUnknownClass("screens[0].components[3].class", "CWidget")},
+      {"/screens/0/components/3/class", removed, JsonFieldMissing("screens[0].components[3].class")},
+      {"/screens/0/components/2/adress", 100, JsonFieldUnknown("screens[0].components[2].adress")},
+      {"/screens/0/components/0/digits", 4, JsonFieldUnknown("screens[0].components[0].digits")},
+      {"/settings/pasword", 1, JsonFieldUnknown("settings.pasword")},
+      {"/screens/0/title", "x", JsonFieldUnknown("screens[0].title")},
+      {"/alarm", Json::object(), JsonFieldUnknown("alarm")},
+  };
+  for (const Mutation& m : mutations) {
+    Json j = SampleJson();
+    const Json::json_pointer at(m.pointer);
+    if (m.value.is_null()) {
+      j[at.parent_pointer()].erase(at.back());
+    } else {
+      j[at] = m.value;
+    }
+    auto p = ProjectFromJsonText(j.dump(), StartupProject(3));
+    ASSERT_FALSE(p.ok()) << m.pointer;
+    EXPECT_EQ(p.error(), m.message) << m.pointer;
+  }
+}
 
-  EXPECT_FALSE(ProjectFromJsonText("{", StartupProject(3)).ok());
-  EXPECT_FALSE(ProjectFromJsonText("{\"format\": \"other\"}", StartupProject(3)).ok());
+// Every value of the sample replaced by values of other types and widths,
+// and every member removed: the reader never stops the program, and what it
+// accepts it holds exactly (its JSON reads back into the same file bytes).
+void CollectPointers(const Json& j, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
+  out.push_back(at);
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) CollectPointers(value, at / key, out);
+  } else if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) CollectPointers(j[i], at / i, out);
+  }
+}
+
+TEST(ProjectJson, NoMutationOfTheSampleStopsTheReader) {
+  const Json sample = SampleJson();
+  std::vector<Json::json_pointer> pointers;
+  CollectPointers(sample, Json::json_pointer(), pointers);
+  const Json replacements[] = {nullptr, "x", -1, 2147483648LL, 4294967296LL, -2147483649LL, 1.5, Json::array(),
+                               Json::object(), true, 65535, 255};
+  size_t accepted = 0;
+  size_t refused = 0;
+  for (const auto& at : pointers) {
+    if (at.empty()) continue;
+    std::vector<Json> variants;
+    for (const Json& r : replacements) {
+      Json j = sample;
+      j[at] = r;
+      variants.push_back(std::move(j));
+    }
+    if (sample[at.parent_pointer()].is_object()) {
+      Json j = sample;
+      j[at.parent_pointer()].erase(at.back());
+      variants.push_back(std::move(j));
+    }
+    for (const Json& j : variants) {
+      auto p = ProjectFromJsonText(j.dump(), StartupProject(3));
+      if (!p.ok()) {
+        EXPECT_FALSE(p.error().empty()) << at.to_string();
+        ++refused;
+        continue;
+      }
+      ++accepted;
+      const auto kdp = WriteProject(*p);
+      auto again = ProjectFromJsonText(ProjectToJsonText(*p), StartupProject(3));
+      ASSERT_TRUE(again.ok()) << at.to_string() << ": " << again.error();
+      EXPECT_EQ(WriteProject(*again), kdp) << at.to_string();
+    }
+  }
+  EXPECT_GT(accepted, 0u);
+  EXPECT_GT(refused, 0u);
+}
+
+TEST(ProjectJson, SyntaxErrorsNameTheLine) {
+  EXPECT_EQ(ProjectFromJsonText("{\n  \"format\": \"pv570-project\",\n  \"version\": 1,,\n}", StartupProject(3)).error(),
+            msg::JsonSyntaxError(3, 16));
+  EXPECT_EQ(ProjectFromJsonText("", StartupProject(3)).error(), msg::JsonSyntaxError(1, 1));
+  EXPECT_EQ(ProjectFromJsonText("[1]", StartupProject(3)).error(),
+            msg::JsonFieldWrongType(msg::kJsonTopLevel, msg::kJsonObject));
 }
 
 TEST(ProjectJson, MissingFieldsTakeTheirDefaults) {
