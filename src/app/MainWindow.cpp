@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QUrl>
 #include <QDir>
 #include <QFile>
@@ -211,6 +212,12 @@ void MainWindow::BuildActions() {
 
   // Delete removes the selection: the component, or the screen when the
   // screen is selected. Text fields keep the key for themselves.
+  auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(next, &QShortcut::activated, this, [this] { CycleFocus(true); });
+  auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+  connect(previous, &QShortcut::activated, this, [this] { CycleFocus(false); });
+  qApp->installEventFilter(this);
+
   auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), this);
   connect(del, &QShortcut::activated, this, [this] {
     if (!document_->project().open) return;
@@ -346,12 +353,9 @@ void MainWindow::BuildStatusBar() {
   protocolPane_->setFixedWidth(150);
   protocolPane_->setAccessibleName(QStringLiteral("协议"));
   bar->addPermanentWidget(protocolPane_);
-  for (const char* indicator : {"大写", "数字", "滚动"}) {
-    auto* label = new QLabel(QString::fromUtf8(indicator), bar);
-    label->setAccessibleName(QString::fromUtf8(indicator));
-    label->setEnabled(false);
-    bar->addPermanentWidget(label);
-  }
+  // No lock-key panes: an X11 or Wayland client cannot read the state of
+  // Caps, Num and Scroll Lock portably, and a pane that may be wrong is
+  // worse than none.
   connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
     if (text.isEmpty()) bar->showMessage(QStringLiteral("就绪"));
   });
@@ -708,6 +712,32 @@ void MainWindow::ChoosePlc() {
   if (document_->Apply(choice->ToEdit(), QStringLiteral("PLC选择"))) ShowProtocol();
 }
 
+void MainWindow::CycleFocus(bool forward) {
+  QWidget* page = pageArea_;
+  for (QWidget* child : pageArea_->findChildren<QWidget*>()) {
+    if (child->isVisibleTo(this) && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) {
+      page = child;
+      break;
+    }
+  }
+  QWidget* const ring[] = {screenList_, canvas_, page};
+  int at = 0;
+  for (int i = 0; i < 3; ++i) {
+    QWidget* w = ring[i];
+    if (w == focusWidget() || (w && w->isAncestorOf(focusWidget()))) at = i;
+  }
+  if (pageArea_->isAncestorOf(focusWidget())) at = 2;
+  ring[(at + (forward ? 1 : 2)) % 3]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Control) driverForced_ = event->type() == QEvent::KeyPress;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::ChoosePort() {
   if (auto device = asker_->ChoosePort(this, workspace_)) {
     statusBar()->showMessage(QString::fromStdString(*device), 3000);
@@ -781,15 +811,12 @@ void MainWindow::PasteComponent() {
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   if (!project.open || !screen || !mime || !mime->hasFormat(QString::fromLatin1(kComponentMimeType))) return;
   const QByteArray bytes = mime->data(QString::fromLatin1(kComponentMimeType));
-  std::unique_ptr<CBase> component;
-  try {
-    const Json j = Json::parse(bytes.toStdString());
-    component = CreateComponentByClass(j.at("class").get<std::string>(), project.profile);
-    if (component) component->FromJson(j.at("component"));
-  } catch (const std::exception&) {
-    component.reset();  // another program's data under our type: nothing to paste
-  }
-  if (!component) return;
+  // Another program's data under our type, or a damaged copy: nothing to
+  // paste.
+  const Json j = Json::parse(bytes.toStdString(), nullptr, /*allow_exceptions=*/false);
+  if (!j.is_object() || !j.contains("class") || !j["class"].is_string() || !j.contains("component")) return;
+  std::unique_ptr<CBase> component = CreateComponentByClass(j["class"].get<std::string>(), project.profile);
+  if (!component || !component->FromJson(j["component"])) return;
   component->ClampToCanvas();
   component->id = project.NewId();
   canvas_->EndInsert();

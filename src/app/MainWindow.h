@@ -111,12 +111,19 @@ class MainWindow final : public QMainWindow {
   void InsertPicture();
   void ChoosePlc();
   void ChoosePort();
+  // F6 and Shift+F6: the focus goes round the screen list, the canvas and
+  // the page area.
+  void CycleFocus(bool forward);
+  // Ctrl held down anywhere in the editor asks the next download to send
+  // the driver even when the panel has it.
+  bool driverForced() const { return driverForced_; }
   void ShowAbout();
   // The panel model reported by a download, in pane 1.
   void ShowPanelModel(int hardwareType);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -158,6 +165,7 @@ class MainWindow final : public QMainWindow {
   QTableWidget* screenList_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   QGroupBox* pageArea_ = nullptr;
+  bool driverForced_ = false;
   ScreenPage* screenPage_ = nullptr;
   QLabel* componentPage_ = nullptr;
   QMenu* listMenu_ = nullptr;

@@ -1,5 +1,6 @@
 // The frame: menus in their order, the status pane, the splash window,
 // fixed size and accessible names.
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include "app/AboutDialog.h"
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
+#include "app/ScreenPage.h"
 #include "app/app_support.h"
 
 namespace pv570::test {
@@ -65,6 +67,28 @@ TEST(Frame, FixedSizeCaptionAndNames) {
     }
     EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
   }
+}
+
+TEST(Frame, F6GoesRoundListCanvasAndPageAndCtrlIsRemembered) {
+  EditorFixture f;
+  f.NewProject();
+  f.w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.w()));
+  f.w().screenList()->setFocus();
+  QTest::keyClick(&f.w(), Qt::Key_F6);
+  EXPECT_TRUE(f.w().canvas()->hasFocus());
+  QTest::keyClick(&f.w(), Qt::Key_F6);
+  EXPECT_TRUE(f.w().screenPage()->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(&f.w(), Qt::Key_F6);
+  EXPECT_TRUE(f.w().screenList()->hasFocus());
+  QTest::keyClick(&f.w(), Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_TRUE(f.w().screenPage()->isAncestorOf(QApplication::focusWidget()));
+
+  EXPECT_FALSE(f.w().driverForced());
+  QTest::keyPress(f.w().canvas(), Qt::Key_Control);
+  EXPECT_TRUE(f.w().driverForced());
+  QTest::keyRelease(f.w().canvas(), Qt::Key_Control);
+  EXPECT_FALSE(f.w().driverForced());
 }
 
 TEST(Frame, PanelModelInTheProtocolPane) {

@@ -55,4 +55,13 @@ void CliSandbox::Write(const std::string& name, const std::string& bytes) const 
   std::ofstream(Path(name), std::ios::binary) << bytes;
 }
 
+std::string OneEmptyScreenOldProject() {
+  std::string file(80 + 57, '\0');
+  file.replace(0, 4, "\x03QRM");
+  file[13] = 3;
+  file[76] = 1;
+  file[80] = 1;
+  return file;
+}
+
 }  // namespace pv570::testing

@@ -43,4 +43,8 @@ class CliSandbox {
   std::string dir_;
 };
 
+// The smallest old project: the 80-byte header (3, "QRM", old protocol type
+// 3 at 13, one screen at 76) and screen 1 without description or components.
+std::string OneEmptyScreenOldProject();
+
 }  // namespace pv570::testing

@@ -9,17 +9,6 @@
 namespace pv570::testing {
 namespace {
 
-// The smallest old project: the 80-byte header (3, "QRM", old protocol type
-// 3 at 13, one screen at 76) and screen 1 without description or components.
-std::string OneEmptyScreenOldProject() {
-  std::string file(80 + 57, '\0');
-  file.replace(0, 4, "\x03QRM");
-  file[13] = 3;
-  file[76] = 1;
-  file[80] = 1;
-  return file;
-}
-
 TEST(ImportCommand, WritesBesideTheOldFileAndReplacesOnlyWhenForced) {
   CliSandbox box;
   box.Write("old.qrm", OneEmptyScreenOldProject());

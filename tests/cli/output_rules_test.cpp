@@ -35,16 +35,6 @@ std::string TinyBitmap() {
   return bmp;
 }
 
-// The smallest old project: the 80-byte header and one empty screen.
-std::string OneEmptyScreenOldProject() {
-  std::string file(80 + 57, '\0');
-  file.replace(0, 4, "\x03QRM");
-  file[13] = 3;
-  file[76] = 1;
-  file[80] = 1;
-  return file;
-}
-
 // Runs `command(output)` for every name that leads to the file `input` in
 // the sandbox (its own name, other spellings, a symbolic and a hard link),
 // with --force as well: each run must fail, name the clash and leave the

@@ -48,8 +48,8 @@ TEST(ProjectCommands, FailuresAndUsageErrors) {
       {"info notproject.kdp", 1, "请确认是否为kdp文件!"},
       {"info notproject.json", 1, "JSON第1行第1列有语法错误!"},
       {"info future.kdp", 1, "软件版本不匹配!"},
-      {"info format.json", 1, "not a PV570 project"},
-      {"info version.json", 1, "unsupported JSON project version"},
+      {"info format.json", 1, "不是JSON形式的PV570工程"},
+      {"info version.json", 1, "字段version应为整数"},
       {"convert '" + kDemo + "' -o out.txt", 2, ""},
       {"frobnicate", 2, ""},
   };
