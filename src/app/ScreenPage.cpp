@@ -3,20 +3,19 @@
 #include <QLabel>
 #include <algorithm>
 #include <QLineEdit>
-#include <QSpinBox>
 
 #include "app/EditorDocument.h"
 #include "core/Messages.h"
+#include "app/widgets/NumSpinBox.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {
 namespace {
 
-QSpinBox* TargetBox(const QString& name, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
+NumSpinBox* TargetBox(const QString& name, QWidget* parent) {
+  auto* box = new NumSpinBox(parent);
   box->setRange(0, 65535);
   box->setAccessibleName(name);
-  box->setKeyboardTracking(true);
   return box;
 }
 
@@ -45,8 +44,8 @@ ScreenPage::ScreenPage(EditorDocument& document, QWidget* parent) : QGroupBox(pa
   downLabel->setBuddy(down_);
 
   connect(description_, &QLineEdit::textEdited, this, [this] { Push(Field::Description); });
-  connect(up_, &QSpinBox::valueChanged, this, [this] { Push(Field::Up); });
-  connect(down_, &QSpinBox::valueChanged, this, [this] { Push(Field::Down); });
+  connect(up_, &NumSpinBox::valueChanged, this, [this] { Push(Field::Up); });
+  connect(down_, &NumSpinBox::valueChanged, this, [this] { Push(Field::Down); });
   connect(&document_, &EditorDocument::changed, this, [this] {
     if (isVisible()) Fill();
   });

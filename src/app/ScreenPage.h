@@ -6,11 +6,11 @@
 
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 
 namespace pv570 {
 
 class EditorDocument;
+class NumSpinBox;
 
 class ScreenPage final : public QGroupBox {
   Q_OBJECT
@@ -22,8 +22,8 @@ class ScreenPage final : public QGroupBox {
   void Fill();
 
   QLineEdit* descriptionEdit() const { return description_; }
-  QSpinBox* upBox() const { return up_; }
-  QSpinBox* downBox() const { return down_; }
+  NumSpinBox* upBox() const { return up_; }
+  NumSpinBox* downBox() const { return down_; }
   QLabel* titleLabel() const { return title_; }
 
  private:
@@ -33,8 +33,8 @@ class ScreenPage final : public QGroupBox {
   EditorDocument& document_;
   QLabel* title_;
   QLineEdit* description_;
-  QSpinBox* up_;
-  QSpinBox* down_;
+  NumSpinBox* up_;
+  NumSpinBox* down_;
   bool filling_ = false;
   Field lastField_ = Field::None;
   uint32_t lastScreen_ = 0;

@@ -1,5 +1,9 @@
 #include "app/app_support.h"
 
+#include <QLineEdit>
+
+#include "app/widgets/NumSpinBox.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -84,6 +88,11 @@ void Type(QWidget* widget, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
     QApplication::sendEvent(widget, &release);
   }
+}
+
+void TypeNumber(NumSpinBox* box, const char* digits) {
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box, QString::fromLatin1(digits));
 }
 
 void ShowActive(QWidget* window) {

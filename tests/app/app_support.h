@@ -13,6 +13,10 @@
 #include "app/MainWindow.h"
 #include "support/datafiles_support.h"
 
+namespace pv570 {
+class NumSpinBox;
+}
+
 namespace pv570::test {
 
 // Answers from queues; an empty queue gives the cautious answer (cancel).
@@ -109,6 +113,9 @@ void Click(QWidget* canvas, QPoint p);
 // Types the text into the widget as key presses, any characters (QTest
 // types ASCII only).
 void Type(QWidget* widget, const QString& text);
+// Replaces a number box's text by typing `digits`, as a user selecting the
+// field and typing over it.
+void TypeNumber(NumSpinBox* box, const char* digits);
 // Shows the window and waits until it is active, so its shortcuts work.
 void ShowActive(QWidget* window);
 

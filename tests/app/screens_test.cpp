@@ -11,6 +11,7 @@
 #include "app/ScreenDialogs.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
+#include "app/widgets/NumSpinBox.h"
 #include "core/Messages.h"
 #include "core/text/Gbk.h"
 
@@ -187,8 +188,7 @@ TEST(ScreenPage, TypingShowsInTheListAndIsOneStepPerField) {
 
   Type(page->descriptionEdit(), QStringLiteral("主画面"));
   EXPECT_EQ(RowText(f.w(), 0, 1), QStringLiteral("主画面"));
-  page->upBox()->setValue(7);
-  page->upBox()->setValue(70);
+  TypeNumber(page->upBox(), "70");
   EXPECT_EQ(f.project().screens[0].upScreen, 70);
   EXPECT_EQ(f.w().document().undoStack().count(), steps + 2);
   EXPECT_TRUE(f.w().document().isModified());

@@ -12,6 +12,7 @@
 #include "app/EditorDocument.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
+#include "app/widgets/NumSpinBox.h"
 
 namespace pv570::test {
 namespace {
@@ -47,7 +48,7 @@ TEST(Undo, EveryKindOfStepUndoesToTheSameBytesAndRedoes) {
   f.asker->confirms.push_back(true);
   f.w().CopyScreen();
   Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("说明"));
-  f.w().screenPage()->downBox()->setValue(9);
+  TypeNumber(f.w().screenPage()->downBox(), "9");
   f.asker->confirms.push_back(true);
   f.w().DeleteScreen();
   f.asker->protocols.push_back(2);
