@@ -1,5 +1,7 @@
 #include "core/components/ComponentClassKind.h"
 
+#include <typeinfo>
+
 #include "core/components/ComponentClasses.h"
 
 namespace pv570 {
@@ -7,7 +9,8 @@ namespace pv570 {
 std::optional<ComponentKind> ClassKind(const CBase& c) {
   std::optional<ComponentKind> kind;
   ComponentClasses::ForEach([&]<class C>() {
-    if (!kind && dynamic_cast<const C*>(&c) != nullptr) kind = C::kKind;
+    // The exact class: a class derived from a listed one is none of them.
+    if (!kind && typeid(c) == typeid(C)) kind = C::kKind;
   });
   return kind;
 }
