@@ -59,7 +59,7 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsiz
 QString FromGbk(const std::string& gbk) { return FromUtf8(GbkToUtf8Lossy(gbk)); }
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-struct CommandSpec {
+struct CommandEntry {
   Command command;
   const char* text;
   const char* prompt;  // status prompt "\n" tool tip, or nullptr
@@ -67,7 +67,7 @@ struct CommandSpec {
 };
 
 // Menu texts, status prompts and tool tips of every command.
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {Command::NewProject, "新建工程(&N)", "创建新工程文档\n新建工程(Ctrl+N)", IconName::NewProject},
     {Command::Open, "打开工程(&O)...", "打开一个现有工程文档\n打开工程(Ctrl+O)", IconName::Open},
     {Command::Save, "保存工程(&S)", "保存当前工程文档\n保存工程(Ctrl+S)", IconName::Save},
@@ -158,15 +158,15 @@ QAction* MainWindow::action(Command command) const {
 }
 
 void MainWindow::BuildActions() {
-  for (const CommandSpec& spec : kCommands) {
-    auto* a = new QAction(QString::fromUtf8(spec.text), this);
-    if (spec.prompt) {
-      const QStringList parts = QString::fromUtf8(spec.prompt).split(QLatin1Char('\n'));
+  for (const CommandEntry& entry : kCommands) {
+    auto* a = new QAction(QString::fromUtf8(entry.text), this);
+    if (entry.prompt) {
+      const QStringList parts = QString::fromUtf8(entry.prompt).split(QLatin1Char('\n'));
       a->setStatusTip(parts.value(0));
       a->setToolTip(parts.value(1));
     }
-    if (spec.icon) a->setIcon(CommandIcon(*spec.icon));
-    actions_[spec.command] = a;
+    if (entry.icon) a->setIcon(CommandIcon(*entry.icon));
+    actions_[entry.command] = a;
   }
   action(Command::NewProject)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   action(Command::Open)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -17,23 +17,6 @@
 namespace pv570::test {
 namespace {
 
-// The one QApplication of the test program.
-class QtEnvironment final : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 PathEnvironment TestEnvironment(const std::string& configDir) {
   PathEnvironment env;
   env.getEnv = [configDir](const std::string& name) -> std::optional<std::string> {

@@ -1,4 +1,5 @@
-// One QApplication for the whole test program, made before the first test.
+// One QApplication for each editor test program, made before the first test
+// and linked into every program under tests/app.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,11 +7,11 @@
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
+class QtEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
-    static char name[] = "test_app_dialogs";
+    static char name[] = "pv570-editor-test";
     static char* argv[] = {name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
   }
