@@ -30,6 +30,8 @@
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
 #include "app/ScreenPage.h"
+#include "app/pages/ComponentPage.h"
+#include "app/pages/ComponentPages.h"
 #include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
 #include "core/datafiles/DriverFile.h"
@@ -466,14 +468,30 @@ void MainWindow::UpdateActions() {
 void MainWindow::UpdatePages() {
   const bool open = document_->project().open;
   const bool component = canvas_->componentSelected();
+  const CBase* head = component ? document_->project().CurrentScreen()->components.front().get() : nullptr;
+  ComponentPage* page = head ? PageFor(head->Kind()) : nullptr;
   screenPage_->setVisible(open && !component);
-  componentPage_->setVisible(open && component);
+  for (const auto& [kind, each] : pages_) {
+    if (each && each != page) each->hide();
+  }
+  componentPage_->setVisible(head && !page);
   if (open && !component) screenPage_->Fill();
-  if (component) {
-    const CBase* head = document_->project().CurrentScreen()->components.front().get();
+  if (page) {
+    page->Fill(*head);
+    page->show();
+  } else if (head) {
     componentPage_->setText(QString::fromUtf8(msg::ComponentKindLabel(int(head->Kind()))) +
                             QStringLiteral(": x %1, y %2").arg(head->x).arg(head->y));
   }
+}
+
+ComponentPage* MainWindow::PageFor(ComponentKind kind) {
+  auto [at, made] = pages_.try_emplace(kind, nullptr);
+  if (made) {
+    at->second = MakeComponentPage(kind, *document_, pageArea_);
+    if (at->second) at->second->setGeometry(0, 0, 512, 230);
+  }
+  return at->second;
 }
 
 void MainWindow::SyncScreenList(bool rebuild) {

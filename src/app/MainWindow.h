@@ -28,6 +28,7 @@ class QMenu;
 namespace pv570 {
 
 class CanvasWidget;
+class ComponentPage;
 class EditorDocument;
 class ScreenPage;
 
@@ -82,6 +83,9 @@ class MainWindow final : public QMainWindow {
   CanvasWidget* canvas() const { return canvas_; }
   QTableWidget* screenList() const { return screenList_; }
   ScreenPage* screenPage() const { return screenPage_; }
+  // The page of the kind (made when first asked for); nullptr when the kind
+  // has none.
+  ComponentPage* PageFor(ComponentKind kind);
   QAction* action(Command command) const;
   QLabel* protocolPane() const { return protocolPane_; }
   const Workspace& workspace() const { return workspace_; }
@@ -168,6 +172,7 @@ class MainWindow final : public QMainWindow {
   bool driverForced_ = false;
   ScreenPage* screenPage_ = nullptr;
   QLabel* componentPage_ = nullptr;
+  std::map<ComponentKind, ComponentPage*> pages_;
   QMenu* listMenu_ = nullptr;
   std::vector<std::pair<uint16_t, std::string>> rows_;  // what the list shows
   QStringList recent_;

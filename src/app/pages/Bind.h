@@ -1,0 +1,28 @@
+#pragma once
+// Shows what the forms rules answer on the page's widgets. None of these
+// announce a change: filling a page makes no edits. A field the user is
+// typing into keeps its text while the value it shows is unchanged.
+
+#include "core/forms/FieldState.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace pv570 {
+
+class NumSpinBox;
+
+void Show(NumSpinBox* box, const NumField& field, uint8_t protocolCode);
+void Show(QCheckBox* box, const CheckField& field);
+void Show(QComboBox* box, const ChoiceField& field);
+// A radio group: button ids are the choice numbers.
+void Show(QButtonGroup* group, const ChoiceField& field);
+void Show(QLineEdit* edit, const TextField& field);
+// Shows or hides a control with its label (the label may be nullptr).
+void ShowWithLabel(QWidget* control, QWidget* label, bool shown);
+
+}  // namespace pv570
