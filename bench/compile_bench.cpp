@@ -53,7 +53,7 @@ T& Place(CMainView& screen, int32_t x, int32_t y, std::unique_ptr<T> c) {
 void AddScreen(Project& p, uint16_t number) {
   p.InsertScreen(number, "screen");
   CMainView& s = *p.CurrentScreen();
-  const ProtocolProfile& pr = p.profile;
+  const ProtocolProfile& pr = p.profile();
   std::string title;
   for (int i = 0; i < 6; ++i) title += Hanzi(number * 6 + i);
   Place(s, 0, 0, std::make_unique<CChars>(pr, Point{}, title));

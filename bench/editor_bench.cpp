@@ -58,7 +58,7 @@ std::unique_ptr<MainWindow> WindowWithEveryKind() {
   CMainView& screen = *project->CurrentScreen();
   for (size_t i = 0; i < std::size(kKinds); ++i) {
     const Point at{int(i % 4) * 108, int(i / 4) * 72};
-    screen.AddComponent(CreateComponentAt(kKinds[i], at, project->profile, "\xD6\xD0\xCE\xC4 text"), at);
+    screen.AddComponent(CreateComponentAt(kKinds[i], at, project->profile(), "\xD6\xD0\xCE\xC4 text"), at);
   }
   (void)SaveProjectFile(path, *project);
   window->OpenFile(QString::fromStdString(path));
@@ -96,7 +96,7 @@ void BM_Open1000Screens(benchmark::State& state) {
   for (CMainView& screen : project->screens) {
     for (int i = 0; i < 10; ++i) {
       const Point at{(i % 5) * 80, (i / 5) * 60};
-      screen.AddComponent(CreateComponentAt(kKinds[i % 7], at, project->profile, "text"), at);
+      screen.AddComponent(CreateComponentAt(kKinds[i % 7], at, project->profile(), "text"), at);
     }
   }
   project->currentIndex = 0;

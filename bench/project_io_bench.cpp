@@ -22,7 +22,7 @@ Project MakeLargeProject() {
     CMainView& screen = *p.CurrentScreen();
     for (int i = 0; i < 20; ++i) {
       const ComponentKind kind = kinds[i % 7];
-      auto c = CreateComponentAt(kind, {(i % 5) * 80, (i / 5) * 30}, p.profile, "\xD6\xD0\xCE\xC4 text");
+      auto c = CreateComponentAt(kind, {(i % 5) * 80, (i / 5) * 30}, p.profile(), "\xD6\xD0\xCE\xC4 text");
       screen.AddComponent(std::move(c), {(i % 5) * 80, (i / 5) * 30});
     }
   }

@@ -169,7 +169,7 @@ void CanvasWidget::Place() {
     component = std::move(picture_);
   } else {
     const std::string text = kind == ComponentKind::Text ? Utf8ToGbk("文字串").value_or("") : std::string();
-    component = CreateComponentAt(kind, at, document_.project().profile, text);
+    component = CreateComponentAt(kind, at, document_.project().profile(), text);
   }
   if (!component) return;
   component->id = document_.project().NewId();

@@ -614,7 +614,7 @@ void MainWindow::LoadProject(Project project, const QString& path) {
 }
 
 void MainWindow::ShowProtocol() {
-  const uint8_t code = document_->project().protocolCode;
+  const uint8_t code = document_->project().protocolCode();
   auto driver = LoadDriver(workspace_.dataDir, kDriverFileName, code);
   if (!driver) {
     protocolPane_->setText(QStringLiteral("无协议"));
@@ -785,7 +785,7 @@ void MainWindow::InsertPicture() {
   UpdateActions();
   const QString path = asker_->OpenFileName(this, QString::fromUtf8(msg::kBitmapCaption), QStringLiteral("bmp(*.bmp)"));
   if (path.isEmpty()) return;
-  auto picture = ImportPicture(LocalPath(path), document_->project().profile, Point{0, 0});
+  auto picture = ImportPicture(LocalPath(path), document_->project().profile(), Point{0, 0});
   if (!picture) {
     Inform(QMessageBox::Warning, QString::fromUtf8(msg::kBitmapCaption), picture.error());
     return;
@@ -833,7 +833,7 @@ void MainWindow::PasteComponent() {
   // paste.
   const Json j = Json::parse(bytes.toStdString(), nullptr, /*allow_exceptions=*/false);
   if (!j.is_object() || !j.contains("class") || !j["class"].is_string() || !j.contains("component")) return;
-  std::unique_ptr<CBase> component = CreateComponentByClass(j["class"].get<std::string>(), project.profile);
+  std::unique_ptr<CBase> component = CreateComponentByClass(j["class"].get<std::string>(), project.profile());
   if (!component || !component->FromJson(j["component"])) return;
   component->ClampToCanvas();
   component->id = project.NewId();

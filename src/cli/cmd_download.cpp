@@ -163,11 +163,11 @@ Command DownloadCommand() {
 
     LinkJob job;
     job.image = image->bytes;
-    job.protocolCode = project->protocolCode;
+    job.protocolCode = project->protocolCode();
     job.driver = image->driver;
     job.forceDriver = o->forceDriver;
     const std::string dataDir = startup->dataDir;
-    job.loadHardwareDriver = [dataDir, code = project->protocolCode](int version) {
+    job.loadHardwareDriver = [dataDir, code = project->protocolCode()](int version) {
       return LoadHardwareDriver(dataDir, version, code);
     };
 

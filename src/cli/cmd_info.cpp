@@ -109,9 +109,9 @@ std::string SaverDelay(uint8_t index) {
 void PrintSummary(const std::string& path, const Project& p) {
   const ProjectSettings& s = p.settings;
   std::cout << path << "\n"
-            << "  protocol:        " << int(p.protocolCode) << " " << ProtocolName(p.protocolCode) << "\n"
+            << "  protocol:        " << int(p.protocolCode()) << " " << ProtocolName(p.protocolCode()) << "\n"
             << "  file version:    " << int(s.fileVersion) << "\n"
-            << "  link:            baud " << Choice(BaudRates(p.protocolCode), s.baudIndex) << ", data bits "
+            << "  link:            baud " << Choice(BaudRates(p.protocolCode()), s.baudIndex) << ", data bits "
             << Choice(DataBitsOptions(), s.dataBitsIndex) << ", stop bits " << Choice(StopBitsOptions(), s.stopBitsIndex)
             << ", parity " << Choice(ParityOptions(), s.parityIndex) << ", station " << int(s.plcStation)
             << ", link type " << Choice(LinkTypeOptions(), s.linkType) << ", timeout " << s.timeout << "\n"

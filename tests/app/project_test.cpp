@@ -206,7 +206,7 @@ TEST(Project, PlcChoiceIsAnUndoStep) {
   const auto before = f.Bytes();
   f.asker->protocols.push_back(2);
   f.w().ChoosePlc();
-  EXPECT_EQ(f.project().protocolCode, 2);
+  EXPECT_EQ(f.project().protocolCode(), 2);
   EXPECT_TRUE(f.w().document().isModified());
   f.w().document().undoStack().undo();
   EXPECT_EQ(f.Bytes(), before);

@@ -34,7 +34,7 @@ const GlyphSource& TestGlyphs() {
 }
 
 const ProtocolProfile& TestProfile() {
-  static const ProtocolProfile profile = StartupProject(3).profile;
+  static const ProtocolProfile profile = StartupProject(3).profile();
   return profile;
 }
 

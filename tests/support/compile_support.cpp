@@ -49,7 +49,7 @@ void AddPicture(Project& p, size_t screen, int32_t x, int32_t y, const std::vect
   for (const std::string& row : rows) {
     for (char dot : row) rgb.insert(rgb.end(), 3, dot == '#' ? 255 : 0);
   }
-  auto picture = CUpLoadPic::FromPixels(p.profile, Point{}, width, height, rgb);
+  auto picture = CUpLoadPic::FromPixels(p.profile(), Point{}, width, height, rgb);
   if (!picture) throw std::runtime_error(picture.error());
   (*picture)->x = x;
   (*picture)->y = y;

@@ -33,7 +33,7 @@ Project DemoProject();
 // ones at the head; tests want to write the list in order) at dot (x, y).
 template <typename T, typename... Args>
 T& Add(Project& p, size_t screen, int32_t x, int32_t y, Args&&... args) {
-  auto c = std::make_unique<T>(p.profile, Point{}, std::forward<Args>(args)...);
+  auto c = std::make_unique<T>(p.profile(), Point{}, std::forward<Args>(args)...);
   c->x = x;
   c->y = y;
   T& ref = *c;

@@ -22,7 +22,7 @@ uint8_t IndexIn(int index, size_t count) {
 }  // namespace
 
 bool PlcChoice::Changes(const Project& project) const {
-  return code != project.protocolCode || !(settings == project.settings);
+  return code != project.protocolCode() || !(settings == project.settings);
 }
 
 Edit PlcChoice::ToEdit() const { return ChangeProtocol{code, settings}; }
@@ -36,7 +36,7 @@ PlcForm::PlcForm(std::vector<uint8_t> available, uint8_t position, const Project
 
 PlcForm PlcForm::ForProject(const Project& project, const DriverList& drivers) {
   uint8_t position = drivers.selectedPosition;
-  const auto it = std::find(drivers.available.begin(), drivers.available.end(), project.protocolCode);
+  const auto it = std::find(drivers.available.begin(), drivers.available.end(), project.protocolCode());
   if (it != drivers.available.end()) position = static_cast<uint8_t>(it - drivers.available.begin());
   return PlcForm(drivers.available, position, project.settings);
 }

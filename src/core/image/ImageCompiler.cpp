@@ -40,7 +40,7 @@ class CompileRun {
     if (Status st = ReadGlyphs(); !st) return Error{st.error()};
     Relocate();
     AssignAddresses();
-    auto driver = sources_.Driver(project_.protocolCode);
+    auto driver = sources_.Driver(project_.protocolCode());
     if (!driver) return Error{driver.error()};
     auto header = BuildImageHeader(project_, HeaderInputs(driver->version));
     if (!header) return Error{header.error()};
@@ -97,7 +97,7 @@ class CompileRun {
         }
         DownloadRecord& out = records_[s][i];
         std::vector<FieldRepair> repairs;
-        RecordContext context{project_.profile, flags_, repairs};
+        RecordContext context{project_.profile(), flags_, repairs};
         c.CalcRecordLength(out);
         c.BuildRecord(out, context);
         for (const FieldRepair& r : repairs) {
@@ -115,7 +115,7 @@ class CompileRun {
       if (alarms.texts.size() > CAlarmList::kMaxTexts) return Error{msg::AlarmListTooLong(alarms.texts.size())};
       // Every component is encoded, so the glyphs in front of the Chinese
       // ones are counted: the alarm texts take their final codes at once.
-      if (Status st = alarms.BuildRecords(alarmRecords_, tables_, TextBase(), project_.profile); !st) {
+      if (Status st = alarms.BuildRecords(alarmRecords_, tables_, TextBase(), project_.profile()); !st) {
         return Error{msg::InAlarmList(st.error())};
       }
     }

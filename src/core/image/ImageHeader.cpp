@@ -31,7 +31,7 @@ std::optional<std::string> IndexOutsideList(const char* field, uint8_t index, si
 
 std::optional<std::string> CheckLinkIndexes(const Project& project) {
   const ProjectSettings& s = project.settings;
-  for (auto problem : {IndexOutsideList("baudIndex", s.baudIndex, BaudRates(project.protocolCode).size()),
+  for (auto problem : {IndexOutsideList("baudIndex", s.baudIndex, BaudRates(project.protocolCode()).size()),
                        IndexOutsideList("dataBitsIndex", s.dataBitsIndex, DataBitsOptions().size()),
                        IndexOutsideList("stopBitsIndex", s.stopBitsIndex, StopBitsOptions().size()),
                        IndexOutsideList("parityIndex", s.parityIndex, ParityOptions().size()),
@@ -65,7 +65,7 @@ Result<ImageHeaderResult> BuildImageHeader(const Project& project, const ImageHe
   Put16(h, at::kDataStart, kImageDataAddress);
   Put16(h, at::kAsciiGlyphs, in.asciiGlyphAddress);
   h[at::kPlcStation] = s.plcStation;
-  h[at::kProtocol] = project.protocolCode;
+  h[at::kProtocol] = project.protocolCode();
   h[at::kDriverVersion] = in.driverVersion;
   h[at::kFileVersion] = s.fileVersion;
   Put16(h, at::kScreenCount, static_cast<uint16_t>(project.screens.size()));
@@ -73,11 +73,11 @@ Result<ImageHeaderResult> BuildImageHeader(const Project& project, const ImageHe
   Put16(h, at::kSaverScreen, result.saverScreen);
   h[at::kSaverMinutes] = kSaverDelayMinutes[s.saverTime];
   h[at::kControlStation] = s.controlStation;
-  h[at::kControlType] = AreaTypeCode(project.profile, s.controlArea, AreaList::Register);
+  h[at::kControlType] = AreaTypeCode(project.profile(), s.controlArea, AreaList::Register);
   Put16(h, at::kControlRegister, s.controlRegister);
   h[at::kStatusStride] = s.statusStride;
   h[at::kStatusControl] = s.statusControl;
-  h[at::kBaudCode] = static_cast<uint8_t>(s.baudIndex + project.profile.baudCodeOffset);
+  h[at::kBaudCode] = static_cast<uint8_t>(s.baudIndex + project.profile().baudCodeOffset);
   h[at::kDataBits] = static_cast<uint8_t>(s.dataBitsIndex + 7);
   h[at::kStopBits] = static_cast<uint8_t>(s.stopBitsIndex + 1);
   h[at::kParity] = s.parityIndex;

@@ -7,7 +7,7 @@
 
 namespace pv570 {
 
-Project::Project() : alarms(profile) {}
+Project::Project() : alarms(profile_) {}
 
 CMainView* Project::CurrentScreen() {
   return currentIndex < screens.size() ? &screens[currentIndex] : nullptr;
@@ -74,20 +74,25 @@ bool Project::DeleteCurrentScreen() {
 }
 
 void Project::ApplyProtocolCode(uint8_t code) {
-  protocolCode = code;
-  ApplyProtocol(profile, settings, code);
+  protocolCode_ = code;
+  ApplyProtocol(profile_, settings, code);
+}
+
+void Project::SetProtocolCode(uint8_t code) {
+  protocolCode_ = code;
+  RefreshProfile();
 }
 
 void Project::RefreshProfile() {
   ProjectSettings unchanged = settings;
-  ApplyProtocol(profile, unchanged, protocolCode);
+  ApplyProtocol(profile_, unchanged, protocolCode_);
 }
 
 void Project::ResetAsNew(uint8_t code, const ProjectSettings& link) {
   screens.clear();
   currentIndex = 0;
   open = true;
-  protocolCode = code;
+  protocolCode_ = code;
 
   settings.baudIndex = link.baudIndex;
   settings.dataBitsIndex = link.dataBitsIndex;
@@ -107,7 +112,7 @@ void Project::ResetAsNew(uint8_t code, const ProjectSettings& link) {
   settings.saverTime = 3;
 
   ApplyProtocolCode(code);
-  alarms.Reset(profile);
+  alarms.Reset(profile_);
   InsertScreen(1, std::string());
 }
 

@@ -19,14 +19,16 @@ namespace pv570 {
 inline constexpr int kScreenAbsentBase = -100;
 
 class Project {
+  // Declared first: the alarm list is made from the profile.
+  uint8_t protocolCode_ = 0;
+  ProtocolProfile profile_;
+
  public:
   Project();
   Project(Project&&) noexcept = default;
   Project& operator=(Project&&) noexcept = default;
 
   ProjectSettings settings;
-  uint8_t protocolCode = 0;
-  ProtocolProfile profile;
   std::vector<CMainView> screens;
   uint16_t currentIndex = 0;
   CAlarmList alarms;
@@ -60,9 +62,17 @@ class Project {
   // screen 1. False when there is no current screen.
   bool DeleteCurrentScreen();
 
-  // Rebuilds the profile for the protocol code (may change statusStride,
+  // The protocol the project speaks and what it allows. The profile always
+  // belongs to the code: both change only through the three calls below.
+  uint8_t protocolCode() const { return protocolCode_; }
+  const ProtocolProfile& profile() const { return profile_; }
+
+  // Selects the protocol and rebuilds its profile (may change statusStride,
   // statusControl and controlArea).
   void ApplyProtocolCode(uint8_t code);
+  // Selects the protocol and rebuilds its profile, keeping the settings as
+  // they are (a project read back, the protocol remembered at start-up).
+  void SetProtocolCode(uint8_t code);
   // Rebuilds the profile from the protocol code and the settings it depends
   // on (protocol 21's station) without changing the settings.
   void RefreshProfile();

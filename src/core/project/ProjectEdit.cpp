@@ -129,7 +129,7 @@ class Applier {
   }
 
   Result<Edit> operator()(ChangeProtocol& e) {
-    ChangeProtocol old{p_.protocolCode, p_.settings};
+    ChangeProtocol old{p_.protocolCode(), p_.settings};
     p_.settings = e.settings;
     p_.ApplyProtocolCode(e.code);
     return Edit{std::move(old)};

@@ -62,7 +62,7 @@ void WriteSettings(ArchiveWriter& ar, const Project& p) {
   ar.U8(kProjectFormatVersion);
   ar.U8(s.compatFlag);
   ar.U16(p.currentIndex);
-  ar.U8(p.protocolCode);
+  ar.U8(p.protocolCode());
   ar.U16(s.password);
   ar.U16(s.initialScreen);
   ar.U8(s.controlStation);
@@ -106,8 +106,7 @@ Result<Project> ReadProject(std::span<const uint8_t> bytes, const Project& curre
   if (Status header = CheckProjectHeader(bytes); !header) return Error{header.error()};
   Project p;
   p.settings = current.settings;
-  p.protocolCode = current.protocolCode;
-  p.profile = current.profile;
+  uint8_t code = current.protocolCode();
   p.currentIndex = current.currentIndex;
   p.open = true;
   try {
@@ -115,8 +114,8 @@ Result<Project> ReadProject(std::span<const uint8_t> bytes, const Project& curre
     ar.Skip(6);
     p.settings.fileVersion = ar.U8();
     p.settings.compatFlag = ar.U8();
-    ReadSettings(ar, p.settings, p.currentIndex, p.protocolCode);
-    p.ApplyProtocolCode(p.protocolCode);
+    ReadSettings(ar, p.settings, p.currentIndex, code);
+    p.ApplyProtocolCode(code);
     ar.fileVersion = p.settings.fileVersion;
     ar.Skip(kReservedBytes);
 
@@ -129,7 +128,7 @@ Result<Project> ReadProject(std::span<const uint8_t> bytes, const Project& curre
         throw ArchiveError("object at offset " + std::to_string(at) + " in the screen list is not a screen");
       }
       CMainView screen;
-      screen.Serialize(ar, p.profile);
+      screen.Serialize(ar, p.profile());
       p.screens.push_back(std::move(screen));
     }
     // Bytes after the alarm list are ignored, as they always have been.

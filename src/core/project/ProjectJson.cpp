@@ -36,7 +36,7 @@ Json ProjectToJson(const Project& project) {
   Json j;
   j["format"] = kProjectJsonFormat;
   j["version"] = kProjectJsonVersion;
-  j["protocol"] = project.protocolCode;
+  j["protocol"] = project.protocolCode();
   j["currentScreen"] = project.currentIndex;
   Json settings = Json::object();
   ProjectSettings s = project.settings;
@@ -98,12 +98,11 @@ Result<Project> ProjectFromJson(const Json& j, const Project& current) {
 
   Project p;
   p.settings = current.settings;
-  p.protocolCode = current.protocolCode;
-  p.profile = current.profile;
+  uint8_t code = current.protocolCode();
   p.open = true;
   // The protocol decides the defaults of every field below, so it is never
   // guessed.
-  if (const Json* v = top.Require("protocol")) ReadJsonInt(state, *v, "protocol", p.protocolCode);
+  if (const Json* v = top.Require("protocol")) ReadJsonInt(state, *v, "protocol", code);
   top.Int("currentScreen", p.currentIndex);
   if (const Json* v = top.Take("settings")) {
     JsonObjectIn settings(state, *v, "settings");
@@ -113,8 +112,8 @@ Result<Project> ProjectFromJson(const Json& j, const Project& current) {
   if (!state.ok()) return Error{state.status().error()};
   p.settings.fileVersion = 13;
   p.settings.compatFlag = 1;
-  p.ApplyProtocolCode(p.protocolCode);
-  p.alarms.Reset(p.profile);  // as in a new project, unless the JSON has one
+  p.ApplyProtocolCode(code);
+  p.alarms.Reset(p.profile());  // as in a new project, unless the JSON has one
 
   if (const Json* screens = top.Take("screens")) {
     if (!screens->is_array()) state.Fail(msg::JsonFieldWrongType("screens", msg::kJsonList));
@@ -137,7 +136,7 @@ Result<Project> ProjectFromJson(const Json& j, const Project& current) {
           std::string className;
           if (const Json* name = jc.Require("class")) ReadJsonText(state, *name, jc.PathOf("class"), className);
           if (!state.ok()) break;
-          auto component = CreateComponentByClass(className, p.profile);
+          auto component = CreateComponentByClass(className, p.profile());
           if (!component) {
             state.Fail(msg::JsonUnknownClass(jc.PathOf("class"), className));
             break;

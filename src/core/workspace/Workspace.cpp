@@ -18,11 +18,11 @@ std::string PortFile(const std::string& configDir) {
 
 Project StartupProject(uint8_t protocolCode) {
   Project p;
-  p.protocolCode = protocolCode;
   p.settings.fileVersion = 11;
   p.settings.compatFlag = 1;
   p.settings.controlStation = DefaultControlStation(protocolCode);
   ApplyStartupLinkDefaults(p.settings, protocolCode);
+  p.SetProtocolCode(protocolCode);
   return p;
 }
 

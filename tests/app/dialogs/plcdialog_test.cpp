@@ -131,8 +131,8 @@ TEST_F(PlcDialogTest, OkGivesTheEditAndRemembersThePosition) {
 
   ASSERT_TRUE(r->choice.Changes(project));
   ASSERT_TRUE(ApplyEdit(project, r->ToEdit()).ok());
-  EXPECT_EQ(project.protocolCode, 21);
-  EXPECT_EQ(project.profile.stationMin, 85);
+  EXPECT_EQ(project.protocolCode(), 21);
+  EXPECT_EQ(project.profile().stationMin, 85);
 }
 
 TEST_F(PlcDialogTest, CancelLeavesEverythingAsItWas) {

@@ -188,12 +188,12 @@ TEST(PlcForm, ConfirmBecomesOneEditWithAnExactInverse) {
   const ProjectSettings before = project.settings;
   auto inverse = ApplyEdit(project, choice->ToEdit());
   ASSERT_TRUE(inverse.ok()) << inverse.error();
-  EXPECT_EQ(project.protocolCode, 21);
+  EXPECT_EQ(project.protocolCode(), 21);
   EXPECT_EQ(project.settings.plcStation, 85);
-  EXPECT_EQ(project.profile.stationMin, 85);
-  EXPECT_EQ(project.profile.stationMax, 85);
+  EXPECT_EQ(project.profile().stationMin, 85);
+  EXPECT_EQ(project.profile().stationMax, 85);
   ASSERT_TRUE(ApplyEdit(project, std::move(*inverse)).ok());
-  EXPECT_EQ(project.protocolCode, 6);
+  EXPECT_EQ(project.protocolCode(), 6);
   EXPECT_EQ(project.settings, before);
 }
 
@@ -214,9 +214,9 @@ TEST(PlcForm, OpensOnTheProjectsProtocolElseOnTheRememberedPosition) {
   drivers.available = {3, 14, 21};
   drivers.selectedPosition = 2;
   Project project;
-  project.protocolCode = 14;
+  project.SetProtocolCode(14);
   EXPECT_EQ(PlcForm::ForProject(project, drivers).code(), 14);
-  project.protocolCode = 6;
+  project.SetProtocolCode(6);
   EXPECT_EQ(PlcForm::ForProject(project, drivers).code(), 21);
 }
 

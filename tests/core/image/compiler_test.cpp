@@ -599,12 +599,12 @@ TEST(ImageCompiler, MissingDataFilesAreNamed) {
   EXPECT_EQ(image.error(), msg::FileMissing(data.File("NorvaleP1.dat")));
 
   copy("NorvaleP1.dat");
-  p.protocolCode = 41;  // the placeholder file has no driver for it
+  p.SetProtocolCode(41);  // the placeholder file has no driver for it
   image = CompileImage(p, sources);
   ASSERT_FALSE(image.ok());
   EXPECT_EQ(image.error(), msg::kProtocolMissing);
 
-  p.protocolCode = 3;
+  p.SetProtocolCode(3);
   image = CompileImage(p, sources);
   ASSERT_TRUE(image.ok()) << image.error();
   EXPECT_EQ(image->driver.version, 1);

@@ -247,7 +247,7 @@ TEST(OldProjectImport, HeaderReadsBackAsVersionOneSettings) {
   auto p = ReadProject(*converted, current);
   ASSERT_TRUE(p.ok()) << p.error();
   EXPECT_EQ(p->settings.fileVersion, 1);
-  EXPECT_EQ(p->protocolCode, 5);
+  EXPECT_EQ(p->protocolCode(), 5);
   EXPECT_EQ(p->currentIndex, 0);
   EXPECT_EQ(p->settings.password, 4321);
   EXPECT_EQ(p->settings.initialScreen, 7);

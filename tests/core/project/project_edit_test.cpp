@@ -35,7 +35,7 @@ std::unique_ptr<CBase> ChangedCopy(const CBase& c) {
 
 CMainView NewScreen(uint16_t number, const Project& p) {
   CMainView s(number, "new");
-  s.components.push_back(CreateComponentAt(ComponentKind::Register, {18, 36}, p.profile));
+  s.components.push_back(CreateComponentAt(ComponentKind::Register, {18, 36}, p.profile()));
   return s;
 }
 
@@ -48,13 +48,13 @@ const std::vector<EditCase>& Cases() {
   static const std::vector<EditCase> cases = {
       {"insert at the head",
        [](const Project& p) {
-         return InsertComponent{ScreenAt(p, 0).id, 0, CreateComponentAt(ComponentKind::Light, {0, 0}, p.profile)};
+         return InsertComponent{ScreenAt(p, 0).id, 0, CreateComponentAt(ComponentKind::Light, {0, 0}, p.profile())};
        }},
       {"insert at the end",
        [](const Project& p) {
          const CMainView& s = ScreenAt(p, 0);
          return InsertComponent{s.id, s.components.size(),
-                                CreateComponentAt(ComponentKind::Text, {9, 9}, p.profile, "AB")};
+                                CreateComponentAt(ComponentKind::Text, {9, 9}, p.profile(), "AB")};
        }},
       {"take out from the middle",
        [](const Project& p) {
@@ -168,7 +168,7 @@ TEST(ProjectEdit, RefusalsChangeNothing) {
   refusals.push_back({"no such component", TakeOutComponent{screen, 999999}, msg::kDeleteComponentListError});
   refusals.push_back({"no such screen", RemoveScreen{999999}, msg::kDeleteScreenListError});
   refusals.push_back({"position past the end",
-                      InsertComponent{screen, count + 1, CreateComponentAt(ComponentKind::Light, {}, p.profile)},
+                      InsertComponent{screen, count + 1, CreateComponentAt(ComponentKind::Light, {}, p.profile())},
                       msg::EditPositionError(count + 1, count)});
   refusals.push_back({"screen number taken", InsertScreen{CMainView(p.screens[1].number, ""), std::nullopt},
                       msg::ScreenExists(p.screens[1].number)});

@@ -128,7 +128,7 @@ TEST(ProjectFile, ReadsEachVersionOfTheHeader) {
     ASSERT_TRUE(p.ok()) << c.what << ": " << p.error();
     const ProjectSettings& s = p->settings;
     EXPECT_EQ(s.fileVersion, c.version) << c.what;
-    EXPECT_EQ(p->protocolCode, 4) << c.what;
+    EXPECT_EQ(p->protocolCode(), 4) << c.what;
     EXPECT_EQ(s.password, 1234) << c.what;
     EXPECT_EQ(s.controlRegister, 0x0102) << c.what;
     // Bits 3..7 of the status byte are kept as read.
@@ -154,7 +154,7 @@ TEST(ProjectFile, VersionWithoutHeaderKeepsEverySetting) {
   EXPECT_EQ(p->settings.fileVersion, 5);
   EXPECT_EQ(p->settings.password, 42);
   EXPECT_EQ(p->settings.timeout, 321);
-  EXPECT_EQ(p->protocolCode, 3);
+  EXPECT_EQ(p->protocolCode(), 3);
   ASSERT_EQ(p->screens.size(), 1u);
 
   // Saved again it is a version-13 file with the full header.
@@ -201,7 +201,7 @@ TEST(ProjectFile, DescriptionLengthForms) {
 TEST(ProjectFile, TagsOfTwoScreensWithRepeatedClasses) {
   Project p = NewModbusProject();
   p.InsertScreen(2, "");
-  auto text = [&](const char* s) { return std::make_unique<CChars>(p.profile, Point{0, 0}, s); };
+  auto text = [&](const char* s) { return std::make_unique<CChars>(p.profile(), Point{0, 0}, s); };
   p.screens[0].AddComponent(text("a"), {0, 0});
   p.screens[0].AddComponent(text("b"), {0, 40});
   p.screens[1].AddComponent(text("c"), {0, 0});
@@ -237,7 +237,7 @@ Project RichProject() {
                                  ComponentKind::DynamicText};
   int y = 0;
   for (ComponentKind k : kinds) {
-    p.screens[0].AddComponent(CreateComponentAt(k, {0, y}, p.profile, "T\xD6\xD0"), {0, y});
+    p.screens[0].AddComponent(CreateComponentAt(k, {0, y}, p.profile(), "T\xD6\xD0"), {0, y});
     y += 9;
   }
   p.alarms.texts = {"alarm", "\xB1\xA8\xBE\xAF"};
@@ -283,7 +283,7 @@ TEST(ProjectFile, FarPositionsLoadAndKeepTheirValue) {
   Project p = NewModbusProject();
   for (int32_t far : {INT32_MAX, INT32_MIN}) {
     for (auto kind : {ComponentKind::Text, ComponentKind::Register, ComponentKind::FunctionKey, ComponentKind::Bar}) {
-      auto c = CreateComponentAt(kind, {0, 0}, p.profile, "AB");
+      auto c = CreateComponentAt(kind, {0, 0}, p.profile(), "AB");
       c->x = far;
       c->y = far;
       p.screens[0].components.push_back(std::move(c));

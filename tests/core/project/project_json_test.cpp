@@ -27,13 +27,13 @@ Project FullProject() {
                                  ComponentKind::DynamicText};
   int y = 0;
   for (ComponentKind k : kinds) {
-    p.screens[0].AddComponent(CreateComponentAt(k, {9 * y, y}, p.profile, "T\xD6\xD0"), {9 * y, y});
+    p.screens[0].AddComponent(CreateComponentAt(k, {9 * y, y}, p.profile(), "T\xD6\xD0"), {9 * y, y});
     y += 9;
   }
   std::vector<uint8_t> rgb(10 * 12 * 3, 0);
   for (int i = 0; i < 10 * 12; i += 3) rgb[static_cast<size_t>(i) * 3] = rgb[static_cast<size_t>(i) * 3 + 1] =
       rgb[static_cast<size_t>(i) * 3 + 2] = 255;
-  auto pic = CUpLoadPic::FromPixels(p.profile, {90, 45}, 10, 12, rgb);
+  auto pic = CUpLoadPic::FromPixels(p.profile(), {90, 45}, 10, 12, rgb);
   EXPECT_TRUE(pic.ok());
   p.screens[1].AddComponent(std::move(pic).value(), {90, 45});
   p.alarms.texts = {"alarm 1", "\xB1\xA8\xBE\xAF", ""};

@@ -19,7 +19,7 @@ Project WithScreens(std::initializer_list<uint16_t> numbers) {
 }
 
 void AddText(Project& p, size_t screen, const char* text) {
-  p.screens[screen].AddComponent(std::make_unique<CChars>(p.profile, Point{0, 0}, text), {0, 0});
+  p.screens[screen].AddComponent(std::make_unique<CChars>(p.profile(), Point{0, 0}, text), {0, 0});
 }
 
 TEST(Screens, InsertKeepsTheListOrderedAndMakesTheNewScreenCurrent) {
@@ -130,8 +130,8 @@ TEST(Screens, Delete) {
 TEST(Screens, ComponentListOperations) {
   Project p = WithScreens({1});
   CMainView& s = p.screens[0];
-  s.AddComponent(std::make_unique<CChars>(p.profile, Point{0, 0}, "AAAA"), {0, 0});
-  s.AddComponent(std::make_unique<CChars>(p.profile, Point{0, 0}, "BB"), {0, 72});
+  s.AddComponent(std::make_unique<CChars>(p.profile(), Point{0, 0}, "AAAA"), {0, 0});
+  s.AddComponent(std::make_unique<CChars>(p.profile(), Point{0, 0}, "BB"), {0, 72});
   // Head is the last added; a click on the first text brings it to the head.
   EXPECT_EQ(static_cast<CChars&>(*s.Head()).text, "BB");
   EXPECT_TRUE(s.SelectAt({10, 10}));
