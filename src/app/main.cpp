@@ -1,16 +1,26 @@
-// pv570-editor [PROJECT] [--data-dir DIR]: the screen editor.
+// pv570-editor [PROJECT] [--data-dir DIR] [--version]: the screen editor.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "core/workspace/Workspace.h"
 
 int main(int argc, char** argv) {
+  // The version needs no window system: answered before one is opened, so
+  // it works on a machine without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("pv570-editor %s\n", PV570_VERSION);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(PV570_VERSION));
   QApplication::setApplicationName(QStringLiteral("PV570"));
   QApplication::setApplicationDisplayName(QStringLiteral("PV570"));
 

@@ -16,8 +16,6 @@ namespace pv570 {
 
 namespace {
 
-constexpr int kFirstVersionWithSettable = 13;
-
 // The download record: 12 fixed bytes, then 4 per used row.
 constexpr size_t kRowsStart = 12;
 constexpr size_t kRowBytes = 4;

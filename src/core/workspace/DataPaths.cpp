@@ -58,6 +58,10 @@ std::string ResolveDataDir(const std::optional<std::string>& commandLineDir, con
     fs::path beside = fs::path(env.executableDir) / "data";
     std::error_code ec;
     if (fs::is_directory(beside, ec)) return beside.string();
+    // An installation moved as a whole (another prefix, a package unpacked
+    // anywhere) finds its data relative to its own bin/ folder.
+    fs::path installed = fs::path(env.executableDir).parent_path() / "share" / "pv570";
+    if (fs::is_directory(installed, ec)) return installed.string();
   }
   return env.installDataDir;
 }

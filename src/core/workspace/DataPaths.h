@@ -31,7 +31,9 @@ PathEnvironment SystemPathEnvironment();
 //  1. the --data-dir value, when one was given;
 //  2. $PV570_DATA_DIR;
 //  3. data/ beside the executable, when that folder exists (the build tree);
-//  4. <prefix>/share/pv570.
+//  4. share/pv570 beside the executable's bin/ folder (an installation,
+//     wherever its prefix now is);
+//  5. the <prefix>/share/pv570 the program was built for.
 // The folder is not checked: a missing data file is reported with its path
 // when it is opened.
 std::string ResolveDataDir(const std::optional<std::string>& commandLineDir, const PathEnvironment& env);

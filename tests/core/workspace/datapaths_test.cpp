@@ -30,6 +30,9 @@ TEST(DataDir, FirstRuleThatAppliesWins) {
   TempDir build;  // a build tree: bin/ with data/ beside the executable
   std::filesystem::create_directories(build.File("bin/data"));
   TempDir bare;   // an installed executable: no data/ beside it
+  TempDir prefix;  // an installation under another prefix: bin/ and share/pv570/
+  std::filesystem::create_directories(prefix.File("bin"));
+  std::filesystem::create_directories(prefix.File("share/pv570"));
   const std::string withData = build.File("bin");
 
   struct Case {
@@ -45,6 +48,8 @@ TEST(DataDir, FirstRuleThatAppliesWins) {
       {"empty variable is unset", std::nullopt, {{"PV570_DATA_DIR", ""}}, withData, withData + "/data"},
       {"data beside the executable", std::nullopt, {}, withData, withData + "/data"},
       {"installed: no data beside", std::nullopt, {}, bare.path(), "/usr/local/share/pv570"},
+      {"installed elsewhere: share/pv570 beside bin", std::nullopt, {}, prefix.File("bin"),
+       prefix.File("share/pv570")},
       {"executable unknown", std::nullopt, {}, "", "/usr/local/share/pv570"},
   };
   for (const Case& c : cases) {
