@@ -30,6 +30,7 @@
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
 #include "app/ScreenPage.h"
+#include "app/ImageGaugePane.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/ComponentPages.h"
 #include "core/Messages.h"
@@ -355,6 +356,8 @@ void MainWindow::BuildStatusBar() {
   protocolPane_->setFixedWidth(150);
   protocolPane_->setAccessibleName(QStringLiteral("协议"));
   bar->addPermanentWidget(protocolPane_);
+  gaugePane_ = new ImageGaugePane(workspace_.dataDir, document_->project(), bar);
+  bar->addPermanentWidget(gaugePane_);
   // No lock-key panes: an X11 or Wayland client cannot read the state of
   // Caps, Num and Scroll Lock portably, and a pane that may be wrong is
   // worse than none.
@@ -420,6 +423,7 @@ void MainWindow::OnDocumentChanged() {
   UpdateActions();
   UpdatePages();
   UpdateCaption();
+  gaugePane_->Schedule();
 }
 
 void MainWindow::UpdateCaption() {

@@ -29,6 +29,7 @@ namespace pv570 {
 
 class CanvasWidget;
 class ComponentPage;
+class ImageGaugePane;
 class EditorDocument;
 class ScreenPage;
 
@@ -88,6 +89,7 @@ class MainWindow final : public QMainWindow {
   ComponentPage* PageFor(ComponentKind kind);
   QAction* action(Command command) const;
   QLabel* protocolPane() const { return protocolPane_; }
+  ImageGaugePane* gaugePane() const { return gaugePane_; }
   const Workspace& workspace() const { return workspace_; }
   QStringList recentFiles() const { return recent_; }
 
@@ -166,6 +168,7 @@ class MainWindow final : public QMainWindow {
   QAction* recentSeparator_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* protocolPane_ = nullptr;
+  ImageGaugePane* gaugePane_ = nullptr;
   QTableWidget* screenList_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   QGroupBox* pageArea_ = nullptr;

@@ -135,6 +135,19 @@ inline constexpr const char* kCopySameScreen = "复制画面号和当前画面�
 // Download.
 inline constexpr const char* kDownloadCaption = "下载画面数据";
 inline constexpr const char* kImageTooLarge = "画面数据容量超过上限！";
+// The image gauge of the editor's status bar.
+inline constexpr const char* kGaugeTooLarge = "画面数据超过上限!";
+inline constexpr const char* kGaugeRefused = "画面数据无法编译";
+inline std::string GaugeText(size_t image, size_t capacity, size_t driver) {
+  return "画面 " + std::to_string(image) + "/" + std::to_string(capacity) + " 字节 (" +
+         std::to_string(image * 100 / capacity) + "%)  驱动 " + std::to_string(driver) + " 字节";
+}
+inline std::string GaugeDetail(size_t image, size_t capacity, size_t driver) {
+  const size_t tenths = image * 1000 / capacity;
+  return "画面数据共" + std::to_string(image) + "字节, 占面板容量" + std::to_string(capacity) + "字节的" +
+         std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%; 驱动程序" + std::to_string(driver) +
+         "字节";
+}
 inline constexpr const char* kLimitWarning = "寄存器原始数据上下限输入有误，取消下载吗?";
 // The command line's side of that question.
 inline constexpr const char* kRepairsHeading = "以下数值按修正后的值写入画面数据(工程文件不变):";

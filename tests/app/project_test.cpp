@@ -1,10 +1,12 @@
 // New, open, save and save as; the save prompt; recent files.
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
+#include "app/ImageGaugePane.h"
 #include "app/app_support.h"
 #include "core/Messages.h"
 #include "core/project/ProjectFile.h"
@@ -211,6 +213,19 @@ TEST(Project, PlcChoiceIsAnUndoStep) {
   f.w().document().undoStack().undo();
   EXPECT_EQ(f.Bytes(), before);
   EXPECT_FALSE(f.w().document().isModified());
+}
+
+TEST(Project, StatusBarGaugeFollowsTheImageAfterEdits) {
+  EditorFixture f;
+  f.NewProject();
+  f.w().gaugePane()->Measure();
+  const size_t empty = f.w().gaugePane()->gauge().imageBytes;
+  EXPECT_GT(empty, 0u);
+  EXPECT_TRUE(f.w().gaugePane()->text().startsWith(QStringLiteral("画面 %1/32767").arg(empty)));
+  AddContent(f);
+  // The figure comes once the edits pause, without anyone asking for it.
+  QTRY_VERIFY_WITH_TIMEOUT(f.w().gaugePane()->gauge().imageBytes > empty, 2000);
+  EXPECT_EQ(f.w().gaugePane()->gauge().level, ImageGauge::Level::Fine);
 }
 
 }  // namespace
