@@ -187,6 +187,8 @@ void MainWindow::BuildActions() {
   connect(action(Command::SaveAs), &QAction::triggered, this, &MainWindow::SaveAs);
   connect(action(Command::PlcSelection), &QAction::triggered, this, &MainWindow::ChoosePlc);
   connect(action(Command::ComPort), &QAction::triggered, this, &MainWindow::ChoosePort);
+  connect(action(Command::PanelSettings), &QAction::triggered, this, &MainWindow::EditPanelSettings);
+  connect(action(Command::AlarmList), &QAction::triggered, this, &MainWindow::EditAlarmList);
   connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
   connect(action(Command::Undo), &QAction::triggered, &document_->undoStack(), &QUndoStack::undo);
   connect(action(Command::Redo), &QAction::triggered, &document_->undoStack(), &QUndoStack::redo);
@@ -441,6 +443,8 @@ void MainWindow::UpdateActions() {
                     Command::Save, Command::SaveAs}) {
     action(c)->setEnabled(open);
   }
+  action(Command::PanelSettings)->setEnabled(open);
+  action(Command::AlarmList)->setEnabled(open && project.profile.alarmListEnabled);
   action(Command::DeleteComponent)->setEnabled(selected);
   action(Command::Cut)->setEnabled(selected);
   action(Command::Copy)->setEnabled(selected);
@@ -454,8 +458,7 @@ void MainWindow::UpdateActions() {
   action(Command::Undo)->setText(undoText.isEmpty() ? QStringLiteral("撤销(&U)") : QStringLiteral("撤销 %1(&U)").arg(undoText));
   action(Command::Redo)->setText(redoText.isEmpty() ? QStringLiteral("重做(&R)") : QStringLiteral("重做 %1(&R)").arg(redoText));
   // Commands whose dialogs this window does not have yet stay disabled.
-  for (Command c : {Command::Download, Command::ImportOld, Command::PanelSettings,
-                    Command::AlarmList, Command::ScreenProperties}) {
+  for (Command c : {Command::Download, Command::ImportOld, Command::ScreenProperties}) {
     action(c)->setEnabled(false);
   }
   const auto inserting = canvas_->insertKind();
@@ -760,6 +763,22 @@ void MainWindow::ChoosePort() {
   if (auto device = asker_->ChoosePort(this, workspace_)) {
     statusBar()->showMessage(QString::fromStdString(*device), 3000);
   }
+}
+
+void MainWindow::EditPanelSettings() {
+  const Project& project = document_->project();
+  if (!project.open) return;
+  // OK marks the project modified even when nothing was changed.
+  if (auto settings = asker_->EditPanelSettings(this, project)) {
+    document_->Apply(ChangeSettings{*settings}, QStringLiteral("设置KT630B"));
+  }
+}
+
+void MainWindow::EditAlarmList() {
+  const Project& project = document_->project();
+  if (!project.open || !project.profile.alarmListEnabled) return;
+  CAlarmList after = asker_->EditAlarmList(this, project);
+  if (!(after == project.alarms)) document_->Apply(ReplaceAlarmList{std::move(after)}, QStringLiteral("报警列表"));
 }
 
 // Components.
