@@ -144,6 +144,9 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
 
   connect(document_.get(), &EditorDocument::changed, this, &MainWindow::OnDocumentChanged);
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateCaption);
+  // A step is done before the stack holds it, so the change it announces
+  // comes too early for the undo and redo commands.
+  connect(&document_->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::UpdateActions);
   SyncScreenList(true);
   UpdateCaption();

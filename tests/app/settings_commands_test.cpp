@@ -94,6 +94,7 @@ TEST(PanelSettingsCommand, OkIsOneUndoStepAndCancelChangesNothing) {
   EXPECT_TRUE(f.w().document().isModified());
   EXPECT_EQ(f.w().document().undoStack().count(), 1);
 
+  ASSERT_TRUE(f.w().action(Command::Undo)->isEnabled());
   f.w().action(Command::Undo)->trigger();
   EXPECT_EQ(f.project().settings, before);
   EXPECT_FALSE(f.w().document().isModified());
@@ -139,6 +140,7 @@ TEST_F(AlarmListCommand, OkIsOneUndoStep) {
   EXPECT_EQ(f.project().alarms.texts, (std::vector<std::string>{"az", "b", "new"}));
   EXPECT_EQ(undo().count(), 1);
   EXPECT_TRUE(f.w().document().isModified());
+  ASSERT_TRUE(f.w().action(Command::Undo)->isEnabled());
   f.w().action(Command::Undo)->trigger();
   EXPECT_EQ(f.project().alarms, before);
   EXPECT_FALSE(f.w().document().isModified());

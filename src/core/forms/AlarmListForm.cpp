@@ -63,7 +63,7 @@ size_t Utf8Length(unsigned char lead) {
 }  // namespace
 
 AlarmListForm::AlarmListForm(const ProtocolProfile& profile, const CAlarmList& alarms)
-    : profile_(profile), working_(alarms), backupTexts_(alarms.texts) {
+    : profile_(profile), working_(alarms), original_(alarms) {
   if (!profile_.alarmAreas.empty()) {
     working_.areaIndex = std::min<uint8_t>(working_.areaIndex, uint8_t(profile_.alarmAreas.size() - 1));
   }
@@ -114,23 +114,41 @@ NumField AlarmListForm::Offset() const {
   return f;
 }
 
-void AlarmListForm::SetStation(int64_t typed) { working_.station = uint8_t(Bounded(Station(), typed)); }
+void AlarmListForm::Entered(uint8_t before, uint8_t after) { startCoilEntered_ = startCoilEntered_ || before != after; }
 
-void AlarmListForm::SetAddress(int64_t typed) { working_.address = uint16_t(Bounded(Address(), typed)); }
+void AlarmListForm::SetStation(int64_t typed) {
+  const uint8_t before = working_.station;
+  working_.station = uint8_t(Bounded(Station(), typed));
+  Entered(before, working_.station);
+}
+
+void AlarmListForm::SetAddress(int64_t typed) {
+  const uint16_t before = working_.address;
+  working_.address = uint16_t(Bounded(Address(), typed));
+  startCoilEntered_ = startCoilEntered_ || before != working_.address;
+}
 
 void AlarmListForm::ChooseArea(int index) {
   if (profile_.alarmAreas.empty()) return;
+  const uint8_t before = working_.areaIndex;
   working_.areaIndex = uint8_t(std::clamp(index, 0, int(profile_.alarmAreas.size()) - 1));
+  Entered(before, working_.areaIndex);
   // The new area's word may have fewer bits, and its fields other ranges.
   working_.bitOffset = uint8_t(Offset().value);
   working_.subAddress = uint8_t(SubAddress().value);
   Trim();
 }
 
-void AlarmListForm::SetSubAddress(int64_t typed) { working_.subAddress = uint8_t(Bounded(SubAddress(), typed)); }
+void AlarmListForm::SetSubAddress(int64_t typed) {
+  const uint8_t before = working_.subAddress;
+  working_.subAddress = uint8_t(Bounded(SubAddress(), typed));
+  Entered(before, working_.subAddress);
+}
 
 void AlarmListForm::SetOffset(int64_t typed) {
+  const uint8_t before = working_.bitOffset;
   working_.bitOffset = uint8_t(Bounded(Offset(), typed));
+  Entered(before, working_.bitOffset);
   Trim();
 }
 
@@ -268,8 +286,9 @@ CAlarmList AlarmListForm::Confirmed() const {
 }
 
 CAlarmList AlarmListForm::Cancelled() const {
+  if (!startCoilEntered_) return original_;
   CAlarmList list = working_;
-  list.texts = backupTexts_;
+  list.texts = original_.texts;
   return list;
 }
 

@@ -82,17 +82,22 @@ class AlarmListForm {
   const CAlarmList& working() const { return working_; }
   // OK: the list with its empty texts at the end removed.
   CAlarmList Confirmed() const;
-  // Cancel: the texts as they were opened, the start coil as entered.
+  // Cancel: the texts as they were opened, the start coil as entered (the
+  // list as it was opened when no start coil field was changed, though the
+  // fields may show a value brought into range).
   CAlarmList Cancelled() const;
 
  private:
   int areaBytes() const;
   std::string_view areaName() const;
   void Trim();
+  // Notes a start coil field changed by the user.
+  void Entered(uint8_t before, uint8_t after);
 
   ProtocolProfile profile_;
   CAlarmList working_;
-  std::vector<std::string> backupTexts_;
+  CAlarmList original_;
+  bool startCoilEntered_ = false;
   std::optional<int> editRow_;
 };
 
