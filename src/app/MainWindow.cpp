@@ -155,7 +155,11 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   UpdateRecentMenu();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The history announces its clearing as it goes, when the window's
+  // actions are already gone.
+  document_->undoStack().disconnect(this);
+}
 
 QAction* MainWindow::action(Command command) const {
   auto it = actions_.find(command);
