@@ -67,6 +67,7 @@ AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmLis
   startRow->addSpacing(8);
   startRow->addWidget(Caption("地址:", address_));
   startRow->addWidget(address_);
+  startRow->addSpacing(-2);
   startRow->addWidget(subAddress_);
   startRow->addSpacing(8);
   offsetLabel_ = Caption("偏移:", offset_);
@@ -95,9 +96,10 @@ AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmLis
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grid_->setFixedSize(grid_->columnWidth(0) + fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30 +
-                          grid_->verticalScrollBar()->sizeHint().width() + 4,
-                      grid_->horizontalHeader()->sizeHint().height() + kShownRows * rowHeight + 4);
+  // The text column takes the width the start coil fields leave; the
+  // height shows kShownRows rows.
+  grid_->setMinimumWidth(grid_->columnWidth(0) + fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30);
+  grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() + kShownRows * rowHeight + 4);
 
   editor_ = new QLineEdit(grid_->viewport());
   editor_->setAccessibleName(QStringLiteral("报警内容"));
@@ -112,7 +114,7 @@ AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmLis
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(start);
-  layout->addWidget(grid_, 0, Qt::AlignHCenter);
+  layout->addWidget(grid_);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 

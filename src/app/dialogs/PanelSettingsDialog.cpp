@@ -75,8 +75,8 @@ PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const P
   panelGrid->addWidget(password_, 1, 1);
   panelGrid->addWidget(Caption("屏幕保护:", saverTime_), 2, 0);
   panelGrid->addWidget(saverTime_, 2, 1);
-  panelGrid->addWidget(backlightOff, 3, 1);
-  panelGrid->addWidget(showScreen, 4, 0, Qt::AlignRight);
+  panelGrid->addWidget(backlightOff, 3, 0, 1, 2);
+  panelGrid->addWidget(showScreen, 4, 0);
   panelGrid->addWidget(saverScreen_, 4, 1);
   panelGrid->setRowStretch(5, 1);
 
