@@ -149,10 +149,11 @@ TEST(AlarmListDialog, EscapeBringsBackTheTextsAndKeepsTheStartCoil) {
   const ProtocolProfile profile = Profile(3);
   AlarmListDialog dialog(profile, List(profile, {"a", "b"}));
   dialog.show();
+  TypeOver(Control<NumSpinBox>(dialog, "局号:"), "9");
   ClickCell(dialog.grid(), 1, 1);
   QTest::keyClicks(dialog.editor(), QStringLiteral("c"));
-  TypeOver(Control<NumSpinBox>(dialog, "局号:"), "9");
-  QTest::keyClick(Control<NumSpinBox>(dialog, "局号:"), Qt::Key_Escape);
+  QTest::keyClick(dialog.editor(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
   ASSERT_TRUE(dialog.outcome());
   EXPECT_EQ(dialog.outcome()->texts, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(dialog.outcome()->station, 9);
