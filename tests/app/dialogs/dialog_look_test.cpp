@@ -88,5 +88,18 @@ TEST(DialogLook, AlarmListWithTextsAndTheEditBox) {
   Keep(dialog, "alarm-list-dialog");
 }
 
+TEST(DialogLook, AlarmListWithEveryStartCoilField) {
+  ProtocolProfile profile;
+  ProjectSettings settings;
+  ApplyProtocol(profile, settings, 1);
+  CAlarmList alarms(profile);
+  alarms.areaIndex = 1;
+  alarms.address = 0x1A;
+  alarms.bitOffset = 4;
+  alarms.texts.assign(12, "Alarm");
+  AlarmListDialog dialog(profile, alarms);
+  Keep(dialog, "alarm-list-dialog-protocol-1");
+}
+
 }  // namespace
 }  // namespace pv570::test
