@@ -47,6 +47,12 @@ class Asker {
                                                       const std::function<bool(uint16_t)>& exists) = 0;
   // The copy-screen dialog: the target number, or nullopt when cancelled.
   virtual std::optional<uint16_t> AskCopyTarget(QWidget* parent, uint16_t current) = 0;
+  // The panel settings dialog on the project's settings: the settings OK
+  // gives, or nullopt when cancelled.
+  virtual std::optional<ProjectSettings> EditPanelSettings(QWidget* parent, const Project& project) = 0;
+  // The alarm list editor on the project's list: the list the project holds
+  // afterwards (Cancel brings back the texts, not the start coil).
+  virtual CAlarmList EditAlarmList(QWidget* parent, const Project& project) = 0;
 };
 
 // The real boxes and dialogs.
@@ -63,6 +69,8 @@ class QtAsker final : public Asker {
   std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,
                                               const std::function<bool(uint16_t)>& exists) override;
   std::optional<uint16_t> AskCopyTarget(QWidget* parent, uint16_t current) override;
+  std::optional<ProjectSettings> EditPanelSettings(QWidget* parent, const Project& project) override;
+  CAlarmList EditAlarmList(QWidget* parent, const Project& project) override;
 };
 
 }  // namespace pv570

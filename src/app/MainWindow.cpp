@@ -145,6 +145,9 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
 
   connect(document_.get(), &EditorDocument::changed, this, &MainWindow::OnDocumentChanged);
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateCaption);
+  // A step is done before the stack holds it, so the change it announces
+  // comes too early for the undo and redo commands.
+  connect(&document_->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::UpdateActions);
   SyncScreenList(true);
   UpdateCaption();
@@ -153,7 +156,11 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   UpdateRecentMenu();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The history announces its clearing as it goes, when the window's
+  // actions are already gone.
+  document_->undoStack().disconnect(this);
+}
 
 QAction* MainWindow::action(Command command) const {
   auto it = actions_.find(command);
@@ -188,6 +195,8 @@ void MainWindow::BuildActions() {
   connect(action(Command::SaveAs), &QAction::triggered, this, &MainWindow::SaveAs);
   connect(action(Command::PlcSelection), &QAction::triggered, this, &MainWindow::ChoosePlc);
   connect(action(Command::ComPort), &QAction::triggered, this, &MainWindow::ChoosePort);
+  connect(action(Command::PanelSettings), &QAction::triggered, this, &MainWindow::EditPanelSettings);
+  connect(action(Command::AlarmList), &QAction::triggered, this, &MainWindow::EditAlarmList);
   connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
   connect(action(Command::Undo), &QAction::triggered, &document_->undoStack(), &QUndoStack::undo);
   connect(action(Command::Redo), &QAction::triggered, &document_->undoStack(), &QUndoStack::redo);
@@ -445,6 +454,8 @@ void MainWindow::UpdateActions() {
                     Command::Save, Command::SaveAs}) {
     action(c)->setEnabled(open);
   }
+  action(Command::PanelSettings)->setEnabled(open);
+  action(Command::AlarmList)->setEnabled(open && project.profile.alarmListEnabled);
   action(Command::DeleteComponent)->setEnabled(selected);
   action(Command::Cut)->setEnabled(selected);
   action(Command::Copy)->setEnabled(selected);
@@ -458,8 +469,7 @@ void MainWindow::UpdateActions() {
   action(Command::Undo)->setText(undoText.isEmpty() ? QStringLiteral("撤销(&U)") : QStringLiteral("撤销 %1(&U)").arg(undoText));
   action(Command::Redo)->setText(redoText.isEmpty() ? QStringLiteral("重做(&R)") : QStringLiteral("重做 %1(&R)").arg(redoText));
   // Commands whose dialogs this window does not have yet stay disabled.
-  for (Command c : {Command::Download, Command::ImportOld, Command::PanelSettings,
-                    Command::AlarmList, Command::ScreenProperties}) {
+  for (Command c : {Command::Download, Command::ImportOld, Command::ScreenProperties}) {
     action(c)->setEnabled(false);
   }
   const auto inserting = canvas_->insertKind();
@@ -764,6 +774,22 @@ void MainWindow::ChoosePort() {
   if (auto device = asker_->ChoosePort(this, workspace_)) {
     statusBar()->showMessage(QString::fromStdString(*device), 3000);
   }
+}
+
+void MainWindow::EditPanelSettings() {
+  const Project& project = document_->project();
+  if (!project.open) return;
+  // OK marks the project modified even when nothing was changed.
+  if (auto settings = asker_->EditPanelSettings(this, project)) {
+    document_->Apply(ChangeSettings{*settings}, QStringLiteral("设置KT630B"));
+  }
+}
+
+void MainWindow::EditAlarmList() {
+  const Project& project = document_->project();
+  if (!project.open || !project.profile.alarmListEnabled) return;
+  CAlarmList after = asker_->EditAlarmList(this, project);
+  if (!(after == project.alarms)) document_->Apply(ReplaceAlarmList{std::move(after)}, QStringLiteral("报警列表"));
 }
 
 // Components.

@@ -117,6 +117,8 @@ class MainWindow final : public QMainWindow {
   void InsertPicture();
   void ChoosePlc();
   void ChoosePort();
+  void EditPanelSettings();
+  void EditAlarmList();
   // F6 and Shift+F6: the focus goes round the screen list, the canvas and
   // the page area.
   void CycleFocus(bool forward);

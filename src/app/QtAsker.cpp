@@ -2,6 +2,8 @@
 #include <QPushButton>
 
 #include "app/Asker.h"
+#include "app/dialogs/AlarmListDialog.h"
+#include "app/dialogs/PanelSettingsDialog.h"
 #include "app/dialogs/PlcDialog.h"
 #include "app/dialogs/PortDialog.h"
 #include "app/ScreenDialogs.h"
@@ -63,6 +65,14 @@ std::optional<uint16_t> QtAsker::AskCopyTarget(QWidget* parent, uint16_t current
   CopyScreenDialog dialog(*this, current, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Target();
+}
+
+std::optional<ProjectSettings> QtAsker::EditPanelSettings(QWidget* parent, const Project& project) {
+  return RunPanelSettingsDialog(parent, project.profile, project.settings);
+}
+
+CAlarmList QtAsker::EditAlarmList(QWidget* parent, const Project& project) {
+  return RunAlarmListDialog(parent, project.profile, project.alarms);
 }
 
 }  // namespace pv570

@@ -11,6 +11,8 @@
 
 #include "app/Asker.h"
 #include "app/MainWindow.h"
+#include "core/forms/AlarmListForm.h"
+#include "core/forms/PanelSettingsForm.h"
 #include "support/datafiles_support.h"
 
 namespace pv570 {
@@ -21,7 +23,7 @@ namespace pv570::test {
 
 // Answers from queues; an empty queue gives the cautious answer (cancel).
 // Every message box is recorded.
-class ScriptedAsker final : public Asker {
+class ScriptedAsker : public Asker {
  public:
   struct Shown {
     QString caption;
@@ -35,6 +37,10 @@ class ScriptedAsker final : public Asker {
   std::deque<uint8_t> protocols;
   std::deque<NewScreenAnswer> newScreens;
   std::deque<uint16_t> copyTargets;
+  // Each answers one panel settings or alarm list dialog through its form,
+  // as a user would, and returns true for OK, false for Cancel.
+  std::deque<std::function<bool(PanelSettingsForm&)>> panelSettings;
+  std::deque<std::function<bool(AlarmListForm&)>> alarmLists;
   int saveQuestions = 0;
 
   void Inform(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text) override {
@@ -74,6 +80,19 @@ class ScriptedAsker final : public Asker {
   std::optional<uint16_t> AskCopyTarget(QWidget*, uint16_t) override {
     if (copyTargets.empty()) return std::nullopt;
     return Take(copyTargets, uint16_t(0));
+  }
+  std::optional<ProjectSettings> EditPanelSettings(QWidget*, const Project& project) override {
+    if (panelSettings.empty()) return std::nullopt;
+    PanelSettingsForm form(project.profile, project.settings);
+    auto script = Take(panelSettings, {});
+    if (!script(form)) return std::nullopt;
+    return form.ConfirmedSettings();
+  }
+  CAlarmList EditAlarmList(QWidget*, const Project& project) override {
+    if (alarmLists.empty()) return project.alarms;
+    AlarmListForm form(project.profile, project.alarms);
+    auto script = Take(alarmLists, {});
+    return script(form) ? form.Confirmed() : form.Cancelled();
   }
   QString LastText() const { return shown.empty() ? QString() : shown.back().text; }
 

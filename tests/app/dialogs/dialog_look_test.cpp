@@ -6,10 +6,16 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPixmap>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QTest>
 #include <cstdlib>
 
+#include "app/dialogs/AlarmListDialog.h"
+#include "app/dialogs/PanelSettingsDialog.h"
 #include "app/dialogs/PlcDialog.h"
 #include "app/dialogs/PortDialog.h"
+#include "core/project/ApplyProtocol.h"
 #include "support/datafiles_support.h"
 
 namespace pv570::test {
@@ -55,6 +61,44 @@ TEST(DialogLook, PortDialog) {
   ws.configDir = config.path();
   PortDialog dialog(ws);
   Keep(dialog, "port-dialog");
+}
+
+TEST(DialogLook, PanelSettingsWithTwoStatusFunctions) {
+  ProtocolProfile profile;
+  ProjectSettings settings;
+  ApplyProtocol(profile, settings, 42);
+  settings.statusControl = kStatusAutoChangeScreen | kStatusReportScreen;
+  settings.controlRegister = 100;
+  PanelSettingsDialog dialog(profile, settings);
+  Keep(dialog, "panel-settings-dialog");
+}
+
+TEST(DialogLook, AlarmListWithTextsAndTheEditBox) {
+  ProtocolProfile profile;
+  ProjectSettings settings;
+  ApplyProtocol(profile, settings, 2);
+  CAlarmList alarms(profile);
+  alarms.address = 10;
+  alarms.texts = {"Motor 1 \xB9\xFD\xD4\xD8", "", "Pump stopped"};
+  AlarmListDialog dialog(profile, alarms);
+  dialog.show();
+  const QRect cell = dialog.grid()->visualRect(dialog.grid()->model()->index(1, 1));
+  QTest::mouseClick(dialog.grid()->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::keyClicks(dialog.editor(), "Door open");
+  Keep(dialog, "alarm-list-dialog");
+}
+
+TEST(DialogLook, AlarmListWithEveryStartCoilField) {
+  ProtocolProfile profile;
+  ProjectSettings settings;
+  ApplyProtocol(profile, settings, 1);
+  CAlarmList alarms(profile);
+  alarms.areaIndex = 1;
+  alarms.address = 0x1A;
+  alarms.bitOffset = 4;
+  alarms.texts.assign(12, "Alarm");
+  AlarmListDialog dialog(profile, alarms);
+  Keep(dialog, "alarm-list-dialog-protocol-1");
 }
 
 }  // namespace
