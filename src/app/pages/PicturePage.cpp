@@ -13,7 +13,10 @@ PicturePage::PicturePage(EditorDocument& document, QWidget* parent) : ComponentP
   y_ = AddNumber(this, QStringLiteral("Y:"), 164, 40, 28, 80);
   width_ = AddNumber(this, QStringLiteral("宽:"), 24, 84, 28, 80);
   height_ = AddNumber(this, QStringLiteral("高:"), 164, 84, 28, 80);
-  for (NumSpinBox* size : {width_, height_}) size->setReadOnly(true);
+  for (NumSpinBox* size : {width_, height_}) {
+    size->setReadOnly(true);
+    size->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  }
   connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [v](PictureForm& f) { f.SetX(v); }); });
   connect(y_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kY, [v](PictureForm& f) { f.SetY(v); }); });
 }
