@@ -15,9 +15,10 @@
 //     number, type code and address are derived again.
 //  6. Area rules: area "3x" of protocols 3, 16 and 34 is read-only ("设  定"
 //     cleared and disabled); protocols 20 and 23 read a count only from "D"
-//     and "SD" (other areas 1, "C_double" 2, the count disabled); protocols
-//     29 and 30 read "AIW" only (not settable) and one register from "AIW"
-//     and "AQW".
+//     and "SD" (other areas 1, "C_double" 2, the count disabled); under
+//     protocols 29 and 30 the input area "AIW" is read-only like "3x" (a box
+//     left checked but disabled could not be cleared), and "AIW" and "AQW"
+//     read one register.
 //  7. Without "设  定" there is no "加  密"; the input limits and the data
 //     mode take part only with "上下限", the engineering limits only with
 //     "上下限" and "工程数据".
