@@ -504,6 +504,10 @@ ComponentPage* MainWindow::PageFor(ComponentKind kind) {
   if (made) {
     at->second = MakeComponentPage(kind, *document_, pageArea_);
     if (at->second) at->second->setGeometry(0, 0, 512, 230);
+    if (at->second) {
+      connect(at->second, &ComponentPage::refused, this,
+              [this](const QString& message) { statusBar()->showMessage(message, 5000); });
+    }
   }
   return at->second;
 }

@@ -118,6 +118,11 @@ inline std::string CharacterNotOnPanel(const std::string& character, const std::
 inline std::string TextTooLong(const std::string& textStart, size_t bytes, size_t limit) {
   return "文字“" + textStart + "”共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) + "字节!";
 }
+// A text typed into a page field longer than the field holds (a Chinese
+// character counts 2 bytes): the keystroke is refused.
+inline std::string TextFieldFull(size_t limit) {
+  return "文字最多" + std::to_string(limit) + "字节(一个汉字占2字节)!";
+}
 // A function key whose key number (from a damaged project) names no key.
 inline std::string KeyNumberInvalid(int number) { return "功能键的键号" + std::to_string(number) + "不存在!"; }
 // A dynamic text (from a hand-made file) with more rows in use than the panel takes.

@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <memory>
+#include <string>
 
 #include "core/components/CBase.h"
 #include "core/project/Project.h"
@@ -28,6 +29,11 @@ class ComponentPage : public QGroupBox {
   // While the component is dragged: its x and y in the X and Y fields.
   virtual void ShowPosition(int x, int y) = 0;
 
+ signals:
+  // A change the rules refused (a character the panel cannot show, a text
+  // too long), with the message to show in the status bar.
+  void refused(const QString& message);
+
  protected:
   // Fills the widgets from the component (a copy the page may keep).
   virtual void Load(const CBase& component, const Project& project) = 0;
@@ -37,6 +43,9 @@ class ComponentPage : public QGroupBox {
   // chooses) on the same component merge while nothing else comes between.
   // False when the core refused the change.
   bool Commit(std::unique_ptr<CBase> changed, int field);
+
+  // Reports a refused change (UTF-8 message from the message table).
+  void Refuse(const std::string& message) { emit refused(QString::fromStdString(message)); }
 
   EditorDocument& document() { return document_; }
   const Project& project() const;

@@ -1,17 +1,23 @@
 #include "app/pages/ComponentPages.h"
 
 #include "app/pages/ComponentPage.h"
+#include "app/pages/DynamicTextPage.h"
+#include "app/pages/PicturePage.h"
+#include "app/pages/RegisterPage.h"
+#include "app/pages/TextPage.h"
 
 namespace pv570 {
 
 ComponentPage* MakeComponentPage(ComponentKind kind, EditorDocument& document, QWidget* parent) {
-  (void)document;
-  (void)parent;
   switch (kind) {
     case ComponentKind::Text:
+      return new TextPage(document, parent);
     case ComponentKind::DynamicText:
+      return new DynamicTextPage(document, parent);
     case ComponentKind::Register:
+      return new RegisterPage(document, parent);
     case ComponentKind::Picture:
+      return new PicturePage(document, parent);
     case ComponentKind::Light:
     case ComponentKind::FunctionKey:
     case ComponentKind::Bar:

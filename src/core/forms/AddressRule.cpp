@@ -39,6 +39,10 @@ NumField WordAddressField(const ProtocolProfile& profile, int64_t value, bool he
   return Ranged(value, AddressFromOne(profile.code) ? 1 : 0, profile.wordAddressMax, base);
 }
 
+NumField StationField(const ProtocolProfile& profile, int64_t value) {
+  return Ranged(value, profile.stationMin, profile.stationMax, profile.hexAddress ? NumBase::Hex : NumBase::Decimal);
+}
+
 NumField CoilAddressField(const ProtocolProfile& profile, CoilAddressPage page, std::string_view area,
                           int64_t value) {
   const uint8_t code = profile.code;

@@ -25,6 +25,10 @@ bool AddressFromOne(uint8_t protocolCode);
 // `hexByProfile` and the profile's addresses are hexadecimal.
 NumField WordAddressField(const ProtocolProfile& profile, int64_t value, bool hexByProfile);
 
+// The PLC station: stationMin .. stationMax, hexadecimal when the
+// profile's addresses are.
+NumField StationField(const ProtocolProfile& profile, int64_t value);
+
 // Which page a coil address belongs to.
 enum class CoilAddressPage : uint8_t { Light, SetCoil, SetRegister };
 
