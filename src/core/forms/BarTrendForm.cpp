@@ -272,6 +272,7 @@ void BarTrendForm::Settle() {
     if (AreaTypeCode(profile_, graph_->areaIndex, AreaList::Register) == kCounterType) graph_->regCount = 2;
   }
   if (profile_.code != kParamProtocol) return;
+  graph_->address = uint16_t(Address().value);
   const ParamPick pick = PickParameter(profile_, ParamSelector::ReadWord, graph_->areaIndex, graph_->paramIndex,
                                        graph_->address, {graph_->subAddress, graph_->paramType, graph_->paramWord},
                                        kGraphDefaults, kGraphOverrides);

@@ -119,6 +119,8 @@ void LightForm::SetSubType(int index) {
 
 void LightForm::Settle() {
   if (profile_.code != kParamProtocol) return;
+  // The address word is made of the address the field shows.
+  light_->address = uint16_t(Address().value);
   const ParamPick pick = PickParameter(profile_, ParamSelector::ReadBit, light_->areaIndex, light_->paramIndex,
                                        light_->address, {light_->subAddress, light_->paramType, light_->paramWord},
                                        kLightDefaults, kLightOverrides);

@@ -162,6 +162,12 @@ TEST(LightForm, ProtocolThirtyOneTakesTheParameterOfTheSubType) {
             (std::vector<std::string>{"Inv1", "Inv2", "Inv3", "Inv4", "Value", "ForceOutput"}));
   // A bit parameter has no bytes to take an offset in.
   EXPECT_EQ(form.Offset().maximum, 0);
+
+  // An address below the field's range is taken as the field shows it, so
+  // the address word never holds address 0.
+  CLight stale(profile);
+  stale.address = 0;
+  EXPECT_EQ(LightForm(stale, profile).component().paramWord, 0x0101);
 }
 
 }  // namespace
