@@ -84,6 +84,27 @@ TEST(LightPage, AreaSetsTheOffsetRangeAndTheAddressIsHexadecimal) {
   EXPECT_FALSE(HasVisible<QComboBox>(page, "子类型:"));
 }
 
+TEST(LightPage, ProtocolThirtyOneSubTypeNamesTheParameter) {
+  EditorFixture f;
+  f.NewProject(31);
+  f.w().show();
+  QWidget* page = Place(f, ComponentKind::Light, {90, 45});
+  ASSERT_NE(page, nullptr);
+  QComboBox* subType = Control<QComboBox>(page, "子类型:");
+  ASSERT_NE(subType, nullptr);
+  EXPECT_EQ(subType->count(), 13);  // the bits a light may read of "RC"
+  Choose(subType, 11);              // "Status"
+  EXPECT_EQ(Selected<CLight>(f).subAddress, 56);
+  EXPECT_EQ(Selected<CLight>(f).paramType, 16);
+  Choose(Control<QComboBox>(page, "类型:"), 1);  // "AI"
+  EXPECT_EQ(subType->count(), 3);
+  EXPECT_EQ(subType->currentIndex(), -1);  // the list has no entry 11
+  EXPECT_EQ(Selected<CLight>(f).paramWord, 0x0301);
+  f.w().document().undoStack().undo();
+  EXPECT_EQ(subType->count(), 13);
+  EXPECT_EQ(subType->currentIndex(), 11);
+}
+
 TEST(LightPage, SavedProjectIsTheOneItsFormDescribes) {
   EditorFixture f;
   f.NewProject(3);
