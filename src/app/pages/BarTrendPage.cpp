@@ -96,7 +96,10 @@ template <class Fn>
 void BarTrendPage::Change(Field field, Fn&& change) {
   if (filling() || !form_) return;
   change(*form_);
-  Commit(form_->component().Clone(), field);
+  const CMainView* screen = project().CurrentScreen();
+  if (!screen || screen->components.empty() || !SameFields(*screen->components.front(), form_->component())) {
+    Commit(form_->component().Clone(), field);
+  }
   ShowForm();
 }
 

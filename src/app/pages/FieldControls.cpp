@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/widgets/NumSpinBox.h"
+#include "core/components/CBase.h"
 
 namespace pv570 {
 namespace {
@@ -22,6 +23,14 @@ void Name(Control* control, QWidget* parent, const QString& name, QRect labelAt,
 }
 
 }  // namespace
+
+bool SameFields(const CBase& a, const CBase& b) {
+  Json left;
+  Json right;
+  a.ToJson(left);
+  b.ToJson(right);
+  return left == right;
+}
 
 QGroupBox* MakeGroup(QWidget* parent, const QString& title, QRect at) {
   auto* group = new QGroupBox(title, parent);

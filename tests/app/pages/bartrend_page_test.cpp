@@ -21,6 +21,10 @@ TEST(BarTrendPage, BarEditsReachTheBarAndTheCanvasAndUndo) {
   EXPECT_EQ(page->accessibleName(), QStringLiteral("棒状图属性"));
   EXPECT_FALSE(HasVisible<NumSpinBox>(page, "数据采集:"));
   QUndoStack& undo = f.w().document().undoStack();
+  // The choice already made is no edit.
+  const int placed = undo.index();
+  Control<QRadioButton>(page, "十进制")->click();
+  EXPECT_EQ(undo.index(), placed);
 
   struct Step {
     const char* name;
