@@ -1,7 +1,10 @@
 #include "app/pages/ComponentPages.h"
 
+#include "app/pages/BarTrendPage.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/DynamicTextPage.h"
+#include "app/pages/FunctionKeyPage.h"
+#include "app/pages/LightPage.h"
 #include "app/pages/PicturePage.h"
 #include "app/pages/RegisterPage.h"
 #include "app/pages/TextPage.h"
@@ -19,10 +22,12 @@ ComponentPage* MakeComponentPage(ComponentKind kind, EditorDocument& document, Q
     case ComponentKind::Picture:
       return new PicturePage(document, parent);
     case ComponentKind::Light:
+      return new LightPage(document, parent);
     case ComponentKind::FunctionKey:
+      return new FunctionKeyPage(document, parent);
     case ComponentKind::Bar:
     case ComponentKind::Trend:
-      break;
+      return new BarTrendPage(document, parent);
   }
   return nullptr;
 }

@@ -1,0 +1,177 @@
+#include "app/pages/FunctionKeyPage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "app/pages/Bind.h"
+#include "app/pages/FieldControls.h"
+#include "app/widgets/NumSpinBox.h"
+
+namespace pv570 {
+namespace {
+
+// Where the sub-page of the action sits: the frame below the action
+// buttons.
+constexpr QRect kSubPageFrame{168, 46, 334, 178};
+// The sub-type box stands below the address for a coil and beside the
+// area for a register, where the value takes its row.
+constexpr QRect kCoilSubTypeLabel{10, 106, 52, 22};
+constexpr QRect kCoilSubType{62, 106, 150, 22};
+constexpr QRect kRegisterSubTypeLabel{160, 50, 52, 22};
+constexpr QRect kRegisterSubType{212, 50, 114, 22};
+
+}  // namespace
+
+FunctionKeyPage::FunctionKeyPage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
+  setTitle(QStringLiteral("功能键属性"));
+  setAccessibleName(QStringLiteral("功能键属性"));
+
+  QGroupBox* place = MakeGroup(this, QStringLiteral("坐标"), {12, 22, 150, 74});
+  x_ = MakeNumber(place, QStringLiteral("X:"), {44, 18, 90, 22}, {12, 18, 30, 22});
+  y_ = MakeNumber(place, QStringLiteral("Y:"), {44, 46, 90, 22}, {12, 46, 30, 22});
+
+  QGroupBox* look = MakeGroup(this, QStringLiteral("特性"), {12, 100, 150, 44});
+  inverse_ = MakeCheck(look, QStringLiteral("反相"), {12, 16, 62, 22});
+  double_ = MakeCheck(look, QStringLiteral("倍角"), {80, 16, 62, 22});
+
+  QGroupBox* key = MakeGroup(this, QStringLiteral("功能键"), {12, 148, 150, 76});
+  key_ = MakeChoice(key, QStringLiteral("键:"), {42, 18, 100, 22}, {10, 18, 30, 22});
+  hand_ = MakeCheck(key, QStringLiteral("手形"), {6, 46, 48, 22});
+  hidden_ = MakeCheck(key, QStringLiteral("隐形"), {54, 46, 48, 22});
+  password_ = MakeCheck(key, QStringLiteral("加密"), {102, 46, 48, 22});
+
+  action_ = new QButtonGroup(this);
+  MakeRadio(action_, this, QStringLiteral("设定线圈"), 0, {174, 20, 96, 22});
+  MakeRadio(action_, this, QStringLiteral("画面跳转"), 1, {274, 20, 96, 22});
+  MakeRadio(action_, this, QStringLiteral("设定寄存器"), 2, {374, 20, 110, 22});
+
+  MakeJumpPage();
+  MakeCoilPage();
+
+  using F = FunctionKeyForm;
+  connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [&](F& f) { f.SetX(v); }); });
+  connect(y_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kY, [&](F& f) { f.SetY(v); }); });
+  connect(inverse_, &QCheckBox::clicked, this, [this](bool on) { Change(kInverse, [&](F& f) { f.SetInverse(on); }); });
+  connect(double_, &QCheckBox::clicked, this, [this](bool on) { Change(kDouble, [&](F& f) { f.SetDoubleSize(on); }); });
+  connect(key_, &QComboBox::activated, this, [this](int i) { Change(kKey, [&](F& f) { f.SetKey(i); }); });
+  connect(hand_, &QCheckBox::clicked, this, [this](bool on) { Change(kHand, [&](F& f) { f.SetHand(on); }); });
+  connect(hidden_, &QCheckBox::clicked, this, [this](bool on) { Change(kHidden, [&](F& f) { f.SetHidden(on); }); });
+  connect(password_, &QCheckBox::clicked, this,
+          [this](bool on) { Change(kPassword, [&](F& f) { f.SetPassword(on); }); });
+  connect(action_, &QButtonGroup::idClicked, this, [this](int id) { Change(kAction, [&](F& f) { f.SetAction(id); }); });
+  connect(jumpTarget_, &QButtonGroup::idClicked, this,
+          [this](int id) { Change(kJumpTarget, [&](F& f) { f.SetJumpTarget(id); }); });
+  connect(screenNo_, &NumSpinBox::valueChanged, this,
+          [this](qint64 v) { Change(kScreenNo, [&](F& f) { f.SetScreenNo(v); }); });
+  connect(station_, &NumSpinBox::valueChanged, this,
+          [this](qint64 v) { Change(kStation, [&](F& f) { f.SetStation(v); }); });
+  connect(area_, &QComboBox::activated, this, [this](int i) { Change(kArea, [&](F& f) { f.SetArea(i); }); });
+  connect(address_, &NumSpinBox::valueChanged, this,
+          [this](qint64 v) { Change(kAddress, [&](F& f) { f.SetAddress(v); }); });
+  connect(subAddress_, &NumSpinBox::valueChanged, this,
+          [this](qint64 v) { Change(kSubAddress, [&](F& f) { f.SetSubAddress(v); }); });
+  connect(subType_, &QComboBox::activated, this, [this](int i) { Change(kSubType, [&](F& f) { f.SetSubType(i); }); });
+  connect(coilOp_, &QButtonGroup::idClicked, this, [this](int id) { Change(kCoilOp, [&](F& f) { f.SetCoilOp(id); }); });
+  connect(value_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kValue, [&](F& f) { f.SetValue(v); }); });
+  connect(format_, &QComboBox::activated, this, [this](int i) { Change(kFormat, [&](F& f) { f.SetFormat(i); }); });
+}
+
+void FunctionKeyPage::MakeJumpPage() {
+  jumpPage_ = MakeGroup(this, QStringLiteral("画面"), kSubPageFrame);
+  jumpTarget_ = new QButtonGroup(jumpPage_);
+  MakeRadio(jumpTarget_, jumpPage_, QStringLiteral("画面"), 0, {16, 24, 100, 22});
+  MakeRadio(jumpTarget_, jumpPage_, QStringLiteral("报警列表"), 1, {16, 52, 100, 22});
+  MakeRadio(jumpTarget_, jumpPage_, QStringLiteral("时间/日期"), 2, {16, 80, 100, 22});
+  screenNo_ = MakeNumber(jumpPage_, QStringLiteral("跳转至:"), {196, 24, 100, 22}, {136, 24, 58, 22});
+}
+
+void FunctionKeyPage::MakeCoilPage() {
+  coilPage_ = MakeGroup(this, QStringLiteral("线圈"), kSubPageFrame);
+  station_ = MakeNumber(coilPage_, QStringLiteral("局号:"), {62, 22, 90, 22}, {10, 22, 52, 22});
+  area_ = MakeChoice(coilPage_, QStringLiteral("类型:"), {62, 50, 90, 22}, {10, 50, 52, 22});
+  address_ = MakeNumber(coilPage_, QStringLiteral("地址:"), {62, 78, 90, 22}, {10, 78, 52, 22});
+  subAddress_ = MakeNumber(coilPage_, QStringLiteral("子地址"), {158, 78, 56, 22});
+  subType_ = MakeChoice(coilPage_, QStringLiteral("子类型:"), kCoilSubType, kCoilSubTypeLabel, &subTypeLabel_);
+  coilOp_ = new QButtonGroup(coilPage_);
+  MakeRadio(coilOp_, coilPage_, QStringLiteral("设定为ON"), 0, {12, 132, 110, 20});
+  MakeRadio(coilOp_, coilPage_, QStringLiteral("设定为OFF"), 1, {130, 132, 110, 20});
+  MakeRadio(coilOp_, coilPage_, QStringLiteral("取反"), 2, {12, 154, 110, 20});
+  MakeRadio(coilOp_, coilPage_, QStringLiteral("瞬时ON"), 3, {130, 154, 110, 20});
+  value_ = MakeNumber(coilPage_, QStringLiteral("参数:"), {62, 134, 120, 22}, {10, 134, 52, 22}, &valueLabel_);
+  format_ = MakeChoice(coilPage_, QStringLiteral("格式"), {188, 134, 90, 22});
+}
+
+void FunctionKeyPage::Load(const CBase& component, const Project& project) {
+  const auto* key = dynamic_cast<const CFunction*>(&component);
+  if (!key) return;
+  form_.emplace(*key, project.profile);
+  ShowForm();
+}
+
+void FunctionKeyPage::ShowPosition(int x, int y) {
+  x_->setValue(x);
+  y_->setValue(y);
+}
+
+template <class Fn>
+void FunctionKeyPage::Change(Field field, Fn&& change) {
+  if (filling() || !form_) return;
+  change(*form_);
+  const CMainView* screen = project().CurrentScreen();
+  if (!screen || screen->components.empty() || !SameFields(*screen->components.front(), form_->component())) {
+    Commit(form_->component().Clone(), field);
+  }
+  ShowForm();
+}
+
+void FunctionKeyPage::ShowForm() {
+  const FunctionKeyForm& f = *form_;
+  const uint8_t code = project().profile.code;
+  Show(x_, f.X(), code);
+  Show(y_, f.Y(), code);
+  Show(inverse_, f.Inverse());
+  Show(double_, f.DoubleSize());
+  Show(key_, f.Key());
+  Show(hand_, f.Hand());
+  Show(hidden_, f.Hidden());
+  Show(password_, f.Password());
+  Show(action_, f.Action());
+  for (QAbstractButton* button : action_->buttons()) button->setEnabled(f.ActionEnabled(action_->id(button)));
+
+  jumpPage_->setVisible(f.JumpPageShown());
+  Show(jumpTarget_, f.JumpTarget());
+  for (QAbstractButton* button : jumpTarget_->buttons()) {
+    const int target = jumpTarget_->id(button);
+    button->setVisible(f.JumpTargetShown(target));
+    button->setEnabled(f.JumpTargetEnabled(target));
+  }
+  NumField screenNo = f.ScreenNo();
+  screenNo.shown = true;  // within its sub-page
+  Show(screenNo_, screenNo, code);
+
+  coilPage_->setVisible(f.CoilPageShown());
+  if (!f.CoilPageShown()) return;
+  Show(station_, f.Station(), code);
+  Show(area_, f.Area());
+  Show(address_, f.Address(), code);
+  Show(subAddress_, f.SubAddress(), code);
+  const ChoiceField subType = f.SubType();
+  Show(subType_, subType);
+  ShowWithLabel(subType_, subTypeLabel_, subType.shown);
+  const bool setRegister = f.Action().chosen == int(KeyAction::SetRegister);
+  subType_->setGeometry(setRegister ? kRegisterSubType : kCoilSubType);
+  subTypeLabel_->setGeometry(setRegister ? kRegisterSubTypeLabel : kCoilSubTypeLabel);
+  const ChoiceField coilOp = f.CoilOp();
+  Show(coilOp_, coilOp);
+  for (QAbstractButton* button : coilOp_->buttons()) button->setVisible(coilOp.shown);
+  const NumField value = f.Value();
+  Show(value_, value, code);
+  ShowWithLabel(value_, valueLabel_, value.shown);
+  Show(format_, f.Format());
+}
+
+}  // namespace pv570
