@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -100,7 +101,11 @@ TEST(EditorDownload, PanelReceivesTheCompiledImage) {
 TEST(EditorDownload, NoAnswerBoxClosesWhenThePanelAnswers) {
   DownloadFixture f;
   f.Open();
-  auto panel = f.StartPanel({"--silent-first", "70"});
+  const auto driver = LoadDriver(f.w().workspace().dataDir, kDriverFileName, 3);
+  ASSERT_TRUE(driver.ok());
+  // The line's real pace keeps the link going for a second after the answer.
+  auto panel = f.StartPanel({"--silent-first", "70", "--line-rate", "19200", "--protocol", "3", "--driver-version",
+                             std::to_string(driver->version)});
   ASSERT_TRUE(panel);
   f.Download();
   QPointer<QMessageBox> box;
@@ -112,6 +117,7 @@ TEST(EditorDownload, NoAnswerBoxClosesWhenThePanelAnswers) {
   EXPECT_TRUE(f.w().downloads().running()) << "the box closed because the panel answered";
   ASSERT_TRUE(WaitFor([&] { return Ended(f); }));
   EXPECT_EQ(f.script->LastText(), Q(msg::DownloadDone(f.MarkedImage().size())));
+  EXPECT_EQ(panel->Wait(5s), 0);  // it dumps what it holds once it has answered
   EXPECT_EQ(Read(f.DumpFile("image.bin")), f.MarkedImage());
 }
 
@@ -278,12 +284,27 @@ TEST(EditorDownload, LongestGuiGapDuringADownload) {
   });
   clock.start();
   tick.start();
-  f.Download();  // the compile and the port run on the GUI thread
-  ASSERT_TRUE(WaitFor([&] { return Ended(f); }));
+  // The command's compile, port and dialog run on the GUI thread before the
+  // link starts; the gap while the link runs is measured apart from them.
+  QElapsedTimer command;
+  command.start();
+  f.Download();
+  const qint64 commandTook = command.nsecsElapsed();
+  longest = 0;
+  last = clock.nsecsElapsed();
+  // A plain event loop: QTest's waiting sleeps between its turns, which
+  // would be measured as gaps.
+  QEventLoop loop;
+  QObject::connect(&f.w().downloads(), &DownloadController::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  if (f.w().downloads().running()) loop.exec();
   tick.stop();
+  ASSERT_TRUE(Ended(f));
   EXPECT_EQ(f.script->LastText(), Q(msg::DownloadDone(f.MarkedImage().size())));
-  std::cout << "longest GUI gap during a download at 115200 bit/s: " << double(longest / 1000) / 1000.0 << " ms over "
-            << clock.elapsed() << " ms\n";
+  const auto ms = [](qint64 ns) { return double(ns / 1000) / 1000.0; };
+  std::cout << "download at 115200 bit/s: the command took " << ms(commandTook)
+            << " ms on the GUI thread before the link started; longest GUI gap while the link ran: " << ms(longest)
+            << " ms over " << clock.elapsed() << " ms\n";
   RecordProperty("longest_gui_gap_us", int(longest / 1000));
 }
 
