@@ -13,10 +13,11 @@
 namespace pv570::test {
 namespace {
 
-PathEnvironment Environment(const std::string& configDir) {
+PathEnvironment Environment(const std::string& configDir, const std::string& dataDir) {
   PathEnvironment env;
-  env.getEnv = [configDir](const std::string& name) -> std::optional<std::string> {
+  env.getEnv = [configDir, dataDir](const std::string& name) -> std::optional<std::string> {
     if (name == "PV570_CONFIG_DIR") return configDir;
+    if (name == "PV570_DATA_DIR" && !dataDir.empty()) return dataDir;
     return std::nullopt;
   };
   env.executableDir = PV570_BUILD_BIN;
@@ -25,8 +26,8 @@ PathEnvironment Environment(const std::string& configDir) {
 
 }  // namespace
 
-DownloadFixture::DownloadFixture() {
-  window = std::make_unique<MainWindow>(Workspace::Load(std::nullopt, Environment(config.path())), asker);
+DownloadFixture::DownloadFixture(const std::string& dataDir) {
+  window = std::make_unique<MainWindow>(Workspace::Load(std::nullopt, Environment(config.path(), dataDir)), asker);
 }
 
 void DownloadFixture::Open(const std::string& path) {

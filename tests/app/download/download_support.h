@@ -59,7 +59,8 @@ struct DownloadFixture {
   std::shared_ptr<HookAsker> asker = std::make_shared<HookAsker>(script);
   std::unique_ptr<MainWindow> window;
 
-  DownloadFixture();
+  // `dataDir`: the data folder instead of the build tree's.
+  explicit DownloadFixture(const std::string& dataDir = {});
   MainWindow& w() { return *window; }
   // Opens a project file (the sample project by default).
   void Open(const std::string& path = std::string(PV570_SOURCE_DIR) + "/examples/demo.json");

@@ -205,6 +205,30 @@ TEST(EditorDownload, LinkFailuresAreShown) {
   }
 }
 
+// A panel of hardware version 2 without its driver file: each reason is
+// shown, then the wrong reply.
+TEST(EditorDownload, AMissingHardwareDriverFileIsShown) {
+  TempDir data;
+  const std::string built = std::string(PV570_BUILD_BIN) + "/data/";
+  for (const char* name : {"NorvaleP1.dat", "NorvaleC.dat", "NorvaleE.dat", "link.conf"}) {
+    std::filesystem::create_symlink(built + name, data.File(name));
+  }
+  DownloadFixture f(data.path());
+  f.Open();
+  auto panel = f.StartPanel({"--hardware", "2"});
+  ASSERT_TRUE(panel);
+  f.Download();
+  ASSERT_TRUE(WaitFor([&] { return Ended(f); }));
+  const std::vector<QString> shown = f.Shown();
+  const std::vector<QString> expected = {Q(msg::FileMissing(data.File("NorvaleP12.dat"))),
+                                         Q(msg::kHardwareDriverFailed), Q(msg::kWrongReply)};
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(std::vector<QString>(shown.end() - 3, shown.end()), expected);
+  EXPECT_EQ(f.w().protocolPane()->text(), QStringLiteral("KT630B V4.5"));
+  panel->Stop();
+  EXPECT_FALSE(std::filesystem::exists(f.DumpFile("image.bin")));
+}
+
 TEST(EditorDownload, APortThatCannotOpenIsNamed) {
   DownloadFixture f;
   f.Open();
