@@ -31,6 +31,8 @@
 #include "app/EditorDocument.h"
 #include "app/ScreenPage.h"
 #include "app/ImageGaugePane.h"
+#include "app/download/DownloadController.h"
+#include "app/import/ImportOldCommand.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/ComponentPages.h"
 #include "core/Messages.h"
@@ -127,6 +129,7 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
     glyphs_ = std::make_unique<BlankGlyphs>();
   }
   renderer_ = std::make_unique<CanvasRenderer>(*glyphs_);
+  downloads_ = std::make_unique<DownloadController>(*this, *document_, *asker_, workspace_);
 
   if (!workspace_.configDir.empty()) {
     QSettings settings(FromUtf8(workspace_.configDir) + QStringLiteral("/editor.ini"), QSettings::IniFormat);
@@ -198,6 +201,11 @@ void MainWindow::BuildActions() {
   connect(action(Command::PanelSettings), &QAction::triggered, this, &MainWindow::EditPanelSettings);
   connect(action(Command::AlarmList), &QAction::triggered, this, &MainWindow::EditAlarmList);
   connect(action(Command::Exit), &QAction::triggered, this, &QWidget::close);
+  connect(action(Command::Download), &QAction::triggered, this, [this] {
+    const bool ctrlHeld = std::exchange(driverForced_, false);
+    downloads_->Start(ctrlHeld);
+  });
+  connect(action(Command::ImportOld), &QAction::triggered, this, [this] { RunImportOldCommand(*this, *asker_); });
   connect(action(Command::Undo), &QAction::triggered, &document_->undoStack(), &QUndoStack::undo);
   connect(action(Command::Redo), &QAction::triggered, &document_->undoStack(), &QUndoStack::redo);
   connect(action(Command::Cut), &QAction::triggered, this, &MainWindow::CutComponent);
@@ -251,6 +259,7 @@ void MainWindow::BuildMenus() {
   fileMenu_->addAction(action(Command::PlcSelection));
   fileMenu_->addAction(action(Command::ComPort));
   fileMenu_->addAction(action(Command::Download));
+  fileMenu_->addAction(downloads_->forceDriverAction());
   fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::ImportOld));
   fileMenu_->addSeparator();
@@ -455,7 +464,7 @@ void MainWindow::UpdateActions() {
     action(c)->setEnabled(open);
   }
   action(Command::PanelSettings)->setEnabled(open);
-  action(Command::AlarmList)->setEnabled(open && project.profile.alarmListEnabled);
+  action(Command::AlarmList)->setEnabled(open && project.profile().alarmListEnabled);
   action(Command::DeleteComponent)->setEnabled(selected);
   action(Command::Cut)->setEnabled(selected);
   action(Command::Copy)->setEnabled(selected);
@@ -469,7 +478,8 @@ void MainWindow::UpdateActions() {
   action(Command::Undo)->setText(undoText.isEmpty() ? QStringLiteral("撤销(&U)") : QStringLiteral("撤销 %1(&U)").arg(undoText));
   action(Command::Redo)->setText(redoText.isEmpty() ? QStringLiteral("重做(&R)") : QStringLiteral("重做 %1(&R)").arg(redoText));
   // Commands whose dialogs this window does not have yet stay disabled.
-  for (Command c : {Command::Download, Command::ImportOld, Command::ScreenProperties}) {
+  action(Command::Download)->setEnabled(open);
+  for (Command c : {Command::ScreenProperties}) {
     action(c)->setEnabled(false);
   }
   const auto inserting = canvas_->insertKind();
@@ -791,7 +801,7 @@ void MainWindow::EditPanelSettings() {
 
 void MainWindow::EditAlarmList() {
   const Project& project = document_->project();
-  if (!project.open || !project.profile.alarmListEnabled) return;
+  if (!project.open || !project.profile().alarmListEnabled) return;
   CAlarmList after = asker_->EditAlarmList(this, project);
   if (!(after == project.alarms)) document_->Apply(ReplaceAlarmList{std::move(after)}, QStringLiteral("报警列表"));
 }
@@ -987,6 +997,7 @@ void MainWindow::ShowPanelModel(int hardwareType) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  downloads_->Stop();
   if (MaybeSave()) {
     event->accept();
   } else {

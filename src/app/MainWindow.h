@@ -29,6 +29,7 @@ namespace pv570 {
 
 class CanvasWidget;
 class ComponentPage;
+class DownloadController;
 class ImageGaugePane;
 class EditorDocument;
 class ScreenPage;
@@ -128,6 +129,7 @@ class MainWindow final : public QMainWindow {
   void ShowAbout();
   // The panel model reported by a download, in pane 1.
   void ShowPanelModel(int hardwareType);
+  DownloadController& downloads() { return *downloads_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -163,6 +165,8 @@ class MainWindow final : public QMainWindow {
   std::optional<FontFiles> fonts_;
   std::unique_ptr<GlyphSource> glyphs_;
   std::unique_ptr<CanvasRenderer> renderer_;
+  // Ends a running download before the window's widgets go.
+  std::unique_ptr<DownloadController> downloads_;
 
   std::map<Command, QAction*> actions_;
   std::vector<QAction*> recentActions_;

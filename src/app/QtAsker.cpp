@@ -68,11 +68,11 @@ std::optional<uint16_t> QtAsker::AskCopyTarget(QWidget* parent, uint16_t current
 }
 
 std::optional<ProjectSettings> QtAsker::EditPanelSettings(QWidget* parent, const Project& project) {
-  return RunPanelSettingsDialog(parent, project.profile, project.settings);
+  return RunPanelSettingsDialog(parent, project.profile(), project.settings);
 }
 
 CAlarmList QtAsker::EditAlarmList(QWidget* parent, const Project& project) {
-  return RunAlarmListDialog(parent, project.profile, project.alarms);
+  return RunAlarmListDialog(parent, project.profile(), project.alarms);
 }
 
 }  // namespace pv570

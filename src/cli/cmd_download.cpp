@@ -15,11 +15,8 @@
 #include "cli/Commands.h"
 #include "cli/DownloadProgress.h"
 #include "core/Messages.h"
-#include "core/image/CompileSources.h"
-#include "core/image/ImageCompiler.h"
+#include "core/download/DownloadRun.h"
 #include "core/serial/PortList.h"
-#include "core/serial/SerialPort.h"
-#include "core/link/LinkSession.h"
 
 namespace pv570::cli {
 namespace {
@@ -134,15 +131,12 @@ Command DownloadCommand() {
     if (!startup) return kExitFailure;
     auto project = ReadProjectFile(o->in, startup->project);
     if (!project) return Fail(project.error());
-    DataDirSources sources(startup->dataDir);
-    auto image = CompileImage(*project, sources);
-    if (!image) return Fail(image.error());
-    (void)startup->RememberDriver(image->driver);
-    ShowRepairs(image->repairs);
-    if (image->AsksLimitQuestion() && !ContinueDespiteLimits(o->yes)) return kExitFailure;
-
-    auto config = LoadLinkConfig(startup->dataDir);
-    if (!config) return Fail(config.error());
+    auto run = DownloadRun::Prepare(*project, *startup);
+    if (!run) return Fail(run.error());
+    const CompiledImage& image = run->image();
+    ShowRepairs(image.repairs);
+    if (image.AsksLimitQuestion() && !ContinueDespiteLimits(o->yes)) return kExitFailure;
+    if (Status loaded = run->LoadLinkSettings(); !loaded) return Fail(loaded.error());
 
     std::string device;
     if (o->port) {
@@ -158,33 +152,18 @@ Command DownloadCommand() {
       }
       device = *chosen;
     }
-    auto port = SerialPort::Open(device);
-    if (!port) return Fail(port.error());
-
-    LinkJob job;
-    job.image = image->bytes;
-    job.protocolCode = project->protocolCode();
-    job.driver = image->driver;
-    job.forceDriver = o->forceDriver;
-    const std::string dataDir = startup->dataDir;
-    job.loadHardwareDriver = [dataDir, code = project->protocolCode()](int version) {
-      return LoadHardwareDriver(dataDir, version, code);
-    };
+    if (Status opened = run->OpenPort(device); !opened) return Fail(opened.error());
 
     CatchInterrupt();
     const std::optional<double> wait = SilentPanelWait(o->wait, isatty(STDIN_FILENO) != 0);
-    DownloadProgress progress(g_interrupted, image->bytes.size(), wait, isatty(STDERR_FILENO) != 0);
+    DownloadProgress progress(g_interrupted, image.bytes.size(), wait, isatty(STDERR_FILENO) != 0);
     if (o->trace && !progress.OpenTrace(*o->trace)) return Fail("cannot write the trace file " + *o->trace);
-    std::cerr << "sending " << image->bytes.size() << " bytes to " << device << "\n";
-    SteadyTickClock clock;
-    LinkSession session(**port, clock, *config, progress);
-    const LinkOutcome outcome = session.Run(job);
+    std::cerr << "sending " << image.bytes.size() << " bytes to " << device << "\n";
+    const LinkOutcome outcome = run->Send(progress, o->forceDriver);
     progress.Finish();
-    port->reset();  // the port is closed on every path
 
     switch (outcome.result) {
       case LinkResult::kCompleted:
-        (void)startup->RememberPort(device);  // the port that worked is the default next time
         std::cout << outcome.message << (outcome.driverSent ? " (driver sent)" : "") << "\n";
         return kExitOk;
       case LinkResult::kCancelled:

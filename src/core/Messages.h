@@ -252,6 +252,8 @@ inline std::string DownloadDone(size_t imageBytes) {
 inline std::string PortOpenError(const std::string& device) { return "无法打开通信口" + device + "!"; }
 inline constexpr const char* kPortPermissionHint = "当前用户没有使用通信口的权限: 请把用户加入dialout组, 重新登录后再试";
 inline constexpr const char* kPortBusyHint = "通信口正被其他程序使用";
+// The editor's download when no serial port is present or chosen.
+inline constexpr const char* kNoPortChosen = "未选择通信口: 请先用“选择通信口(C)...”选择下位机所接的通信口";
 inline std::string PortIoError(const std::string& device) { return "通信口" + device + "读写出错!"; }
 // The panel simulator's stand-in for a serial cable.
 inline constexpr const char* kPseudoTerminalError = "无法创建虚拟通信口!";
@@ -265,6 +267,10 @@ inline constexpr const char* kImportDone = "旧工程导入成功!";
 // The import never replaces a project without asking.
 inline std::string FileExists(const std::string& path) { return "文件" + path + "已存在!"; }
 inline std::string ImportTargetExists(const std::string& path) { return FileExists(path); }
+inline constexpr const char* kImportCaption = "导入旧工程";
+inline std::string ImportReplaceQuestion(const std::string& path) { return "文件" + path + "已存在, 要替换吗?"; }
+// Where the converted project was written.
+inline std::string ImportDoneAt(const std::string& path) { return std::string(kImportDone) + "\n" + path; }
 
 // The command line. An output that is one of the inputs would destroy what
 // was read; an existing project is replaced only when the user says so.

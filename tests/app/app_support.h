@@ -83,14 +83,14 @@ class ScriptedAsker : public Asker {
   }
   std::optional<ProjectSettings> EditPanelSettings(QWidget*, const Project& project) override {
     if (panelSettings.empty()) return std::nullopt;
-    PanelSettingsForm form(project.profile, project.settings);
+    PanelSettingsForm form(project.profile(), project.settings);
     auto script = Take(panelSettings, {});
     if (!script(form)) return std::nullopt;
     return form.ConfirmedSettings();
   }
   CAlarmList EditAlarmList(QWidget*, const Project& project) override {
     if (alarmLists.empty()) return project.alarms;
-    AlarmListForm form(project.profile, project.alarms);
+    AlarmListForm form(project.profile(), project.alarms);
     auto script = Take(alarmLists, {});
     return script(form) ? form.Confirmed() : form.Cancelled();
   }

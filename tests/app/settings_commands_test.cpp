@@ -26,10 +26,10 @@ namespace {
 class RealSettingsDialogs final : public ScriptedAsker {
  public:
   std::optional<ProjectSettings> EditPanelSettings(QWidget* parent, const Project& project) override {
-    return RunPanelSettingsDialog(parent, project.profile, project.settings);
+    return RunPanelSettingsDialog(parent, project.profile(), project.settings);
   }
   CAlarmList EditAlarmList(QWidget* parent, const Project& project) override {
-    return RunAlarmListDialog(parent, project.profile, project.alarms);
+    return RunAlarmListDialog(parent, project.profile(), project.alarms);
   }
 };
 

@@ -7,7 +7,7 @@
 //
 // The main window calls:
 //
-//   CAlarmList after = RunAlarmListDialog(this, project.profile, project.alarms);
+//   CAlarmList after = RunAlarmListDialog(this, project.profile(), project.alarms);
 //   if (!(after == project.alarms)) push an undo command holding ReplaceAlarmList{after};
 //
 // After OK the list is as edited (empty texts at the end removed); after

@@ -6,7 +6,7 @@
 //
 // The main window calls:
 //
-//   std::optional<ProjectSettings> s = RunPanelSettingsDialog(this, project.profile, project.settings);
+//   std::optional<ProjectSettings> s = RunPanelSettingsDialog(this, project.profile(), project.settings);
 //   if (s) push an undo command holding ChangeSettings{*s};
 //
 // Cancel (the button or Escape) changes nothing.

@@ -79,7 +79,7 @@ BarTrendPage::BarTrendPage(EditorDocument& document, QWidget* parent) : Componen
 void BarTrendPage::Load(const CBase& component, const Project& project) {
   const auto* graph = dynamic_cast<const CBarTide*>(&component);
   if (!graph) return;
-  form_.emplace(*graph, project.profile);
+  form_.emplace(*graph, project.profile());
   ShowForm();
 }
 
@@ -105,7 +105,7 @@ void BarTrendPage::Change(Field field, Fn&& change) {
 
 void BarTrendPage::ShowForm() {
   const BarTrendForm& f = *form_;
-  const uint8_t code = project().profile.code;
+  const uint8_t code = project().profile().code;
   const QString title = QString::fromUtf8(f.Title());
   setTitle(title);
   setAccessibleName(title);

@@ -82,13 +82,13 @@ void DynamicTextPage::OnChoice(QComboBox* box, Field field, void (DynamicTextFor
 void DynamicTextPage::Load(const CBase& component, const Project& project) {
   const auto* dynamic = dynamic_cast<const CDynamic*>(&component);
   if (!dynamic) return;
-  protocol_ = project.profile.code;
+  protocol_ = project.profile().code;
   // The page's own change keeps the cell being edited; anything else (an
   // undo, another component) ends the edit, whose text would be stale.
   if (form_ && committing_ && loaded_ && loaded_->id == component.id) {
     form_->Reload(*dynamic);
   } else {
-    form_.emplace(*dynamic, project.profile);
+    form_.emplace(*dynamic, project.profile());
   }
   loaded_ = component.Clone();
   ShowForm();

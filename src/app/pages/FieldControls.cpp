@@ -24,14 +24,6 @@ void Name(Control* control, QWidget* parent, const QString& name, QRect labelAt,
 
 }  // namespace
 
-bool SameFields(const CBase& a, const CBase& b) {
-  Json left;
-  Json right;
-  a.ToJson(left);
-  b.ToJson(right);
-  return left == right;
-}
-
 QGroupBox* MakeGroup(QWidget* parent, const QString& title, QRect at) {
   auto* group = new QGroupBox(title, parent);
   group->setGeometry(at);

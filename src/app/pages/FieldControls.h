@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include "app/pages/PageWidgets.h"  // SameFields
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -16,12 +18,7 @@ class QWidget;
 
 namespace pv570 {
 
-class CBase;
 class NumSpinBox;
-
-// True when the two components hold the same fields: a change the rules
-// refused, or a click on the choice already made, is then no edit.
-bool SameFields(const CBase& a, const CBase& b);
 
 QGroupBox* MakeGroup(QWidget* parent, const QString& title, QRect at);
 QLabel* MakeCaption(QWidget* parent, const QString& text, QRect at);

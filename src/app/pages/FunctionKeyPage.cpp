@@ -108,7 +108,7 @@ void FunctionKeyPage::MakeCoilPage() {
 void FunctionKeyPage::Load(const CBase& component, const Project& project) {
   const auto* key = dynamic_cast<const CFunction*>(&component);
   if (!key) return;
-  form_.emplace(*key, project.profile);
+  form_.emplace(*key, project.profile());
   ShowForm();
 }
 
@@ -130,7 +130,7 @@ void FunctionKeyPage::Change(Field field, Fn&& change) {
 
 void FunctionKeyPage::ShowForm() {
   const FunctionKeyForm& f = *form_;
-  const uint8_t code = project().profile.code;
+  const uint8_t code = project().profile().code;
   Show(x_, f.X(), code);
   Show(y_, f.Y(), code);
   Show(inverse_, f.Inverse());

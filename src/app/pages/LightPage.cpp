@@ -58,7 +58,7 @@ LightPage::LightPage(EditorDocument& document, QWidget* parent) : ComponentPage(
 void LightPage::Load(const CBase& component, const Project& project) {
   const auto* light = dynamic_cast<const CLight*>(&component);
   if (!light) return;
-  form_.emplace(*light, project.profile);
+  form_.emplace(*light, project.profile());
   ShowForm();
 }
 
@@ -80,7 +80,7 @@ void LightPage::Change(Field field, Fn&& change) {
 
 void LightPage::ShowForm() {
   const LightForm& f = *form_;
-  const uint8_t code = project().profile.code;
+  const uint8_t code = project().profile().code;
   Show(x_, f.X(), code);
   Show(y_, f.Y(), code);
   Show(double_, f.DoubleSize());

@@ -94,8 +94,8 @@ void RegisterPage::OnChoice(QComboBox* box, Field field, void (RegisterForm::*se
 void RegisterPage::Load(const CBase& component, const Project& project) {
   const auto* reg = dynamic_cast<const CRegister*>(&component);
   if (!reg) return;
-  protocol_ = project.profile.code;
-  form_.emplace(*reg, project.profile);
+  protocol_ = project.profile().code;
+  form_.emplace(*reg, project.profile());
   loaded_ = component.Clone();
   ShowForm();
 }

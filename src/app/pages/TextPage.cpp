@@ -31,8 +31,8 @@ TextPage::TextPage(EditorDocument& document, QWidget* parent) : ComponentPage(do
 void TextPage::Load(const CBase& component, const Project& project) {
   const auto* text = dynamic_cast<const CChars*>(&component);
   if (!text) return;
-  protocol_ = project.profile.code;
-  form_.emplace(*text, project.profile);
+  protocol_ = project.profile().code;
+  form_.emplace(*text, project.profile());
   loaded_ = component.Clone();
   ShowForm();
 }

@@ -39,15 +39,6 @@ ChoiceField HiddenChoice() {
   return field;
 }
 
-NumField StationField(const ProtocolProfile& profile, int64_t value) {
-  NumField field;
-  field.minimum = profile.stationMin;
-  field.maximum = std::max<int64_t>(profile.stationMin, profile.stationMax);
-  field.value = std::clamp(value, field.minimum, field.maximum);
-  field.base = profile.hexAddress ? NumBase::Hex : NumBase::Decimal;
-  return field;
-}
-
 ChoiceField ChoiceAt(std::vector<std::string> entries, int index) {
   ChoiceField field;
   const int count = int(entries.size());

@@ -16,9 +16,9 @@ ImageGauge MeasureImage(const Result<CompiledImage>& compiled) {
   g.driverBytes = compiled->driver.bytes.size();
   // Above 90 %: integer arithmetic, so 29,490 bytes is still fine and
   // 29,491 is close.
-  if (g.imageBytes * 10 > kImageCapacity * 9) g.level = ImageGauge::Level::Close;
-  g.text = msg::GaugeText(g.imageBytes, kImageCapacity, g.driverBytes);
-  g.detail = msg::GaugeDetail(g.imageBytes, kImageCapacity, g.driverBytes);
+  if (g.imageBytes * 10 > kImageMaxBytes * 9) g.level = ImageGauge::Level::Close;
+  g.text = msg::GaugeText(g.imageBytes, kImageMaxBytes, g.driverBytes);
+  g.detail = msg::GaugeDetail(g.imageBytes, kImageMaxBytes, g.driverBytes);
   return g;
 }
 

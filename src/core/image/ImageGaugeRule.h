@@ -9,10 +9,12 @@
 
 #include "core/Result.h"
 #include "core/image/ImageCompiler.h"
+#include "core/image/ImageLayout.h"
 
 namespace pv570 {
 
-inline constexpr size_t kImageCapacity = 32767;
+// The most bytes an image may take.
+inline constexpr size_t kImageMaxBytes = kImageCapacity - 1;
 
 struct ImageGauge {
   enum class Level { Fine, Close, Refused };

@@ -43,6 +43,9 @@ class LinkObserver {
   // Byte 4 of the panel's identity: its hardware version, which tells the
   // panel model.
   virtual void OnHardwareType(uint8_t /*hardwareVersion*/) {}
+  // A panel of hardware version 2 or 4 gets the driver of its own driver
+  // file: the version of that driver, which the image now carries.
+  virtual void OnHardwareDriver(uint8_t /*driverVersion*/) {}
   // A message shown on the way to the end of the session (the reasons a
   // hardware driver could not be loaded); the outcome holds the last one.
   virtual void OnMessage(const std::string& /*text*/) {}

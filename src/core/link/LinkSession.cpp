@@ -90,6 +90,7 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
     if (auto refused = CheckDriverSize(*loaded, HardwareDriverFileName(hardwareVersion))) return *refused;
     driver = std::move(loaded).value();
     if (image.size() > image_header::kDriverVersion) image[image_header::kDriverVersion] = driver.version;
+    observer_.OnHardwareDriver(driver.version);
   }
 
   const bool sendDriver =

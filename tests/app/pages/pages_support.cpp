@@ -17,7 +17,7 @@ PageFixture::PageFixture(uint8_t protocol, ComponentKind kind, QPoint at) {
     // 10 x 12 dots, lit on the diagonal.
     std::vector<uint8_t> rgb(10 * 12 * 3, 0);
     for (int i = 0; i < 10; ++i) std::fill_n(rgb.begin() + (i * 10 + i) * 3, 3, uint8_t{255});
-    auto picture = CUpLoadPic::FromPixels(project().profile, {0, 0}, 10, 12, rgb);
+    auto picture = CUpLoadPic::FromPixels(project().profile(), {0, 0}, 10, 12, rgb);
     EXPECT_TRUE(picture);
     w().canvas()->StartPictureInsert(std::move(*picture));
   } else {

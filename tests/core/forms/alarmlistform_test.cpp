@@ -296,14 +296,14 @@ TEST(AlarmListForm, OkDropsEmptyTextsAtTheEndAndCancelBringsBackTheTexts) {
   const CAlarmList before = project.alarms;
   // The address field starts at 1 for this protocol; the list as opened
   // is what Cancel gives while no start coil field was touched.
-  AlarmListForm untouched(project.profile, project.alarms);
+  AlarmListForm untouched(project.profile(), project.alarms);
   untouched.ClickRow(0);
   untouched.SetEditText("q");
   untouched.SetStation(before.station);
   EXPECT_EQ(untouched.working().address, 1);
   EXPECT_EQ(untouched.Cancelled(), before);
 
-  AlarmListForm form(project.profile, project.alarms);
+  AlarmListForm form(project.profile(), project.alarms);
   form.ClickRow(1);
   form.SetEditText("");
   form.ClickRow(0);

@@ -197,7 +197,7 @@ TEST(PanelSettingsForm, ConfirmIsOneEditAndCancelKeepsTheSettings) {
   project.ApplyProtocolCode(42);
   const ProjectSettings before = project.settings;
 
-  PanelSettingsForm form(project.profile, project.settings);
+  PanelSettingsForm form(project.profile(), project.settings);
   form.SetInitialScreen(7);
   form.SetPassword(1234);
   form.ChooseSaverTime(5);
