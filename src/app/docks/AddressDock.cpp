@@ -59,6 +59,7 @@ AddressDock::AddressDock(EditorDocument& document, std::shared_ptr<Asker> asker,
   filter_->setClearButtonEnabled(true);
   label->setBuddy(filter_);
   export_ = new QPushButton(QStringLiteral("导出CSV..."), body);
+  export_->setAccessibleName(QStringLiteral("导出CSV"));
   bar->addWidget(label);
   bar->addWidget(filter_, 1);
   bar->addWidget(export_);
