@@ -33,6 +33,8 @@
 #include "app/ImageGaugePane.h"
 #include "app/download/DownloadController.h"
 #include "app/import/ImportOldCommand.h"
+#include "app/docks/AddressDock.h"
+#include "app/docks/CheckDock.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/ComponentPages.h"
 #include "core/Messages.h"
@@ -135,6 +137,17 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
     QSettings settings(FromUtf8(workspace_.configDir) + QStringLiteral("/editor.ini"), QSettings::IniFormat);
     recent_ = settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, kMaxRecentFiles);
   }
+
+  // Floating only: docked, they would squeeze the fixed form.
+  checkDock_ = new CheckDock(*document_, this);
+  addressDock_ = new AddressDock(*document_, asker_, this);
+  for (QDockWidget* dock : {static_cast<QDockWidget*>(checkDock_), static_cast<QDockWidget*>(addressDock_)}) {
+    dock->setAllowedAreas(Qt::NoDockWidgetArea);
+    dock->setFloating(true);
+    dock->resize(640, 260);
+    dock->hide();
+  }
+  connect(checkDock_, &CheckDock::findingActivated, this, &MainWindow::SelectComponent, Qt::QueuedConnection);
 
   BuildActions();
   BuildMenus();
@@ -284,6 +297,9 @@ void MainWindow::BuildMenus() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
   view->addAction(action(Command::ToolBar));
   view->addAction(action(Command::StatusBar));
+  view->addSeparator();
+  view->addAction(checkDock_->toggleViewAction());
+  view->addAction(addressDock_->toggleViewAction());
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
   tools->addAction(action(Command::NewScreen));
@@ -558,6 +574,24 @@ void MainWindow::SelectScreenRow(int row) {
   // Choosing the screen to edit is not a change of the project.
   project.currentIndex = uint16_t(row);
   canvas_->setListFocus(true);
+  canvas_->update();
+  UpdateActions();
+  UpdatePages();
+}
+
+void MainWindow::SelectComponent(uint32_t screenId, uint32_t componentId) {
+  Project& project = document_->project();
+  const auto row = project.ScreenPosition(screenId);
+  if (!row) return;  // gone since the check ran
+  SelectScreenRow(int(*row));
+  SyncScreenList(false);
+  const CMainView& screen = project.screens[*row];
+  for (size_t i = 0; i < screen.components.size(); ++i) {
+    if (componentId == 0 || screen.components[i]->id != componentId) continue;
+    if (i != 0) document_->Apply(MoveComponent{screenId, componentId, 0}, QStringLiteral("选择部件"));
+    canvas_->setListFocus(false);
+    break;
+  }
   canvas_->update();
   UpdateActions();
   UpdatePages();

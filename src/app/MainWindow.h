@@ -27,7 +27,9 @@ class QMenu;
 
 namespace pv570 {
 
+class AddressDock;
 class CanvasWidget;
+class CheckDock;
 class ComponentPage;
 class DownloadController;
 class ImageGaugePane;
@@ -130,6 +132,11 @@ class MainWindow final : public QMainWindow {
   // The panel model reported by a download, in pane 1.
   void ShowPanelModel(int hardwareType);
   DownloadController& downloads() { return *downloads_; }
+  // The check and address list docks (查看 menu); a finding's double click
+  // shows its screen and selects its component (0: the screen alone).
+  CheckDock* checkDock() const { return checkDock_; }
+  AddressDock* addressDock() const { return addressDock_; }
+  void SelectComponent(uint32_t screenId, uint32_t componentId);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -183,6 +190,8 @@ class MainWindow final : public QMainWindow {
   QLabel* componentPage_ = nullptr;
   std::map<ComponentKind, ComponentPage*> pages_;
   QMenu* listMenu_ = nullptr;
+  CheckDock* checkDock_ = nullptr;
+  AddressDock* addressDock_ = nullptr;
   std::vector<std::pair<uint16_t, std::string>> rows_;  // what the list shows
   QStringList recent_;
   bool syncingList_ = false;

@@ -25,10 +25,13 @@ Command CompileCommand();
 Command RenderCommand();
 Command PictureCommand();
 Command DownloadCommand();
+Command CheckCommand();
+Command AddressesCommand();
 
 inline std::vector<Command> AllCommands() {
   return {NewCommand(),     InfoCommand(),   ConvertCommand(), ImportCommand(),
-          CompileCommand(), RenderCommand(), PictureCommand(), DownloadCommand()};
+          CompileCommand(), RenderCommand(), PictureCommand(), DownloadCommand(),
+          CheckCommand(),   AddressesCommand()};
 }
 
 }  // namespace pv570::cli

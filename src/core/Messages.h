@@ -170,9 +170,10 @@ inline std::string NoChineseGlyph(unsigned char q, unsigned char w) {
 }
 
 // The alarm list header counts its texts in one byte.
-inline std::string AlarmListTooLong(size_t texts) {
-  return "报警列表共有" + std::to_string(texts) + "条报警内容, 超过上限255条!";
+inline std::string AlarmTextsOverLimit(size_t texts) {
+  return "共有" + std::to_string(texts) + "条报警内容, 超过上限255条!";
 }
+inline std::string AlarmListTooLong(size_t texts) { return "报警列表" + AlarmTextsOverLimit(texts); }
 // The labels of the component kinds, as the 部件 menu names them (kind 1..8).
 inline const char* ComponentKindLabel(int kind) {
   constexpr const char* labels[] = {"部件", "文本", "寄存器", "指示灯", "功能键", "图片", "棒状图", "趋势图", "动态文本"};
@@ -180,14 +181,18 @@ inline const char* ComponentKindLabel(int kind) {
 }
 // Where a compile stopped: a component (position counted from 1 in the
 // screen's list) or the alarm list, in front of the reason.
+inline std::string ComponentPlace(int screen, size_t position, int kind) {
+  return ScreenTitle(screen) + "第" + std::to_string(position) + "个" + ComponentKindLabel(kind);
+}
 inline std::string InComponent(int screen, size_t position, int kind, const std::string& reason) {
-  return ScreenTitle(screen) + "第" + std::to_string(position) + "个" + ComponentKindLabel(kind) + ": " + reason;
+  return ComponentPlace(screen, position, kind) + ": " + reason;
 }
 inline std::string InAlarmList(const std::string& reason) { return "报警列表: " + reason; }
 // The screen table counts a screen's components in one byte.
-inline std::string TooManyComponents(int screen, size_t count) {
-  return ScreenTitle(screen) + "共有" + std::to_string(count) + "个部件, 超过上限255个!";
+inline std::string ComponentsOverLimit(size_t count) {
+  return "共有" + std::to_string(count) + "个部件, 超过上限255个!";
 }
+inline std::string TooManyComponents(int screen, size_t count) { return ScreenTitle(screen) + ComponentsOverLimit(count); }
 // A damaged project: the kind code read from the file is not the class's.
 inline std::string KindCodeMismatch(int kind) { return "部件类型码" + std::to_string(kind) + "与部件不符, 工程文件已损坏!"; }
 inline std::string PasswordOutOfRange(int password) {
@@ -218,6 +223,51 @@ inline std::string SettingRepaired(const std::string& field, long long oldValue,
 }
 // The records did not add up to the addresses given to them: nothing is sent.
 inline constexpr const char* kImageAddressMismatch = "画面数据地址计算出错, 未生成画面数据!";
+
+// The project check: what a download would refuse (errors) and what it
+// would send repaired or the panel would show wrongly (warnings).
+inline constexpr const char* kSeverityError = "错误";
+inline constexpr const char* kSeverityWarning = "警告";
+// `text` counted from 1.
+inline std::string AlarmTextPlace(size_t text) { return "报警列表第" + std::to_string(text) + "条"; }
+inline constexpr const char* kInSettings = "工程设置";
+inline constexpr const char* kOutsideCanvas = "部件超出显示屏, 面板上显示不全!";
+// A text the records can carry but the panel cannot show whole.
+inline std::string TextOverPanelLimit(const std::string& textStart, size_t bytes, size_t limit) {
+  return "文字“" + textStart + "”共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) +
+         "字节, 面板上显示不全!";
+}
+inline std::string KeyJumpNoScreen(int screen) { return "跳转至" + ScreenTitle(screen) + ", 该画面不存在!"; }
+inline std::string UpScreenMissing(int screen) { return "上翻画面" + std::to_string(screen) + "不存在!"; }
+inline std::string DownScreenMissing(int screen) { return "下翻画面" + std::to_string(screen) + "不存在!"; }
+// The size of the image a download would send.
+inline std::string ImageBytes(size_t bytes) {
+  return "画面数据共" + std::to_string(bytes) + "字节(上限32767字节)";
+}
+inline std::string CheckSummary(size_t errors, size_t warnings) {
+  return std::to_string(errors) + "个错误, " + std::to_string(warnings) + "个警告";
+}
+inline constexpr const char* kCheckClean = "未发现问题";
+
+// The address list: every PLC address the project reads or writes.
+inline constexpr const char* kColumnScreen = "画面";
+inline constexpr const char* kColumnComponent = "部件";
+inline constexpr const char* kColumnPosition = "位置";
+inline constexpr const char* kColumnStation = "局号";
+inline constexpr const char* kColumnArea = "类型";
+inline constexpr const char* kColumnAddress = "地址";
+inline constexpr const char* kColumnSubAddress = "子地址";
+inline constexpr const char* kColumnBit = "偏移";
+inline constexpr const char* kColumnCount = "个数";
+inline constexpr const char* kColumnParameter = "子类型";
+inline constexpr const char* kColumnAccess = "读写";
+inline constexpr const char* kColumnSeverity = "级别";
+inline constexpr const char* kColumnProblem = "问题";
+inline constexpr const char* kAccessRead = "读";
+inline constexpr const char* kAccessWrite = "写";
+inline constexpr const char* kAccessReadWrite = "读写";
+inline constexpr const char* kAlarmListOwner = "报警列表";
+inline constexpr const char* kControlRegisterOwner = "控制寄存器";
 
 // Serial download link.
 inline constexpr const char* kDownloading = "正在下载画面数据......";

@@ -1,0 +1,88 @@
+// pv570 addresses PROJECT [--csv]
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "core/check/AddressList.h"
+
+namespace pv570::cli {
+namespace {
+
+// Terminal columns a UTF-8 text takes: Chinese characters and full-width
+// forms take two.
+size_t DisplayWidth(const std::string& utf8) {
+  size_t width = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                      (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                      (code >= 0xFFE0 && code <= 0xFFE6);
+    width += wide ? 2 : 1;
+    i += length;
+  }
+  return width;
+}
+
+void PrintTable(const std::vector<AddressEntry>& entries) {
+  std::vector<std::vector<std::string>> rows{AddressColumns()};
+  for (const AddressEntry& e : entries) rows.push_back(AddressCells(e));
+  std::vector<size_t> widths(rows.front().size(), 0);
+  for (const auto& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i) line += "  ";
+      line += row[i];
+      line.append(widths[i] - DisplayWidth(row[i]), ' ');
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    std::cout << line << "\n";
+  }
+}
+
+}  // namespace
+
+Command AddressesCommand() {
+  struct Options {
+    CLI::App* sub = nullptr;
+    std::string in;
+    bool csv = false;
+    std::optional<std::string> dataDir;
+  };
+  auto o = std::make_shared<Options>();
+  Command c;
+  c.attach = [o](CLI::App& app) {
+    o->sub = app.add_subcommand("addresses", "List every PLC address the project reads or writes");
+    o->sub->add_option("PROJECT", o->in, "Project to list (.kdp of any version, or .json)")->required();
+    o->sub->add_flag("--csv", o->csv, "Print CSV (RFC 4180, UTF-8) instead of a table");
+    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+  };
+  c.selected = [o] { return o->sub->parsed(); };
+  c.run = [o] {
+    auto startup = Startup(o->dataDir);
+    if (!startup) return kExitFailure;
+    auto project = ReadProjectFile(o->in, startup->project);
+    if (!project) return Fail(project.error());
+    const std::vector<AddressEntry> entries = ListAddresses(*project);
+    if (o->csv) {
+      std::cout << AddressListCsv(entries);
+    } else {
+      PrintTable(entries);
+    }
+    return kExitOk;
+  };
+  return c;
+}
+
+}  // namespace pv570::cli

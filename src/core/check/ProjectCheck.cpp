@@ -1,0 +1,255 @@
+#include "core/check/ProjectCheck.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Messages.h"
+#include "core/components/CAlarmList.h"
+#include "core/components/CChars.h"
+#include "core/components/CFunction.h"
+#include "core/components/ComponentClassKind.h"
+#include "core/components/TextEncode.h"
+#include "core/datafiles/FontFiles.h"
+#include "core/image/CompileSources.h"
+#include "core/image/ImageCompiler.h"
+#include "core/image/ImageHeader.h"
+#include "core/image/ImageLayout.h"
+#include "core/text/Gbk.h"
+
+namespace pv570 {
+namespace {
+
+// The image's size depends on how many glyphs it carries, not on their dots,
+// and the driver travels beside the image: blank fonts and an empty driver
+// give the size a download would send without a data directory.
+class BlankSources final : public CompileSources {
+ public:
+  Result<const FontFiles*> Fonts() override {
+    if (!fonts_) {
+      auto fonts = FontFiles::FromBytes(std::vector<uint8_t>(kChineseFontFileSize), kChineseFontFileName,
+                                        std::vector<uint8_t>(kAsciiFontFileSize), kAsciiFontFileName);
+      if (!fonts) return Error{fonts.error()};
+      fonts_ = std::move(*fonts);
+    }
+    return &*fonts_;
+  }
+  Result<DriverRecord> Driver(uint8_t /*protocolCode*/) override { return DriverRecord{}; }
+
+ private:
+  std::optional<FontFiles> fonts_;
+};
+
+// The start of a text, in UTF-8, for a message.
+std::string Preview(const std::string& gbk) {
+  constexpr size_t kPreviewChars = 16;
+  size_t end = 0;
+  for (size_t chars = 0; end < gbk.size() && chars < kPreviewChars; ++chars) end += CharLength(gbk, end);
+  std::string preview = GbkToUtf8Lossy(std::string_view(gbk).substr(0, end));
+  if (end < gbk.size()) preview += "…";
+  return preview;
+}
+
+class CheckRun {
+ public:
+  explicit CheckRun(const Project& project) : project_(project) {}
+
+  CheckReport Run() {
+    for (const CMainView& screen : project_.screens) CheckScreen(screen);
+    CheckAlarmList();
+    CheckSettings();
+    if (!report_.HasErrors()) CheckImage();
+    return std::move(report_);
+  }
+
+ private:
+  void CheckScreen(const CMainView& screen) {
+    const auto onScreen = [&](CheckSeverity severity, std::string reason) {
+      CheckFinding f;
+      f.severity = severity;
+      f.place = CheckFinding::Place::Screen;
+      f.screenNumber = screen.number;
+      f.screenId = screen.id;
+      f.reason = std::move(reason);
+      report_.findings.push_back(std::move(f));
+    };
+    if (screen.components.size() > kMaxScreenComponents) {
+      onScreen(CheckSeverity::Error, msg::ComponentsOverLimit(screen.components.size()));
+    }
+    // 0 is what a new first screen goes up to: no target.
+    if (screen.upScreen != 0 && !project_.FindScreenAnywhere(screen.upScreen)) {
+      onScreen(CheckSeverity::Warning, msg::UpScreenMissing(screen.upScreen));
+    }
+    if (screen.downScreen != 0 && !project_.FindScreenAnywhere(screen.downScreen)) {
+      onScreen(CheckSeverity::Warning, msg::DownScreenMissing(screen.downScreen));
+    }
+    for (size_t i = 0; i < screen.components.size(); ++i) CheckComponent(screen, i);
+  }
+
+  void CheckComponent(const CMainView& screen, size_t index) {
+    const CBase& c = *screen.components[index];
+    // Named by its class, as a compile names it: the kind byte may be the
+    // fault.
+    const auto classKind = ClassKind(c);
+    const uint8_t kind = classKind ? static_cast<uint8_t>(*classKind) : 0;
+    const auto add = [&](CheckSeverity severity, std::string reason) {
+      CheckFinding f;
+      f.severity = severity;
+      f.place = CheckFinding::Place::Component;
+      f.screenNumber = screen.number;
+      f.screenId = screen.id;
+      f.position = index + 1;
+      f.kind = kind;
+      f.componentId = c.id;
+      f.x = c.x;
+      f.y = c.y;
+      f.reason = std::move(reason);
+      report_.findings.push_back(std::move(f));
+    };
+
+    // A damaged kind code says nothing reliable about the rest.
+    if (!classKind || *classKind != c.Kind()) {
+      add(CheckSeverity::Error, msg::KindCodeMismatch(c.kind));
+      return;
+    }
+    if (c.x < 0 || c.x >= kLcdWidth || c.y < 0 || c.y >= kLcdHeight) {
+      add(CheckSeverity::Error, msg::PositionOffPanel(c.x, c.y));
+    } else if (!c.IsInsideCanvas()) {
+      add(CheckSeverity::Warning, msg::kOutsideCanvas);
+    }
+
+    // The record as a compile builds it: what it repairs and what it cannot
+    // encode.
+    DownloadRecord record;
+    CompileFlags flags;
+    std::vector<FieldRepair> repairs;
+    RecordContext context{project_.profile(), flags, repairs};
+    c.CalcRecordLength(record);
+    c.BuildRecord(record, context);
+    for (const FieldRepair& r : repairs) {
+      add(CheckSeverity::Warning, msg::ValueRepaired(r.field, r.oldValue, r.newValue));
+    }
+    CompileTables tables;
+    const Status encoded = c.EncodeText(record, tables);
+    if (!encoded) add(CheckSeverity::Error, encoded.error());
+
+    if (const auto* text = dynamic_cast<const CChars*>(&c)) {
+      const size_t bytes = text->text.size();
+      if (encoded && bytes > static_cast<size_t>(CChars::kMaxTextBytes)) {
+        add(CheckSeverity::Warning, msg::TextOverPanelLimit(Preview(text->text), bytes, CChars::kMaxTextBytes));
+      }
+    }
+    if (const auto* key = dynamic_cast<const CFunction*>(&c)) {
+      constexpr uint8_t kJumpToScreen = 0;
+      if (key->Action() == KeyAction::ScreenJump && key->jumpTarget == kJumpToScreen &&
+          !project_.FindScreenAnywhere(key->screenNo)) {
+        add(CheckSeverity::Warning, msg::KeyJumpNoScreen(key->screenNo));
+      }
+    }
+  }
+
+  void CheckAlarmList() {
+    const CAlarmList& alarms = project_.alarms;
+    const auto add = [&](CheckSeverity severity, size_t text, std::string reason) {
+      CheckFinding f;
+      f.severity = severity;
+      f.place = CheckFinding::Place::AlarmList;
+      f.alarmText = text;
+      f.reason = std::move(reason);
+      report_.findings.push_back(std::move(f));
+    };
+    if (alarms.texts.size() > CAlarmList::kMaxTexts) {
+      add(CheckSeverity::Error, 0, msg::AlarmTextsOverLimit(alarms.texts.size()));
+    }
+    // Each text as the list's record encodes it, so that every text at fault
+    // is named, not only the first.
+    for (size_t j = 0; j < alarms.texts.size(); ++j) {
+      const std::string& text = alarms.texts[j];
+      CompileTables tables;
+      std::vector<uint8_t> scratch(kMaxEncodedTextBytes);
+      if (Status st = TextEncode(tables, scratch, text, 0, 0); !st) {
+        add(CheckSeverity::Error, j + 1, st.error());
+      } else if (text.size() > CAlarmList::kMaxTextBytes) {
+        add(CheckSeverity::Warning, j + 1, msg::TextOverPanelLimit(Preview(text), text.size(), CAlarmList::kMaxTextBytes));
+      }
+    }
+  }
+
+  void CheckSettings() {
+    const auto add = [&](CheckSeverity severity, std::string reason) {
+      CheckFinding f;
+      f.severity = severity;
+      f.place = CheckFinding::Place::Settings;
+      f.reason = std::move(reason);
+      report_.findings.push_back(std::move(f));
+    };
+    // The header's judgement of the settings needs none of the addresses.
+    auto header = BuildImageHeader(project_, ImageHeaderInputs{});
+    if (!header) {
+      add(CheckSeverity::Error, header.error());
+      return;
+    }
+    const ProjectSettings& s = project_.settings;
+    if (header->initialScreenCorrected) {
+      add(CheckSeverity::Warning, msg::ValueRepaired("initialScreen", s.initialScreen, header->initialScreen));
+    }
+    if (header->saverScreenCorrected) {
+      add(CheckSeverity::Warning, msg::ValueRepaired("saverScreen", s.saverScreen, header->saverScreen));
+    }
+  }
+
+  // Only once nothing else stops a compile: the image is then complete, or
+  // refused for its size alone.
+  void CheckImage() {
+    BlankSources sources;
+    auto image = CompileImage(project_, sources);
+    if (image) {
+      report_.imageBytes = image->bytes.size();
+      return;
+    }
+    CheckFinding f;
+    f.severity = CheckSeverity::Error;
+    f.place = CheckFinding::Place::Image;
+    f.reason = image.error();
+    report_.findings.push_back(std::move(f));
+  }
+
+  const Project& project_;
+  CheckReport report_;
+};
+
+}  // namespace
+
+size_t CheckReport::Count(CheckSeverity severity) const {
+  return static_cast<size_t>(std::count_if(findings.begin(), findings.end(),
+                                           [severity](const CheckFinding& f) { return f.severity == severity; }));
+}
+
+CheckReport CheckProject(const Project& project) { return CheckRun(project).Run(); }
+
+std::string DescribePlace(const CheckFinding& f) {
+  switch (f.place) {
+    case CheckFinding::Place::Component:
+      return msg::ComponentPlace(f.screenNumber, f.position, f.kind);
+    case CheckFinding::Place::Screen:
+      return msg::ScreenTitle(f.screenNumber);
+    case CheckFinding::Place::AlarmList:
+      return f.alarmText == 0 ? std::string(msg::kAlarmListOwner)
+                              : msg::AlarmTextPlace(f.alarmText);
+    case CheckFinding::Place::Settings:
+      return msg::kInSettings;
+    case CheckFinding::Place::Image:
+      break;
+  }
+  return {};
+}
+
+std::string DescribeFinding(const CheckFinding& f) {
+  const std::string place = DescribePlace(f);
+  return place.empty() ? f.reason : place + ": " + f.reason;
+}
+
+const char* SeverityLabel(CheckSeverity severity) {
+  return severity == CheckSeverity::Error ? msg::kSeverityError : msg::kSeverityWarning;
+}
+
+}  // namespace pv570
