@@ -1,18 +1,25 @@
 // The editor's own speed: start-up to the first painted window with the
 // sample project, a full repaint of a canvas holding every kind, opening a
 // project of 1,000 screens (screen list included) and drag updates per
-// second. Runs under the offscreen platform when there is no display.
+// second, the status bar's image gauge (one compile of the sample project,
+// the longest pause it can put between two events) and a keystroke typed
+// into the screen page (edit, undo step, repaint). Runs under the offscreen
+// platform when there is no display.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPixmap>
 #include <QTableWidget>
 #include <QMouseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
+#include "app/ImageGaugePane.h"
+#include "app/ScreenPage.h"
 #include "app/MainWindow.h"
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectFile.h"
@@ -127,6 +134,41 @@ void BM_DragUpdates(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DragUpdates)->Unit(benchmark::kMicrosecond);
+
+std::unique_ptr<MainWindow> WindowWithSample() {
+  auto window = std::make_unique<MainWindow>(BenchWorkspace());
+  window->OpenFile(QStringLiteral(PV570_SOURCE_DIR "/examples/demo.json"));
+  window->show();
+  return window;
+}
+
+void BM_GaugeMeasure(benchmark::State& state) {
+  auto window = WindowWithSample();
+  for (auto _ : state) {
+    window->gaugePane()->Measure();
+    benchmark::DoNotOptimize(window->gaugePane()->gauge().imageBytes);
+  }
+  state.counters["image_bytes"] = double(window->gaugePane()->gauge().imageBytes);
+}
+BENCHMARK(BM_GaugeMeasure)->Unit(benchmark::kMicrosecond);
+
+void BM_KeystrokeInScreenPage(benchmark::State& state) {
+  auto window = WindowWithSample();
+  QLineEdit* edit = window->screenPage()->descriptionEdit();
+  edit->setFocus();
+  edit->end(false);
+  int typed = 0;
+  for (auto _ : state) {
+    // Letters in, and out again every 20, so the text stays within its limit.
+    const bool erase = (typed++ / 20) % 2 == 1;
+    const int key = erase ? Qt::Key_Backspace : Qt::Key_A;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, erase ? QString() : QStringLiteral("a"));
+    QApplication::sendEvent(edit, &press);
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KeystrokeInScreenPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pv570
