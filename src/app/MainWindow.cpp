@@ -31,6 +31,7 @@
 #include "app/EditorDocument.h"
 #include "app/ScreenPage.h"
 #include "app/ImageGaugePane.h"
+#include "app/RecoveryWriter.h"
 #include "app/download/DownloadController.h"
 #include "app/import/ImportOldCommand.h"
 #include "app/docks/AddressDock.h"
@@ -132,6 +133,7 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   }
   renderer_ = std::make_unique<CanvasRenderer>(*glyphs_);
   downloads_ = std::make_unique<DownloadController>(*this, *document_, *asker_, workspace_);
+  recovery_ = new RecoveryWriter(*document_, workspace_.stateDir, this);
 
   if (!workspace_.configDir.empty()) {
     QSettings settings(FromUtf8(workspace_.configDir) + QStringLiteral("/editor.ini"), QSettings::IniFormat);
@@ -161,6 +163,7 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
 
   connect(document_.get(), &EditorDocument::changed, this, &MainWindow::OnDocumentChanged);
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateCaption);
+  connect(&document_->undoStack(), &QUndoStack::cleanChanged, recovery_, &RecoveryWriter::Changed);
   // A step is done before the stack holds it, so the change it announces
   // comes too early for the undo and redo commands.
   connect(&document_->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
@@ -176,6 +179,9 @@ MainWindow::~MainWindow() {
   // The history announces its clearing as it goes, when the window's
   // actions are already gone.
   document_->undoStack().disconnect(this);
+  document_->undoStack().disconnect(recovery_);
+  // Ended on purpose: no copy is left for the next start.
+  recovery_->Remove();
 }
 
 QAction* MainWindow::action(Command command) const {
@@ -458,6 +464,7 @@ void MainWindow::OnDocumentChanged() {
   UpdatePages();
   UpdateCaption();
   gaugePane_->Schedule();
+  recovery_->Changed();
 }
 
 void MainWindow::UpdateCaption() {
@@ -1033,9 +1040,36 @@ void MainWindow::ShowPanelModel(int hardwareType) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   downloads_->Stop();
   if (MaybeSave()) {
+    recovery_->Remove();
     event->accept();
   } else {
     event->ignore();
+  }
+}
+
+void MainWindow::OfferRecovery() {
+  if (workspace_.stateDir.empty()) return;
+  for (const RecoveryCopy& copy : RecoveryStore::FindLeftBehind(workspace_.stateDir)) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(copy.originalPath));
+    const QString name = path.isEmpty() ? QStringLiteral("无标题") : path;
+    if (!asker_->Confirm(this, QStringLiteral("PV570"), QString::fromStdString(msg::RecoveryQuestion(name.toStdString())))) {
+      RecoveryStore::Discard(copy);
+      continue;
+    }
+    auto project = RecoveryStore::Restore(copy, workspace_.project);
+    if (!project) {
+      // Kept: the copy may still be opened by hand.
+      Inform(QMessageBox::Warning, QStringLiteral("PV570"), project.error());
+      continue;
+    }
+    LoadProject(std::move(*project), path);
+    // What came back is not saved anywhere yet.
+    document_->undoStack().resetClean();
+    RecoveryStore::Discard(copy);
+    OnDocumentChanged();
+    recovery_->WriteNow();
+    // One at a time: any other copy is offered at the next start.
+    return;
   }
 }
 

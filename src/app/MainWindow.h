@@ -33,6 +33,7 @@ class CheckDock;
 class ComponentPage;
 class DownloadController;
 class ImageGaugePane;
+class RecoveryWriter;
 class EditorDocument;
 class ScreenPage;
 
@@ -129,6 +130,10 @@ class MainWindow final : public QMainWindow {
   // the driver even when the panel has it.
   bool driverForced() const { return driverForced_; }
   void ShowAbout();
+  // Offers back the project of an editor that ended without saving (its
+  // recovery copy); a copy declined is removed.
+  void OfferRecovery();
+  RecoveryWriter& recovery() { return *recovery_; }
   // The panel model reported by a download, in pane 1.
   void ShowPanelModel(int hardwareType);
   DownloadController& downloads() { return *downloads_; }
@@ -182,6 +187,7 @@ class MainWindow final : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* protocolPane_ = nullptr;
   ImageGaugePane* gaugePane_ = nullptr;
+  RecoveryWriter* recovery_ = nullptr;
   QTableWidget* screenList_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   QGroupBox* pageArea_ = nullptr;

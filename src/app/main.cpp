@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     auto* splash = new pv570::SplashWindow(&window);
     splash->show();
   }
+  // A project left unsaved by a crash is offered back first.
+  QTimer::singleShot(0, &window, [&window] { window.OfferRecovery(); });
   if (!parser.positionalArguments().isEmpty()) {
     const QString path = parser.positionalArguments().constFirst();
     // After the window is up, so that a refused file's message has a parent.

@@ -140,6 +140,10 @@ inline constexpr const char* kCopySameScreen = "复制画面号和当前画面�
 // Download.
 inline constexpr const char* kDownloadCaption = "下载画面数据";
 inline constexpr const char* kImageTooLarge = "画面数据容量超过上限！";
+// A recovery copy left by an editor that ended without saving.
+inline std::string RecoveryQuestion(const std::string& name) {
+  return "工程" + name + "上次未保存就意外关闭了。\n要恢复未保存的修改吗?(否: 丢弃这些修改)";
+}
 // The image gauge of the editor's status bar.
 inline constexpr const char* kGaugeTooLarge = "画面数据超过上限!";
 inline constexpr const char* kGaugeRefused = "画面数据无法编译";

@@ -38,6 +38,13 @@ EditorFixture::EditorFixture() {
   window = std::make_unique<MainWindow>(Workspace::Load(std::nullopt, TestEnvironment(config.path())), asker);
 }
 
+void EditorFixture::UseStateDir(const std::string& stateDir) {
+  Workspace ws = Workspace::Load(std::nullopt, TestEnvironment(config.path()));
+  ws.stateDir = stateDir;
+  window.reset();
+  window = std::make_unique<MainWindow>(std::move(ws), asker);
+}
+
 std::unique_ptr<MainWindow> EditorFixture::AnotherWindow(std::shared_ptr<ScriptedAsker> other) {
   return std::make_unique<MainWindow>(Workspace::Load(std::nullopt, TestEnvironment(config.path())),
                                       std::move(other));

@@ -120,6 +120,8 @@ struct EditorFixture {
   Project& project();
   // The bytes of the project as it would be saved.
   std::vector<uint8_t> Bytes();
+  // A new window that keeps recovery copies in `stateDir`.
+  void UseStateDir(const std::string& stateDir);
   // Another window on the same configuration folder.
   std::unique_ptr<MainWindow> AnotherWindow(std::shared_ptr<ScriptedAsker> asker);
 };

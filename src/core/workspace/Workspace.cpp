@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "core/project/LinkDefaults.h"
+#include "core/workspace/Recovery.h"
 
 namespace pv570 {
 namespace {
@@ -29,6 +30,7 @@ Project StartupProject(uint8_t protocolCode) {
 Workspace Workspace::Load(const std::optional<std::string>& dataDirOption, const PathEnvironment& env) {
   Workspace w;
   w.dataDir = ResolveDataDir(dataDirOption, env);
+  if (auto state = ResolveStateDir(env)) w.stateDir = *state;
   if (auto config = ResolveConfigDir(env)) {
     w.configDir = *config;
   } else {

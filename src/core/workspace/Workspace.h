@@ -26,6 +26,10 @@ struct Workspace {
   std::string configDir;
   // Why configDir is empty, for a front end to warn about.
   Status configStatus;
+  // Where the editor keeps recovery copies of unsaved projects
+  // ($XDG_STATE_HOME/pv570 or ~/.local/state/pv570). Empty when no folder
+  // can be named: the editor then keeps none.
+  std::string stateDir;
   DriverList drivers;
   Project project;  // no screens; `open` is false
 
