@@ -41,7 +41,8 @@ class ComponentPage : public QGroupBox {
   // Replaces the shown component with `changed` as one undo step named by
   // the page's title. Steps with the same `field` (any number the page
   // chooses) on the same component merge while nothing else comes between.
-  // False when the core refused the change.
+  // A copy with the fields the project already holds makes no step. False
+  // when no step was made (no change, or the core refused it).
   bool Commit(std::unique_ptr<CBase> changed, int field);
 
   // Reports a refused change (UTF-8 message from the message table).

@@ -132,11 +132,9 @@ template <class Apply>
 void DynamicTextPage::Change(int field, Apply apply) {
   if (filling() || !form_) return;
   apply(*form_);
-  if (!SameFields(form_->component(), *loaded_)) {
-    committing_ = true;
-    Commit(form_->component().Clone(), field);
-    committing_ = false;
-  }
+  committing_ = true;
+  Commit(form_->component().Clone(), field);
+  committing_ = false;
   ShowForm();
 }
 

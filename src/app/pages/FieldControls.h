@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 
-#include "app/pages/PageWidgets.h"  // SameFields
 
 class QButtonGroup;
 class QCheckBox;

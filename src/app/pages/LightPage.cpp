@@ -71,10 +71,7 @@ template <class Fn>
 void LightPage::Change(Field field, Fn&& change) {
   if (filling() || !form_) return;
   change(*form_);
-  const CMainView* screen = project().CurrentScreen();
-  if (!screen || screen->components.empty() || !SameFields(*screen->components.front(), form_->component())) {
-    Commit(form_->component().Clone(), field);
-  }
+  Commit(form_->component().Clone(), field);
   ShowForm();
 }
 

@@ -68,12 +68,4 @@ QRadioButton* AddRadio(QWidget* parent, QButtonGroup* group, int id, const QStri
   return button;
 }
 
-bool SameFields(const CBase& a, const CBase& b) {
-  Json ja;
-  Json jb;
-  a.ToJson(ja);
-  b.ToJson(jb);
-  return ja == jb;
-}
-
 }  // namespace pv570

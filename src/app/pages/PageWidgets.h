@@ -29,8 +29,4 @@ QCheckBox* AddCheck(QWidget* parent, const QString& caption, int x, int y, int w
 QRadioButton* AddRadio(QWidget* parent, QButtonGroup* group, int id, const QString& caption, int x, int y,
                        int width);
 
-// True when the two components hold the same fields: a change that came
-// back to what is shown is no edit.
-bool SameFields(const CBase& a, const CBase& b);
-
 }  // namespace pv570

@@ -25,7 +25,6 @@ void PicturePage::Load(const CBase& component, const Project&) {
   const auto* picture = dynamic_cast<const CUpLoadPic*>(&component);
   if (!picture) return;
   form_.emplace(*picture);
-  loaded_ = component.Clone();
   ShowForm();
 }
 
@@ -54,7 +53,7 @@ template <class Apply>
 void PicturePage::Change(Field field, Apply apply) {
   if (filling() || !form_) return;
   apply(*form_);
-  if (!SameFields(form_->component(), *loaded_)) Commit(form_->component().Clone(), field);
+  Commit(form_->component().Clone(), field);
   ShowForm();
 }
 

@@ -29,7 +29,6 @@ class PicturePage final : public ComponentPage {
   void ShowForm();
 
   std::optional<PictureForm> form_;
-  std::unique_ptr<CBase> loaded_;
   NumSpinBox* x_;
   NumSpinBox* y_;
   NumSpinBox* width_;

@@ -96,7 +96,6 @@ void RegisterPage::Load(const CBase& component, const Project& project) {
   if (!reg) return;
   protocol_ = project.profile().code;
   form_.emplace(*reg, project.profile());
-  loaded_ = component.Clone();
   ShowForm();
 }
 
@@ -143,7 +142,7 @@ template <class Apply>
 void RegisterPage::Change(Field field, Apply apply) {
   if (filling() || !form_) return;
   apply(*form_);
-  if (!SameFields(form_->component(), *loaded_)) Commit(form_->component().Clone(), field);
+  Commit(form_->component().Clone(), field);
   ShowForm();
 }
 

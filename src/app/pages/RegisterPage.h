@@ -44,7 +44,6 @@ class RegisterPage final : public ComponentPage {
   void OnChoice(QComboBox* box, Field field, void (RegisterForm::*set)(int));
 
   std::optional<RegisterForm> form_;
-  std::unique_ptr<CBase> loaded_;
   uint8_t protocol_ = 0;
   NumSpinBox* x_;
   NumSpinBox* y_;

@@ -33,7 +33,6 @@ void TextPage::Load(const CBase& component, const Project& project) {
   if (!text) return;
   protocol_ = project.profile().code;
   form_.emplace(*text, project.profile());
-  loaded_ = component.Clone();
   ShowForm();
 }
 
@@ -60,7 +59,7 @@ template <class Apply>
 void TextPage::Change(Field field, Apply apply) {
   if (filling() || !form_) return;
   apply(*form_);
-  if (!SameFields(form_->component(), *loaded_)) Commit(form_->component().Clone(), field);
+  Commit(form_->component().Clone(), field);
   ShowForm();
 }
 

@@ -33,7 +33,6 @@ class TextPage final : public ComponentPage {
   void OnTextEdited(const QString& text);
 
   std::optional<TextForm> form_;
-  std::unique_ptr<CBase> loaded_;
   uint8_t protocol_ = 0;
   NumSpinBox* x_;
   NumSpinBox* y_;
