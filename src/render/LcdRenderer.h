@@ -22,7 +22,7 @@
 
 #include "core/components/CBase.h"
 #include "core/project/CMainView.h"
-#include "render/DotImage.h"
+#include "core/datafiles/DotImage.h"
 #include "render/GlyphSource.h"
 
 namespace pv570 {

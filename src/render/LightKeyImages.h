@@ -17,7 +17,7 @@
 #include <QImage>
 #include <array>
 
-#include "render/DotImage.h"
+#include "core/datafiles/DotImage.h"
 
 namespace pv570 {
 

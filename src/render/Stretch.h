@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "render/DotImage.h"
+#include "core/datafiles/DotImage.h"
 
 namespace pv570 {
 

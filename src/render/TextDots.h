@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "core/components/CBase.h"
-#include "render/DotImage.h"
+#include "core/datafiles/DotImage.h"
 #include "render/GlyphSource.h"
 
 namespace pv570 {

@@ -1,4 +1,4 @@
-#include "render/DotImage.h"
+#include "core/datafiles/DotImage.h"
 
 #include <algorithm>
 
