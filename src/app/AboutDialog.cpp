@@ -15,13 +15,13 @@
 namespace pv570 {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("关于 PV570"));
+  setWindowTitle(tr("关于 PV570"));
   auto* picture = new QLabel(this);
   picture->setPixmap(DrawLogo(QSize(120, 90)));
   picture->setAccessibleName(QStringLiteral("PV570"));
-  auto* name = new QLabel(QStringLiteral("PV570 上位机画面设置工具"), this);
-  auto* version = new QLabel(QStringLiteral("版本号：V4.8.2"), this);
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* name = new QLabel(tr("PV570 上位机画面设置工具"), this);
+  auto* version = new QLabel(tr("版本号：V4.8.2"), this);
+  auto* ok = new QPushButton(tr("确定"), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* texts = new QVBoxLayout;

@@ -1,5 +1,6 @@
 #include "app/Artwork.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -235,7 +236,7 @@ QPixmap DrawLogo(const QSize& size) {
   p.setPen(QColor(40, 40, 40));
   p.setFont(QFont(QStringLiteral("sans"), std::max(9, h / 18)));
   p.drawText(QRect(0, body.bottom() + 4, w, h - body.bottom() - 4), Qt::AlignCenter,
-             QStringLiteral("PV570 上位机画面设置工具"));
+             QCoreApplication::translate("pv570::SplashWindow", "PV570 上位机画面设置工具"));
   return pixmap;
 }
 

@@ -24,7 +24,7 @@ CanvasWidget::CanvasWidget(EditorDocument& document, const CanvasRenderer& rende
     : QWidget(parent), document_(document), renderer_(renderer) {
   setFixedSize(kCanvasWidth, kCanvasHeight);
   setMouseTracking(true);
-  setAccessibleName(QStringLiteral("画布"));
+  setAccessibleName(tr("画布"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   connect(&document_, &EditorDocument::changed, this, qOverload<>(&QWidget::update));
 }
@@ -131,7 +131,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     dragAnchor_ = anchor;
     if (moved->x != head->x || moved->y != head->y) {
       setCursor(Qt::SizeAllCursor);
-      document_.Apply(ReplaceComponent{screen->id, std::move(moved)}, QStringLiteral("移动部件"), dragKey_);
+      document_.Apply(ReplaceComponent{screen->id, std::move(moved)}, tr("移动部件"), dragKey_);
     }
     return;
   }
@@ -173,7 +173,7 @@ void CanvasWidget::Place() {
   }
   if (!component) return;
   component->id = document_.project().NewId();
-  const QString label = QStringLiteral("插入") + QString::fromUtf8(msg::ComponentKindLabel(int(kind)));
+  const QString label = tr("插入%1").arg(QString::fromUtf8(msg::ComponentKindLabel(int(kind))));
   insertKind_.reset();
   const bool placed = document_.Apply(InsertComponent{screen->id, 0, std::move(component)}, label, dragKey_);
   emit insertModeChanged();
@@ -190,7 +190,7 @@ void CanvasWidget::SelectAt(Point p) {
   for (size_t i = 0; i < screen->components.size(); ++i) {
     if (!screen->components[i]->HitTest(p)) continue;
     if (i != 0) {
-      document_.Apply(MoveComponent{screen->id, screen->components[i]->id, 0}, QStringLiteral("选择部件"), dragKey_);
+      document_.Apply(MoveComponent{screen->id, screen->components[i]->id, 0}, tr("选择部件"), dragKey_);
     }
     dragging_ = true;
     listFocus_ = false;

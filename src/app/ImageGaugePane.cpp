@@ -14,7 +14,7 @@ constexpr int kPauseMs = 150;
 
 ImageGaugePane::ImageGaugePane(const std::string& dataDir, const Project& project, QWidget* parent)
     : QLabel(parent), project_(project), sources_(std::make_unique<DataDirSources>(dataDir)) {
-  setAccessibleName(QStringLiteral("画面数据容量"));
+  setAccessibleName(tr("画面数据容量"));
   setContentsMargins(6, 0, 6, 0);
   pause_.setSingleShot(true);
   pause_.setInterval(kPauseMs);

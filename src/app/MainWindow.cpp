@@ -51,9 +51,12 @@ namespace pv570 {
 namespace {
 
 constexpr int kMaxRecentFiles = 4;
-const char* const kOpenFilter = "PV570 画面数据文件(*.kdp);;PV570 工程 JSON (*.json);;所有文件(*.*)";
-const char* const kKdpFilter = "PV570文件 (*.kdp)";
-const char* const kJsonFilter = "PV570 工程 JSON (*.json)";
+// Texts of the tables below are translated where they are shown, in the
+// window's context.
+const char* const kOpenFilter =
+    QT_TRANSLATE_NOOP("pv570::MainWindow", "PV570 画面数据文件(*.kdp);;PV570 工程 JSON (*.json);;所有文件(*.*)");
+const char* const kKdpFilter = QT_TRANSLATE_NOOP("pv570::MainWindow", "PV570文件 (*.kdp)");
+const char* const kJsonFilter = QT_TRANSLATE_NOOP("pv570::MainWindow", "PV570 工程 JSON (*.json)");
 
 // Glyphs when the font files are missing: the canvas then shows the
 // components' places with blank characters rather than no window at all.
@@ -76,38 +79,38 @@ struct CommandEntry {
 
 // Menu texts, status prompts and tool tips of every command.
 const CommandEntry kCommands[] = {
-    {Command::NewProject, "新建工程(&N)", "创建新工程文档\n新建工程(Ctrl+N)", IconName::NewProject},
-    {Command::Open, "打开工程(&O)...", "打开一个现有工程文档\n打开工程(Ctrl+O)", IconName::Open},
-    {Command::Save, "保存工程(&S)", "保存当前工程文档\n保存工程(Ctrl+S)", IconName::Save},
-    {Command::SaveAs, "工程另存为(&A)...", "将活动文档以一个新文件名保存\n另存为", std::nullopt},
-    {Command::PlcSelection, "PLC选择(P)...", nullptr, std::nullopt},
-    {Command::ComPort, "选择通信口(C)...", nullptr, std::nullopt},
-    {Command::Download, "下载数据(D)", "下载画面数据至KT630B\n下载数据", IconName::Download},
-    {Command::ImportOld, "导入旧工程", "导入一个旧工程文档\n导入旧工程", std::nullopt},
-    {Command::Exit, "退出(&X)", "退出应用程序；提示保存文档\n退出", std::nullopt},
-    {Command::Undo, "撤销(&U)", "撤销上一步操作\n撤销(Ctrl+Z)", std::nullopt},
-    {Command::Redo, "重做(&R)", "重做撤销的操作\n重做(Ctrl+Y)", std::nullopt},
-    {Command::Cut, "剪切(&T)", "剪切被选对象并将其置于剪贴板上\n剪切(Ctrl+X)", IconName::Cut},
-    {Command::Copy, "复制(&C)", "复制被选对象并将其置于剪贴板上\n复制(Ctrl+C)", IconName::Copy},
-    {Command::Paste, "粘贴(&P)", "插入剪贴板内容\n粘贴(Ctrl+V)", IconName::Paste},
-    {Command::ToolBar, "工具栏(&T)", "显示或隐藏工具栏\n显隐工具栏", std::nullopt},
-    {Command::StatusBar, "状态栏(&S)", "显示或隐藏状态栏\n显隐状态栏", std::nullopt},
-    {Command::NewScreen, "新建画面", "创建新画面\n新建画面", IconName::NewScreen},
-    {Command::CopyScreen, "复制画面(&C)", "复制当前画面到新画面\n复制画面", IconName::CopyScreen},
-    {Command::DeleteScreen, "删除画面(&D)", "删除当前画面\n删除画面", IconName::DeleteScreen},
-    {Command::DeleteComponent, "删除部件(&P)", nullptr, std::nullopt},
-    {Command::PanelSettings, "设置KT630B(&S)", "设置KT630B初始画面号,口令等\n设置KT630B", IconName::PanelSettings},
-    {Command::AlarmList, "报警列表(&L)", "设置报警列表内容\n报警列表", IconName::AlarmList},
-    {Command::InsertLight, "指示灯", "指示灯\n指示灯", IconName::Light},
-    {Command::InsertFunctionKey, "功能键", "功能键\n功能键", IconName::FunctionKey},
-    {Command::InsertText, "文本", "文本\n文本", IconName::Text},
-    {Command::InsertDynamicText, "动态文本", "动态文本\n动态文本", IconName::DynamicText},
-    {Command::InsertRegister, "寄存器", "寄存器\n寄存器", IconName::Register},
-    {Command::InsertBar, "棒状图", "棒状图\n棒状图", IconName::Bar},
-    {Command::InsertTrend, "趋势图", "趋势图\n趋势图", IconName::Trend},
-    {Command::InsertPicture, "图片", "图片\n图片", IconName::Picture},
-    {Command::About, "关于 PV570(&A)...", "显示程序信息，版本号和版权\n关于", IconName::About},
-    {Command::ScreenProperties, "画面属性", "修改当前画面属性\n画面属性", IconName::ScreenProperties},
+    {Command::NewProject, QT_TRANSLATE_NOOP("pv570::MainWindow", "新建工程(&N)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "创建新工程文档\n新建工程(Ctrl+N)"), IconName::NewProject},
+    {Command::Open, QT_TRANSLATE_NOOP("pv570::MainWindow", "打开工程(&O)..."), QT_TRANSLATE_NOOP("pv570::MainWindow", "打开一个现有工程文档\n打开工程(Ctrl+O)"), IconName::Open},
+    {Command::Save, QT_TRANSLATE_NOOP("pv570::MainWindow", "保存工程(&S)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "保存当前工程文档\n保存工程(Ctrl+S)"), IconName::Save},
+    {Command::SaveAs, QT_TRANSLATE_NOOP("pv570::MainWindow", "工程另存为(&A)..."), QT_TRANSLATE_NOOP("pv570::MainWindow", "将活动文档以一个新文件名保存\n另存为"), std::nullopt},
+    {Command::PlcSelection, QT_TRANSLATE_NOOP("pv570::MainWindow", "PLC选择(P)..."), nullptr, std::nullopt},
+    {Command::ComPort, QT_TRANSLATE_NOOP("pv570::MainWindow", "选择通信口(C)..."), nullptr, std::nullopt},
+    {Command::Download, QT_TRANSLATE_NOOP("pv570::MainWindow", "下载数据(D)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "下载画面数据至KT630B\n下载数据"), IconName::Download},
+    {Command::ImportOld, QT_TRANSLATE_NOOP("pv570::MainWindow", "导入旧工程"), QT_TRANSLATE_NOOP("pv570::MainWindow", "导入一个旧工程文档\n导入旧工程"), std::nullopt},
+    {Command::Exit, QT_TRANSLATE_NOOP("pv570::MainWindow", "退出(&X)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "退出应用程序；提示保存文档\n退出"), std::nullopt},
+    {Command::Undo, QT_TRANSLATE_NOOP("pv570::MainWindow", "撤销(&U)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "撤销上一步操作\n撤销(Ctrl+Z)"), std::nullopt},
+    {Command::Redo, QT_TRANSLATE_NOOP("pv570::MainWindow", "重做(&R)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "重做撤销的操作\n重做(Ctrl+Y)"), std::nullopt},
+    {Command::Cut, QT_TRANSLATE_NOOP("pv570::MainWindow", "剪切(&T)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "剪切被选对象并将其置于剪贴板上\n剪切(Ctrl+X)"), IconName::Cut},
+    {Command::Copy, QT_TRANSLATE_NOOP("pv570::MainWindow", "复制(&C)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "复制被选对象并将其置于剪贴板上\n复制(Ctrl+C)"), IconName::Copy},
+    {Command::Paste, QT_TRANSLATE_NOOP("pv570::MainWindow", "粘贴(&P)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "插入剪贴板内容\n粘贴(Ctrl+V)"), IconName::Paste},
+    {Command::ToolBar, QT_TRANSLATE_NOOP("pv570::MainWindow", "工具栏(&T)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "显示或隐藏工具栏\n显隐工具栏"), std::nullopt},
+    {Command::StatusBar, QT_TRANSLATE_NOOP("pv570::MainWindow", "状态栏(&S)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "显示或隐藏状态栏\n显隐状态栏"), std::nullopt},
+    {Command::NewScreen, QT_TRANSLATE_NOOP("pv570::MainWindow", "新建画面"), QT_TRANSLATE_NOOP("pv570::MainWindow", "创建新画面\n新建画面"), IconName::NewScreen},
+    {Command::CopyScreen, QT_TRANSLATE_NOOP("pv570::MainWindow", "复制画面(&C)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "复制当前画面到新画面\n复制画面"), IconName::CopyScreen},
+    {Command::DeleteScreen, QT_TRANSLATE_NOOP("pv570::MainWindow", "删除画面(&D)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "删除当前画面\n删除画面"), IconName::DeleteScreen},
+    {Command::DeleteComponent, QT_TRANSLATE_NOOP("pv570::MainWindow", "删除部件(&P)"), nullptr, std::nullopt},
+    {Command::PanelSettings, QT_TRANSLATE_NOOP("pv570::MainWindow", "设置KT630B(&S)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "设置KT630B初始画面号,口令等\n设置KT630B"), IconName::PanelSettings},
+    {Command::AlarmList, QT_TRANSLATE_NOOP("pv570::MainWindow", "报警列表(&L)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "设置报警列表内容\n报警列表"), IconName::AlarmList},
+    {Command::InsertLight, QT_TRANSLATE_NOOP("pv570::MainWindow", "指示灯"), QT_TRANSLATE_NOOP("pv570::MainWindow", "指示灯\n指示灯"), IconName::Light},
+    {Command::InsertFunctionKey, QT_TRANSLATE_NOOP("pv570::MainWindow", "功能键"), QT_TRANSLATE_NOOP("pv570::MainWindow", "功能键\n功能键"), IconName::FunctionKey},
+    {Command::InsertText, QT_TRANSLATE_NOOP("pv570::MainWindow", "文本"), QT_TRANSLATE_NOOP("pv570::MainWindow", "文本\n文本"), IconName::Text},
+    {Command::InsertDynamicText, QT_TRANSLATE_NOOP("pv570::MainWindow", "动态文本"), QT_TRANSLATE_NOOP("pv570::MainWindow", "动态文本\n动态文本"), IconName::DynamicText},
+    {Command::InsertRegister, QT_TRANSLATE_NOOP("pv570::MainWindow", "寄存器"), QT_TRANSLATE_NOOP("pv570::MainWindow", "寄存器\n寄存器"), IconName::Register},
+    {Command::InsertBar, QT_TRANSLATE_NOOP("pv570::MainWindow", "棒状图"), QT_TRANSLATE_NOOP("pv570::MainWindow", "棒状图\n棒状图"), IconName::Bar},
+    {Command::InsertTrend, QT_TRANSLATE_NOOP("pv570::MainWindow", "趋势图"), QT_TRANSLATE_NOOP("pv570::MainWindow", "趋势图\n趋势图"), IconName::Trend},
+    {Command::InsertPicture, QT_TRANSLATE_NOOP("pv570::MainWindow", "图片"), QT_TRANSLATE_NOOP("pv570::MainWindow", "图片\n图片"), IconName::Picture},
+    {Command::About, QT_TRANSLATE_NOOP("pv570::MainWindow", "关于 PV570(&A)..."), QT_TRANSLATE_NOOP("pv570::MainWindow", "显示程序信息，版本号和版权\n关于"), IconName::About},
+    {Command::ScreenProperties, QT_TRANSLATE_NOOP("pv570::MainWindow", "画面属性"), QT_TRANSLATE_NOOP("pv570::MainWindow", "修改当前画面属性\n画面属性"), IconName::ScreenProperties},
 };
 
 const std::pair<Command, ComponentKind> kInsertCommands[] = {
@@ -191,9 +194,9 @@ QAction* MainWindow::action(Command command) const {
 
 void MainWindow::BuildActions() {
   for (const CommandEntry& entry : kCommands) {
-    auto* a = new QAction(QString::fromUtf8(entry.text), this);
+    auto* a = new QAction(tr(entry.text), this);
     if (entry.prompt) {
-      const QStringList parts = QString::fromUtf8(entry.prompt).split(QLatin1Char('\n'));
+      const QStringList parts = tr(entry.prompt).split(QLatin1Char('\n'));
       a->setStatusTip(parts.value(0));
       a->setToolTip(parts.value(1));
     }
@@ -269,7 +272,7 @@ void MainWindow::BuildActions() {
 }
 
 void MainWindow::BuildMenus() {
-  fileMenu_ = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+  fileMenu_ = menuBar()->addMenu(tr("文件(&F)"));
   fileMenu_->addAction(action(Command::NewProject));
   fileMenu_->addAction(action(Command::Open));
   fileMenu_->addAction(action(Command::Save));
@@ -292,7 +295,7 @@ void MainWindow::BuildMenus() {
   recentSeparator_ = fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::Exit));
 
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+  QMenu* edit = menuBar()->addMenu(tr("编辑(&E)"));
   edit->addAction(action(Command::Undo));
   edit->addAction(action(Command::Redo));
   edit->addSeparator();
@@ -300,14 +303,14 @@ void MainWindow::BuildMenus() {
   edit->addAction(action(Command::Copy));
   edit->addAction(action(Command::Paste));
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+  QMenu* view = menuBar()->addMenu(tr("查看(&V)"));
   view->addAction(action(Command::ToolBar));
   view->addAction(action(Command::StatusBar));
   view->addSeparator();
   view->addAction(checkDock_->toggleViewAction());
   view->addAction(addressDock_->toggleViewAction());
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+  QMenu* tools = menuBar()->addMenu(tr("工具(&T)"));
   tools->addAction(action(Command::NewScreen));
   tools->addAction(action(Command::CopyScreen));
   tools->addAction(action(Command::DeleteScreen));
@@ -317,7 +320,7 @@ void MainWindow::BuildMenus() {
   tools->addAction(action(Command::PanelSettings));
   tools->addAction(action(Command::AlarmList));
 
-  QMenu* parts = menuBar()->addMenu(QStringLiteral("部件(&P)"));
+  QMenu* parts = menuBar()->addMenu(tr("部件(&P)"));
   parts->addAction(action(Command::InsertLight));
   parts->addAction(action(Command::InsertFunctionKey));
   parts->addSeparator();
@@ -331,18 +334,18 @@ void MainWindow::BuildMenus() {
   parts->addSeparator();
   parts->addAction(action(Command::InsertPicture));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+  QMenu* help = menuBar()->addMenu(tr("帮助(&H)"));
   help->addAction(action(Command::About));
 
-  listMenu_ = new QMenu(QStringLiteral("功能"), this);
+  listMenu_ = new QMenu(tr("功能"), this);
   listMenu_->addAction(action(Command::DeleteScreen));
   listMenu_->addAction(action(Command::CopyScreen));
 }
 
 void MainWindow::BuildToolBar() {
-  toolBar_ = addToolBar(QStringLiteral("工具栏"));
+  toolBar_ = addToolBar(tr("工具栏"));
   toolBar_->setObjectName(QStringLiteral("toolBar"));
-  toolBar_->setAccessibleName(QStringLiteral("工具栏"));
+  toolBar_->setAccessibleName(tr("工具栏"));
   toolBar_->setIconSize(QSize(18, 17));
   const std::vector<std::vector<Command>> groups = {
       {Command::NewProject, Command::Open, Command::Save},
@@ -391,10 +394,10 @@ void MainWindow::BuildToolBar() {
 
 void MainWindow::BuildStatusBar() {
   QStatusBar* bar = statusBar();
-  bar->setAccessibleName(QStringLiteral("状态栏"));
-  protocolPane_ = new QLabel(QStringLiteral("无协议"), bar);
+  bar->setAccessibleName(tr("状态栏"));
+  protocolPane_ = new QLabel(tr("无协议"), bar);
   protocolPane_->setFixedWidth(150);
-  protocolPane_->setAccessibleName(QStringLiteral("协议"));
+  protocolPane_->setAccessibleName(tr("协议"));
   bar->addPermanentWidget(protocolPane_);
   gaugePane_ = new ImageGaugePane(workspace_.dataDir, document_->project(), bar);
   bar->addPermanentWidget(gaugePane_);
@@ -402,20 +405,20 @@ void MainWindow::BuildStatusBar() {
   // Caps, Num and Scroll Lock portably, and a pane that may be wrong is
   // worse than none.
   connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
-    if (text.isEmpty()) bar->showMessage(QStringLiteral("就绪"));
+    if (text.isEmpty()) bar->showMessage(tr("就绪"));
   });
-  bar->showMessage(QStringLiteral("就绪"));
+  bar->showMessage(tr("就绪"));
 }
 
 void MainWindow::BuildForm() {
   auto* form = new QWidget(this);
-  form->setAccessibleName(QStringLiteral("编辑区"));
+  form->setAccessibleName(tr("编辑区"));
   setCentralWidget(form);
 
   screenList_ = new QTableWidget(0, 2, form);
   screenList_->setGeometry(10, 20, 200, 428);
-  screenList_->setAccessibleName(QStringLiteral("画面列表"));
-  screenList_->setHorizontalHeaderLabels({QStringLiteral("画面"), QStringLiteral("描述")});
+  screenList_->setAccessibleName(tr("画面列表"));
+  screenList_->setHorizontalHeaderLabels({tr("画面"), tr("描述")});
   screenList_->setColumnWidth(0, 40);
   screenList_->setColumnWidth(1, 200);
   screenList_->verticalHeader()->hide();
@@ -434,7 +437,7 @@ void MainWindow::BuildForm() {
 
   auto* canvasFrame = new QGroupBox(form);
   canvasFrame->setGeometry(220, 20, 512, 188);
-  canvasFrame->setAccessibleName(QStringLiteral("画布框"));
+  canvasFrame->setAccessibleName(tr("画布框"));
   canvas_ = new CanvasWidget(*document_, *renderer_, form);
   canvas_->move(260, 40);
   connect(canvas_, &CanvasWidget::insertModeChanged, this, &MainWindow::UpdateActions);
@@ -445,14 +448,14 @@ void MainWindow::BuildForm() {
 
   pageArea_ = new QGroupBox(form);
   pageArea_->setGeometry(220, 218, 512, 230);
-  pageArea_->setAccessibleName(QStringLiteral("属性页"));
+  pageArea_->setAccessibleName(tr("属性页"));
   pageArea_->setFlat(true);
   screenPage_ = new ScreenPage(*document_, pageArea_);
   screenPage_->setGeometry(0, 0, 512, 230);
   componentPage_ = new QLabel(pageArea_);
   componentPage_->setGeometry(0, 0, 512, 230);
   componentPage_->setAlignment(Qt::AlignCenter);
-  componentPage_->setAccessibleName(QStringLiteral("部件属性"));
+  componentPage_->setAccessibleName(tr("部件属性"));
 }
 
 void MainWindow::OnDocumentChanged() {
@@ -472,7 +475,7 @@ void MainWindow::UpdateCaption() {
   if (!document_->project().open) {
     setWindowTitle(app);
   } else {
-    const QString name = document_->path().isEmpty() ? QStringLiteral("无标题") : document_->path();
+    const QString name = document_->path().isEmpty() ? tr("无标题") : document_->path();
     setWindowTitle(name + QStringLiteral("[*] - ") + app);
   }
   setWindowModified(document_->isModified());
@@ -498,8 +501,8 @@ void MainWindow::UpdateActions() {
   action(Command::Redo)->setEnabled(document_->undoStack().canRedo());
   const QString undoText = document_->undoStack().undoText();
   const QString redoText = document_->undoStack().redoText();
-  action(Command::Undo)->setText(undoText.isEmpty() ? QStringLiteral("撤销(&U)") : QStringLiteral("撤销 %1(&U)").arg(undoText));
-  action(Command::Redo)->setText(redoText.isEmpty() ? QStringLiteral("重做(&R)") : QStringLiteral("重做 %1(&R)").arg(redoText));
+  action(Command::Undo)->setText(undoText.isEmpty() ? tr("撤销(&U)") : tr("撤销 %1(&U)").arg(undoText));
+  action(Command::Redo)->setText(redoText.isEmpty() ? tr("重做(&R)") : tr("重做 %1(&R)").arg(redoText));
   // Commands whose dialogs this window does not have yet stay disabled.
   action(Command::Download)->setEnabled(open);
   for (Command c : {Command::ScreenProperties}) {
@@ -595,7 +598,7 @@ void MainWindow::SelectComponent(uint32_t screenId, uint32_t componentId) {
   const CMainView& screen = project.screens[*row];
   for (size_t i = 0; i < screen.components.size(); ++i) {
     if (componentId == 0 || screen.components[i]->id != componentId) continue;
-    if (i != 0) document_->Apply(MoveComponent{screenId, componentId, 0}, QStringLiteral("选择部件"));
+    if (i != 0) document_->Apply(MoveComponent{screenId, componentId, 0}, tr("选择部件"));
     canvas_->setListFocus(false);
     break;
   }
@@ -645,7 +648,7 @@ std::optional<std::string> MainWindow::PanelText(const QString& text) {
 
 bool MainWindow::MaybeSave() {
   if (!document_->isModified()) return true;
-  const QString name = document_->path().isEmpty() ? QStringLiteral("无标题") : document_->path();
+  const QString name = document_->path().isEmpty() ? tr("无标题") : document_->path();
   switch (asker_->AskSave(this, FromUtf8(msg::SaveChanges(name.toStdString())))) {
     case Asker::SaveChoice::Save: return Save();
     case Asker::SaveChoice::Discard: return true;
@@ -686,7 +689,7 @@ void MainWindow::ShowProtocol() {
   const uint8_t code = document_->project().protocolCode();
   auto driver = LoadDriver(workspace_.dataDir, kDriverFileName, code);
   if (!driver) {
-    protocolPane_->setText(QStringLiteral("无协议"));
+    protocolPane_->setText(tr("无协议"));
     Inform(QMessageBox::Warning, QStringLiteral("PV570"), driver.error());
     return;
   }
@@ -699,7 +702,7 @@ void MainWindow::ShowProtocol() {
 }
 
 void MainWindow::OpenProject() {
-  const QString path = asker_->OpenFileName(this, QStringLiteral("打开工程"), QString::fromUtf8(kOpenFilter));
+  const QString path = asker_->OpenFileName(this, tr("打开工程"), tr(kOpenFilter));
   if (path.isEmpty()) return;
   if (!MaybeSave()) return;
   OpenFile(path);
@@ -741,10 +744,10 @@ bool MainWindow::Save() {
 
 bool MainWindow::SaveAs() {
   if (!document_->project().open) return false;
-  QString filter = QString::fromUtf8(kKdpFilter);
-  QString path = asker_->SaveFileName(this, QStringLiteral("工程另存为"),
-                                      QString::fromUtf8(kKdpFilter) + QStringLiteral(";;") +
-                                          QString::fromUtf8(kJsonFilter),
+  QString filter = tr(kKdpFilter);
+  QString path = asker_->SaveFileName(this, tr("工程另存为"),
+                                      tr(kKdpFilter) + QStringLiteral(";;") +
+                                          tr(kJsonFilter),
                                       &filter);
   if (path.isEmpty()) return false;
   if (!FormByExtension(LocalPath(path))) {
@@ -796,7 +799,7 @@ void MainWindow::ChoosePlc() {
   if (!project.open) return;
   const auto choice = asker_->ChoosePlc(this, project, workspace_);
   if (!choice || !choice->Changes(project)) return;
-  if (document_->Apply(choice->ToEdit(), QStringLiteral("PLC选择"))) ShowProtocol();
+  if (document_->Apply(choice->ToEdit(), tr("PLC选择"))) ShowProtocol();
 }
 
 void MainWindow::CycleFocus(bool forward) {
@@ -836,7 +839,7 @@ void MainWindow::EditPanelSettings() {
   if (!project.open) return;
   // OK marks the project modified even when nothing was changed.
   if (auto settings = asker_->EditPanelSettings(this, project)) {
-    document_->Apply(ChangeSettings{*settings}, QStringLiteral("设置KT630B"));
+    document_->Apply(ChangeSettings{*settings}, tr("设置KT630B"));
   }
 }
 
@@ -844,7 +847,7 @@ void MainWindow::EditAlarmList() {
   const Project& project = document_->project();
   if (!project.open || !project.profile().alarmListEnabled) return;
   CAlarmList after = asker_->EditAlarmList(this, project);
-  if (!(after == project.alarms)) document_->Apply(ReplaceAlarmList{std::move(after)}, QStringLiteral("报警列表"));
+  if (!(after == project.alarms)) document_->Apply(ReplaceAlarmList{std::move(after)}, tr("报警列表"));
 }
 
 // Components.
@@ -883,7 +886,7 @@ void MainWindow::DeleteComponent() {
   if (!canvas_->componentSelected()) return;
   CMainView* screen = document_->project().CurrentScreen();
   canvas_->setListFocus(true);
-  document_->Apply(TakeOutComponent{screen->id, screen->components.front()->id}, QStringLiteral("删除部件"));
+  document_->Apply(TakeOutComponent{screen->id, screen->components.front()->id}, tr("删除部件"));
 }
 
 void MainWindow::CopyComponent() {
@@ -923,7 +926,7 @@ void MainWindow::PasteComponent() {
   component->ClampToCanvas();
   component->id = project.NewId();
   canvas_->EndInsert();
-  if (document_->Apply(InsertComponent{screen->id, 0, std::move(component)}, QStringLiteral("粘贴部件"))) {
+  if (document_->Apply(InsertComponent{screen->id, 0, std::move(component)}, tr("粘贴部件"))) {
     canvas_->setListFocus(false);
   }
   UpdateActions();
@@ -951,7 +954,7 @@ void MainWindow::NewScreen() {
   Edit edit = pv570::InsertScreen{std::move(screen), std::nullopt};
   edit.current = id;
   canvas_->setListFocus(true);
-  document_->Apply(std::move(edit), QStringLiteral("新建画面"));
+  document_->Apply(std::move(edit), tr("新建画面"));
 }
 
 void MainWindow::CopyScreen() {
@@ -974,7 +977,7 @@ void MainWindow::CopyScreen() {
     const ScreenId id = copy.id;
     Edit edit = pv570::InsertScreen{std::move(copy), std::nullopt};
     edit.current = id;
-    document_->Apply(std::move(edit), QStringLiteral("复制画面"));
+    document_->Apply(std::move(edit), tr("复制画面"));
     return;
   }
   if (!asker_->Confirm(this, QString::fromUtf8(msg::kScreenExistsCaption),
@@ -994,7 +997,7 @@ void MainWindow::CopyScreen() {
   batch.edits.emplace_back(pv570::InsertScreen{std::move(replacement), *existing});
   Edit edit = std::move(batch);
   edit.current = id;
-  document_->Apply(std::move(edit), QStringLiteral("复制画面"));
+  document_->Apply(std::move(edit), tr("复制画面"));
 }
 
 void MainWindow::DeleteScreen() {
@@ -1007,7 +1010,7 @@ void MainWindow::DeleteScreen() {
   }
   canvas_->setListFocus(true);
   if (project.screens.size() > 1) {
-    document_->Apply(RemoveScreen{current->id}, QStringLiteral("删除画面"));
+    document_->Apply(RemoveScreen{current->id}, tr("删除画面"));
     return;
   }
   // A project always has a screen: the last one deleted leaves a fresh screen 1.
@@ -1021,7 +1024,7 @@ void MainWindow::DeleteScreen() {
   batch.edits.emplace_back(pv570::InsertScreen{std::move(fresh), std::nullopt});
   Edit edit = std::move(batch);
   edit.current = id;
-  document_->Apply(std::move(edit), QStringLiteral("删除画面"));
+  document_->Apply(std::move(edit), tr("删除画面"));
 }
 
 // Frame.
@@ -1051,7 +1054,7 @@ void MainWindow::OfferRecovery() {
   if (workspace_.stateDir.empty()) return;
   for (const RecoveryCopy& copy : RecoveryStore::FindLeftBehind(workspace_.stateDir)) {
     const QString path = QFile::decodeName(QByteArray::fromStdString(copy.originalPath));
-    const QString name = path.isEmpty() ? QStringLiteral("无标题") : path;
+    const QString name = path.isEmpty() ? tr("无标题") : path;
     if (!asker_->Confirm(this, QStringLiteral("PV570"), QString::fromStdString(msg::RecoveryQuestion(name.toStdString())))) {
       RecoveryStore::Discard(copy);
       continue;

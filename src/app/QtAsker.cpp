@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -17,17 +18,17 @@ void QtAsker::Inform(QWidget* parent, QMessageBox::Icon icon, const QString& cap
 
 bool QtAsker::Confirm(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("pv570::QtAsker", "确定"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("pv570::QtAsker", "取消"));
   return box.exec() == QMessageBox::Ok;
 }
 
 Asker::SaveChoice QtAsker::AskSave(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("PV570"), text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存(&N)"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+  box.button(QMessageBox::Save)->setText(QCoreApplication::translate("pv570::QtAsker", "保存(&S)"));
+  box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("pv570::QtAsker", "不保存(&N)"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("pv570::QtAsker", "取消"));
   switch (box.exec()) {
     case QMessageBox::Save: return SaveChoice::Save;
     case QMessageBox::Discard: return SaveChoice::Discard;

@@ -1,5 +1,6 @@
 #include "app/ScreenDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -23,8 +24,8 @@ QSpinBox* ScreenNumberBox(uint16_t initial, QWidget* parent) {
 
 QDialogButtonBox* OkCancel(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("pv570::ScreenDialogs", "确定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("pv570::ScreenDialogs", "取消"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
@@ -34,14 +35,14 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 
 NewScreenDialog::NewScreenDialog(Asker& asker, uint16_t initial, std::function<bool(uint16_t)> exists, QWidget* parent)
     : QDialog(parent), asker_(asker), exists_(std::move(exists)) {
-  setWindowTitle(QStringLiteral("新建画面"));
+  setWindowTitle(tr("新建画面"));
   number_ = ScreenNumberBox(initial, this);
-  number_->setAccessibleName(QStringLiteral("画面号:"));
+  number_->setAccessibleName(tr("画面号:"));
   description_ = new QLineEdit(this);
-  description_->setAccessibleName(QStringLiteral("画面描述:"));
+  description_->setAccessibleName(tr("画面描述:"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("画面号:"), number_);
-  form->addRow(QStringLiteral("画面描述:"), description_);
+  form->addRow(tr("画面号:"), number_);
+  form->addRow(tr("画面描述:"), description_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(OkCancel(this));
@@ -63,9 +64,9 @@ void NewScreenDialog::accept() {
 
 CopyScreenDialog::CopyScreenDialog(Asker& asker, uint16_t current, QWidget* parent)
     : QDialog(parent), asker_(asker), current_(current) {
-  setWindowTitle(QStringLiteral("复制画面"));
+  setWindowTitle(tr("复制画面"));
   target_ = ScreenNumberBox(uint16_t(current + 1), this);
-  const QString caption = QStringLiteral("复制%1号画面到:").arg(current);
+  const QString caption = tr("复制%1号画面到:").arg(current);
   target_->setAccessibleName(caption);
   auto* form = new QFormLayout;
   form->addRow(caption, target_);

@@ -22,24 +22,24 @@ NumSpinBox* TargetBox(const QString& name, QWidget* parent) {
 }  // namespace
 
 ScreenPage::ScreenPage(EditorDocument& document, QWidget* parent) : QGroupBox(parent), document_(document) {
-  setTitle(QStringLiteral("画面属性"));
-  setAccessibleName(QStringLiteral("画面属性"));
+  setTitle(tr("画面属性"));
+  setAccessibleName(tr("画面属性"));
   title_ = new QLabel(this);
   title_->setGeometry(20, 28, 200, 20);
-  auto* descLabel = new QLabel(QStringLiteral("画面描述:"), this);
+  auto* descLabel = new QLabel(tr("画面描述:"), this);
   descLabel->setGeometry(20, 62, 120, 22);
   description_ = new QLineEdit(this);
   description_->setGeometry(150, 62, 330, 22);
-  description_->setAccessibleName(QStringLiteral("画面描述:"));
+  description_->setAccessibleName(tr("画面描述:"));
   descLabel->setBuddy(description_);
-  auto* upLabel = new QLabel(QStringLiteral("按向上键至画面:"), this);
+  auto* upLabel = new QLabel(tr("按向上键至画面:"), this);
   upLabel->setGeometry(20, 102, 130, 22);
-  up_ = TargetBox(QStringLiteral("按向上键至画面:"), this);
+  up_ = TargetBox(tr("按向上键至画面:"), this);
   up_->setGeometry(150, 102, 100, 22);
   upLabel->setBuddy(up_);
-  auto* downLabel = new QLabel(QStringLiteral("按向下键至画面:"), this);
+  auto* downLabel = new QLabel(tr("按向下键至画面:"), this);
   downLabel->setGeometry(20, 142, 130, 22);
-  down_ = TargetBox(QStringLiteral("按向下键至画面:"), this);
+  down_ = TargetBox(tr("按向下键至画面:"), this);
   down_->setGeometry(150, 142, 100, 22);
   downLabel->setBuddy(down_);
 
@@ -92,7 +92,7 @@ void ScreenPage::Push(Field field) {
   }
   lastField_ = field;
   lastScreen_ = screen->id;
-  document_.Apply(ChangeScreenFields{screen->id, std::move(fields)}, QStringLiteral("画面属性"), mergeKey_);
+  document_.Apply(ChangeScreenFields{screen->id, std::move(fields)}, tr("画面属性"), mergeKey_);
 }
 
 }  // namespace pv570

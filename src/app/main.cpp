@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/AboutDialog.h"
+#include "app/EditorLanguage.h"
 #include "app/MainWindow.h"
 #include "core/workspace/Workspace.h"
 
@@ -23,9 +24,14 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(PV570_VERSION));
   QApplication::setApplicationName(QStringLiteral("PV570"));
   QApplication::setApplicationDisplayName(QStringLiteral("PV570"));
+  // PV570_LANG, else the locale: before the first widget, which takes its
+  // texts when made.
+  if (!pv570::UseEditorLanguage(pv570::LanguageFromEnvironment())) {
+    std::fprintf(stderr, "pv570-editor: the English texts are missing; the windows stay in Chinese\n");
+  }
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("PV570 上位机画面设置工具"));
+  parser.setApplicationDescription(QCoreApplication::translate("main", "PV570 上位机画面设置工具"));
   parser.addHelpOption();
   QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder of the driver and font files"),
                              QStringLiteral("DIR"));

@@ -24,10 +24,10 @@ namespace {
 // Rows the grid shows at once: the edit box follows Enter this far.
 constexpr int kShownRows = 15;
 
-QLabel* Caption(const char* text, QWidget* control) {
-  auto* label = new QLabel(QString::fromUtf8(text));
+QLabel* Caption(const QString& text, QWidget* control) {
+  auto* label = new QLabel(text);
   label->setBuddy(control);
-  control->setAccessibleName(QString::fromUtf8(text));
+  control->setAccessibleName(text);
   return label;
 }
 
@@ -48,29 +48,29 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
 
 AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmList& alarms, QWidget* parent)
     : QDialog(parent), protocolCode_(profile.code), form_(profile, alarms) {
-  setWindowTitle(QStringLiteral("报警列表"));
+  setWindowTitle(tr("报警列表"));
 
   station_ = new NumSpinBox;
   address_ = new NumSpinBox;
   area_ = new QComboBox;
   subAddress_ = new NumSpinBox;
-  subAddress_->setAccessibleName(QStringLiteral("子地址"));
+  subAddress_->setAccessibleName(tr("子地址"));
   offset_ = new NumSpinBox;
 
-  auto* start = new QGroupBox(QStringLiteral("报警列表起始线圈"));
+  auto* start = new QGroupBox(tr("报警列表起始线圈"));
   auto* startRow = new QHBoxLayout(start);
-  startRow->addWidget(Caption("局号:", station_));
+  startRow->addWidget(Caption(tr("局号:"), station_));
   startRow->addWidget(station_);
   startRow->addSpacing(8);
-  startRow->addWidget(Caption("类型:", area_));
+  startRow->addWidget(Caption(tr("类型:"), area_));
   startRow->addWidget(area_);
   startRow->addSpacing(8);
-  startRow->addWidget(Caption("地址:", address_));
+  startRow->addWidget(Caption(tr("地址:"), address_));
   startRow->addWidget(address_);
   startRow->addSpacing(-2);
   startRow->addWidget(subAddress_);
   startRow->addSpacing(8);
-  offsetLabel_ = Caption("偏移:", offset_);
+  offsetLabel_ = Caption(tr("偏移:"), offset_);
   startRow->addWidget(offsetLabel_);
   startRow->addWidget(offset_);
   startRow->addStretch(1);
@@ -83,8 +83,8 @@ AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmLis
   }
 
   grid_ = new QTableWidget(0, 2);
-  grid_->setAccessibleName(QStringLiteral("报警列表"));
-  grid_->setHorizontalHeaderLabels({QStringLiteral("线圈"), QStringLiteral("报警内容")});
+  grid_->setAccessibleName(tr("报警列表"));
+  grid_->setHorizontalHeaderLabels({tr("线圈"), tr("报警内容")});
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->horizontalHeader()->setStretchLastSection(true);
@@ -102,13 +102,13 @@ AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmLis
   grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() + kShownRows * rowHeight + 4);
 
   editor_ = new QLineEdit(grid_->viewport());
-  editor_->setAccessibleName(QStringLiteral("报警内容"));
+  editor_->setAccessibleName(tr("报警内容"));
   editor_->hide();
   editor_->installEventFilter(this);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
   connect(buttons, &QDialogButtonBox::accepted, this, &AlarmListDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &AlarmListDialog::reject);
 

@@ -19,10 +19,10 @@ namespace pv570 {
 namespace {
 
 // A label with its control: the control is named by the caption it shows.
-QLabel* Caption(const char* text, QWidget* control) {
-  auto* label = new QLabel(QString::fromUtf8(text));
+QLabel* Caption(const QString& text, QWidget* control) {
+  auto* label = new QLabel(text);
   label->setBuddy(control);
-  control->setAccessibleName(QString::fromUtf8(text));
+  control->setAccessibleName(text);
   return label;
 }
 
@@ -40,7 +40,7 @@ constexpr StatusFunction kFunctions[3] = {StatusFunction::AutoChangeScreen, Stat
 PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const ProjectSettings& settings,
                                          QWidget* parent)
     : QDialog(parent), protocolCode_(profile.code), form_(profile, settings) {
-  setWindowTitle(QStringLiteral("设置KT630B"));
+  setWindowTitle(tr("设置KT630B"));
 
   initialScreen_ = new NumSpinBox;
   password_ = new NumSpinBox;
@@ -49,61 +49,61 @@ PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const P
   controlArea_ = new QComboBox;
   controlRegister_ = new NumSpinBox;
   controlStation_ = new NumSpinBox;
-  auto* backlightOff = new QRadioButton(QStringLiteral("关闭背景光"));
-  auto* showScreen = new QRadioButton(QStringLiteral("显示画面"));
+  auto* backlightOff = new QRadioButton(tr("关闭背景光"));
+  auto* showScreen = new QRadioButton(tr("显示画面"));
   saverAction_ = new QButtonGroup(this);
   saverAction_->addButton(backlightOff, 0);
   saverAction_->addButton(showScreen, 1);
   saverScreen_->setAccessibleName(showScreen->text());
-  const char* const checkTexts[3] = {"自动变换显示画面,", "报告当前画面号", "使用时钟模块"};
+  const char* const checkTexts[3] = {QT_TR_NOOP("自动变换显示画面,"), QT_TR_NOOP("报告当前画面号"), QT_TR_NOOP("使用时钟模块")};
   for (int i = 0; i < 3; ++i) {
-    status_[i] = new QCheckBox(QString::fromUtf8(checkTexts[i]));
+    status_[i] = new QCheckBox(tr(checkTexts[i]));
     direction_[i] = new QLabel;
     register_[i] = new QLabel;
-    register_[i]->setMinimumWidth(register_[i]->fontMetrics().horizontalAdvance(QStringLiteral("对应N15:65535")));
+    register_[i]->setMinimumWidth(register_[i]->fontMetrics().horizontalAdvance(tr("对应N15:65535")));
     // The status rows keep their places while their registers come and go.
     QSizePolicy policy = direction_[i]->sizePolicy();
     policy.setRetainSizeWhenHidden(i != 2);
     register_[i]->setSizePolicy(policy);
   }
 
-  auto* panel = new QGroupBox(QStringLiteral("KT630B参数"));
+  auto* panel = new QGroupBox(tr("KT630B参数"));
   auto* panelGrid = new QGridLayout(panel);
-  panelGrid->addWidget(Caption("初始画面号:", initialScreen_), 0, 0);
+  panelGrid->addWidget(Caption(tr("初始画面号:"), initialScreen_), 0, 0);
   panelGrid->addWidget(initialScreen_, 0, 1);
-  panelGrid->addWidget(Caption("口令:", password_), 1, 0);
+  panelGrid->addWidget(Caption(tr("口令:"), password_), 1, 0);
   panelGrid->addWidget(password_, 1, 1);
-  panelGrid->addWidget(Caption("屏幕保护:", saverTime_), 2, 0);
+  panelGrid->addWidget(Caption(tr("屏幕保护:"), saverTime_), 2, 0);
   panelGrid->addWidget(saverTime_, 2, 1);
   panelGrid->addWidget(backlightOff, 3, 0, 1, 2);
   panelGrid->addWidget(showScreen, 4, 0);
   panelGrid->addWidget(saverScreen_, 4, 1);
   panelGrid->setRowStretch(5, 1);
 
-  auto* control = new QGroupBox(QStringLiteral("KT630B控制"));
+  auto* control = new QGroupBox(tr("KT630B控制"));
   auto* controlLayout = new QVBoxLayout(control);
   auto* registerRow = new QHBoxLayout;
-  registerRow->addWidget(Caption("控制寄存器号:", controlRegister_));
-  controlArea_->setAccessibleName(QStringLiteral("控制寄存器号:"));
+  registerRow->addWidget(Caption(tr("控制寄存器号:"), controlRegister_));
+  controlArea_->setAccessibleName(tr("控制寄存器号:"));
   registerRow->addWidget(controlArea_);
   registerRow->addWidget(controlRegister_, 1);
   auto* stationRow = new QHBoxLayout;
-  stationRow->addWidget(Caption("PLC局号:", controlStation_));
+  stationRow->addWidget(Caption(tr("PLC局号:"), controlStation_));
   stationRow->addWidget(controlStation_, 1);
 
-  auto* status = new QGroupBox(QStringLiteral("状态控制"));
+  auto* status = new QGroupBox(tr("状态控制"));
   auto* statusGrid = new QGridLayout(status);
   statusGrid->addWidget(status_[0], 0, 0);
   statusGrid->addWidget(direction_[0], 0, 1);
   statusGrid->addWidget(register_[0], 0, 2);
-  auto* buzzer = new QLabel(QStringLiteral("控制蜂鸣器"));
+  auto* buzzer = new QLabel(tr("控制蜂鸣器"));
   buzzer->setIndent(20);
   statusGrid->addWidget(buzzer, 1, 0);
   statusGrid->addWidget(status_[1], 2, 0);
   statusGrid->addWidget(direction_[1], 2, 1);
   statusGrid->addWidget(register_[1], 2, 2);
 
-  peripheral_ = new QGroupBox(QStringLiteral("外围控制"));
+  peripheral_ = new QGroupBox(tr("外围控制"));
   auto* peripheralRow = new QHBoxLayout(peripheral_);
   peripheralRow->addWidget(status_[2]);
   peripheralRow->addWidget(direction_[2]);
@@ -125,8 +125,8 @@ PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const P
   groups->addWidget(control);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
   connect(buttons, &QDialogButtonBox::accepted, this, &PanelSettingsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &PanelSettingsDialog::reject);
 

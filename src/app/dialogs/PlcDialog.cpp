@@ -20,10 +20,10 @@ namespace {
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // A label with its control: the control is named by the caption it shows.
-QLabel* Caption(const char* text, QWidget* control) {
-  auto* label = new QLabel(QString::fromUtf8(text));
+QLabel* Caption(const QString& text, QWidget* control) {
+  auto* label = new QLabel(text);
   label->setBuddy(control);
-  control->setAccessibleName(QString::fromUtf8(text));
+  control->setAccessibleName(text);
   return label;
 }
 
@@ -35,7 +35,7 @@ void ShowError(QWidget* parent, const std::string& message) {
 
 PlcDialog::PlcDialog(const Project& project, const Workspace& ws, QWidget* parent)
     : QDialog(parent), ws_(ws), form_(PlcForm::ForProject(project, ws.drivers)) {
-  setWindowTitle(QString::fromUtf8("PLC选择"));
+  setWindowTitle(tr("PLC选择"));
 
   protocol_ = new QComboBox;
   baud_ = new QComboBox;
@@ -52,27 +52,27 @@ PlcDialog::PlcDialog(const Project& project, const Workspace& ws, QWidget* paren
   timeout_->setRange(0, 65535);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(Caption("PLC厂家及类型:", protocol_));
+  top->addWidget(Caption(tr("PLC厂家及类型:"), protocol_));
   top->addWidget(protocol_, 1);
 
-  auto* group = new QGroupBox(QString::fromUtf8("设置通信参数"));
+  auto* group = new QGroupBox(tr("设置通信参数"));
   auto* grid = new QGridLayout(group);
-  grid->addWidget(Caption("波特率", baud_), 0, 0);
+  grid->addWidget(Caption(tr("波特率"), baud_), 0, 0);
   grid->addWidget(baud_, 0, 1);
-  grid->addWidget(Caption("数据位", dataBits_), 0, 2);
+  grid->addWidget(Caption(tr("数据位"), dataBits_), 0, 2);
   grid->addWidget(dataBits_, 0, 3);
-  grid->addWidget(Caption("停止位", stopBits_), 1, 0);
+  grid->addWidget(Caption(tr("停止位"), stopBits_), 1, 0);
   grid->addWidget(stopBits_, 1, 1);
-  grid->addWidget(Caption("校验位", parity_), 1, 2);
+  grid->addWidget(Caption(tr("校验位"), parity_), 1, 2);
   grid->addWidget(parity_, 1, 3);
-  grid->addWidget(Caption("选项", linkType_), 2, 0);
+  grid->addWidget(Caption(tr("选项"), linkType_), 2, 0);
   grid->addWidget(linkType_, 2, 1);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
 
   auto* fields = new QHBoxLayout;
-  stationLabel_ = Caption("局号:", station_);
-  timeoutLabel_ = Caption("超时:", timeout_);
+  stationLabel_ = Caption(tr("局号:"), station_);
+  timeoutLabel_ = Caption(tr("超时:"), timeout_);
   fields->addWidget(stationLabel_);
   fields->addWidget(station_);
   fields->addWidget(timeoutLabel_);
@@ -80,8 +80,8 @@ PlcDialog::PlcDialog(const Project& project, const Workspace& ws, QWidget* paren
   fields->addStretch(1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("取消"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
   connect(buttons, &QDialogButtonBox::accepted, this, &PlcDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &PlcDialog::reject);
 

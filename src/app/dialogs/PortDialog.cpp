@@ -14,15 +14,15 @@ namespace pv570 {
 
 PortDialog::PortDialog(const Workspace& ws, QWidget* parent, const std::string& sysRoot)
     : QDialog(parent), ws_(ws), form_(PortForm::ForWorkspace(ws, sysRoot)) {
-  setWindowTitle(QString::fromUtf8("选择通信口"));
+  setWindowTitle(tr("选择通信口"));
 
-  auto* prompt = new QLabel(QString::fromUtf8("选择计算机的通信口用于下载画面数据..."));
+  auto* prompt = new QLabel(tr("选择计算机的通信口用于下载画面数据..."));
   port_ = new QComboBox;
   port_->setEditable(true);
   port_->setInsertPolicy(QComboBox::NoInsert);
   port_->setMinimumContentsLength(36);
   port_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  const QString caption = QString::fromUtf8("通信口:");
+  const QString caption = tr("通信口:");
   port_->setAccessibleName(caption);
   auto* label = new QLabel(caption);
   label->setBuddy(port_);
@@ -41,8 +41,8 @@ PortDialog::PortDialog(const Workspace& ws, QWidget* parent, const std::string& 
   row->addWidget(port_, 1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8("确定"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("取消"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

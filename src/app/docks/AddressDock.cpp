@@ -45,21 +45,21 @@ QVariant SortKey(const AddressEntry& e, int column, const QString& text) {
 }  // namespace
 
 AddressDock::AddressDock(EditorDocument& document, std::shared_ptr<Asker> asker, QWidget* parent)
-    : QDockWidget(QStringLiteral("地址表"), parent), document_(document), asker_(std::move(asker)) {
+    : QDockWidget(tr("地址表"), parent), document_(document), asker_(std::move(asker)) {
   setObjectName(QStringLiteral("addressDock"));
-  setAccessibleName(QStringLiteral("地址表"));
+  setAccessibleName(tr("地址表"));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(4, 4, 4, 4);
 
   auto* bar = new QHBoxLayout;
-  auto* label = new QLabel(QStringLiteral("筛选:"), body);
+  auto* label = new QLabel(tr("筛选:"), body);
   filter_ = new QLineEdit(body);
-  filter_->setAccessibleName(QStringLiteral("筛选"));
+  filter_->setAccessibleName(tr("筛选"));
   filter_->setClearButtonEnabled(true);
   label->setBuddy(filter_);
-  export_ = new QPushButton(QStringLiteral("导出CSV..."), body);
-  export_->setAccessibleName(QStringLiteral("导出CSV"));
+  export_ = new QPushButton(tr("导出CSV..."), body);
+  export_->setAccessibleName(tr("导出CSV"));
   bar->addWidget(label);
   bar->addWidget(filter_, 1);
   bar->addWidget(export_);
@@ -72,7 +72,7 @@ AddressDock::AddressDock(EditorDocument& document, std::shared_ptr<Asker> asker,
   proxy_->setFilterKeyColumn(-1);
   proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
   table_ = new QTableView(body);
-  table_->setAccessibleName(QStringLiteral("地址列表"));
+  table_->setAccessibleName(tr("地址列表"));
   table_->setModel(proxy_);
   table_->setSortingEnabled(true);
   table_->sortByColumn(0, Qt::AscendingOrder);
@@ -120,7 +120,7 @@ void AddressDock::Refresh() {
 }
 
 void AddressDock::ExportCsv() {
-  const QString path = asker_->SaveFileName(this, QStringLiteral("导出地址表"), QStringLiteral("CSV 文件 (*.csv)"),
+  const QString path = asker_->SaveFileName(this, tr("导出地址表"), tr("CSV 文件 (*.csv)"),
                                             nullptr);
   if (path.isEmpty()) return;
   std::vector<AddressEntry> shown;
@@ -132,7 +132,7 @@ void AddressDock::ExportCsv() {
   const std::string local = QFile::encodeName(path).toStdString();
   if (Status st = WriteFileAtomically(local, std::span(reinterpret_cast<const uint8_t*>(csv.data()), csv.size()));
       !st) {
-    asker_->Inform(this, QMessageBox::Critical, QStringLiteral("导出地址表"), FromUtf8(st.error()));
+    asker_->Inform(this, QMessageBox::Critical, tr("导出地址表"), FromUtf8(st.error()));
   }
 }
 

@@ -22,15 +22,15 @@ constexpr int kComponentIdRole = Qt::UserRole + 1;
 }  // namespace
 
 CheckDock::CheckDock(EditorDocument& document, QWidget* parent)
-    : QDockWidget(QStringLiteral("检查"), parent), document_(document) {
+    : QDockWidget(tr("检查"), parent), document_(document) {
   setObjectName(QStringLiteral("checkDock"));
-  setAccessibleName(QStringLiteral("检查"));
+  setAccessibleName(tr("检查"));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(4, 4, 4, 4);
 
   table_ = new QTableWidget(0, 3, body);
-  table_->setAccessibleName(QStringLiteral("检查结果"));
+  table_->setAccessibleName(tr("检查结果"));
   table_->setHorizontalHeaderLabels({QString::fromUtf8(msg::kColumnSeverity), QString::fromUtf8(msg::kColumnPosition),
                                      QString::fromUtf8(msg::kColumnProblem)});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,7 +44,7 @@ CheckDock::CheckDock(EditorDocument& document, QWidget* parent)
   layout->addWidget(table_);
 
   summary_ = new QLabel(body);
-  summary_->setAccessibleName(QStringLiteral("检查摘要"));
+  summary_->setAccessibleName(tr("检查摘要"));
   layout->addWidget(summary_);
   setWidget(body);
 

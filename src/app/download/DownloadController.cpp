@@ -27,9 +27,9 @@ QString Caption() { return QString::fromUtf8(msg::kDownloadCaption); }
 DownloadController::DownloadController(MainWindow& window, EditorDocument& document, Asker& asker,
                                        const Workspace& ws)
     : window_(window), document_(document), asker_(asker), ws_(ws) {
-  forceDriver_ = new QAction(QStringLiteral("强制下载驱动"), &window);
+  forceDriver_ = new QAction(tr("强制下载驱动"), &window);
   forceDriver_->setCheckable(true);
-  forceDriver_->setStatusTip(QStringLiteral("每次下载都先发送协议驱动(按住Ctrl下载也是如此)"));
+  forceDriver_->setStatusTip(tr("每次下载都先发送协议驱动(按住Ctrl下载也是如此)"));
 }
 
 DownloadController::~DownloadController() { Stop(); }
@@ -54,7 +54,7 @@ void DownloadController::Start(bool ctrlHeld) {
   if (const auto& repairs = run->image().repairs; !repairs.empty()) {
     auto edit = RepairEdit(project, repairs);
     if (!edit) return Warn(edit.error());
-    document_.Apply(std::move(edit).value(), QStringLiteral("下载修正"));
+    document_.Apply(std::move(edit).value(), tr("下载修正"));
   }
   if (run->image().AsksLimitQuestion() &&
       asker_.Confirm(&window_, Caption(), QString::fromUtf8(msg::kLimitWarning))) {

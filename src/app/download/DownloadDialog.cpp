@@ -29,7 +29,7 @@ DownloadDialog::DownloadDialog(LinkBridge& bridge, Asker& asker, QWidget* parent
   bar_->setRange(0, kFullProgress);
   bar_->setValue(0);
   bar_->setTextVisible(false);
-  bar_->setAccessibleName(QStringLiteral("下载进度"));
+  bar_->setAccessibleName(tr("下载进度"));
   text_->setBuddy(bar_);
   cancel_ = new QPushButton(QString::fromUtf8(msg::kCancelButton), this);
   cancel_->setAccessibleName(cancel_->text());
@@ -84,7 +84,7 @@ void DownloadDialog::ShowNoAnswer() {
   auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(msg::kNoAnswerCaption),
                               QString::fromUtf8(msg::kNoAnswer), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  box->button(QMessageBox::Ok)->setText(tr("确定"));
   box->setAccessibleName(box->windowTitle());
   noAnswer_ = box;
   connect(box, &QMessageBox::finished, this, [this] {

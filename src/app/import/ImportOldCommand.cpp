@@ -1,5 +1,6 @@
 #include "app/import/ImportOldCommand.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -15,8 +16,10 @@
 namespace pv570 {
 namespace {
 
-const char* const kOldProjectFilter = "PV570 旧工程数据文件(*.qrm);;所有文件(*.*)";
-const char* const kKdpFilter = "PV570文件 (*.kdp)";
+// The file dialogs' filters, in the language of the window.
+const char* const kContext = "pv570::ImportOldCommand";
+const char* const kOldProjectFilter = QT_TRANSLATE_NOOP("pv570::ImportOldCommand", "PV570 旧工程数据文件(*.qrm);;所有文件(*.*)");
+const char* const kKdpFilter = QT_TRANSLATE_NOOP("pv570::ImportOldCommand", "PV570文件 (*.kdp)");
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -31,7 +34,7 @@ bool Taken(const std::string& path) {
 
 void RunImportOldCommand(MainWindow& window, Asker& asker) {
   const QString caption = QString::fromUtf8(msg::kImportCaption);
-  const QString old = asker.OpenFileName(&window, caption, QString::fromUtf8(kOldProjectFilter));
+  const QString old = asker.OpenFileName(&window, caption, QCoreApplication::translate(kContext, kOldProjectFilter));
   if (old.isEmpty() || !window.MaybeSave()) return;
 
   QString target = QFileInfo(FromLocal(DefaultImportPath(LocalPath(old)))).absoluteFilePath();
@@ -39,7 +42,7 @@ void RunImportOldCommand(MainWindow& window, Asker& asker) {
       !asker.Confirm(&window, caption, FromUtf8(msg::ImportReplaceQuestion(LocalPath(target))))) {
     // Another name, or nothing. The file dialog asks itself before it
     // names an existing file.
-    QString filter = QString::fromUtf8(kKdpFilter);
+    QString filter = QCoreApplication::translate(kContext, kKdpFilter);
     QString other = asker.SaveFileName(&window, caption, filter, &filter);
     if (other.isEmpty()) return;
     const bool named = QFileInfo(other).suffix().compare(QStringLiteral("kdp"), Qt::CaseInsensitive) == 0;

@@ -14,37 +14,37 @@
 namespace pv570 {
 
 BarTrendPage::BarTrendPage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
-  setTitle(QStringLiteral("属性"));
-  setAccessibleName(QStringLiteral("属性"));
+  setTitle(tr("属性"));
+  setAccessibleName(tr("属性"));
 
-  QGroupBox* place = MakeGroup(this, QStringLiteral("坐标"), {10, 22, 116, 74});
+  QGroupBox* place = MakeGroup(this, tr("坐标"), {10, 22, 116, 74});
   x_ = MakeNumber(place, QStringLiteral("X:"), {36, 18, 70, 22}, {10, 18, 24, 22});
   y_ = MakeNumber(place, QStringLiteral("Y:"), {36, 46, 70, 22}, {10, 46, 24, 22});
-  QGroupBox* size = MakeGroup(this, QStringLiteral("尺寸"), {10, 100, 116, 74});
-  width_ = MakeNumber(size, QStringLiteral("宽:"), {36, 18, 70, 22}, {10, 18, 24, 22});
-  height_ = MakeNumber(size, QStringLiteral("高:"), {36, 46, 70, 22}, {10, 46, 24, 22});
+  QGroupBox* size = MakeGroup(this, tr("尺寸"), {10, 100, 116, 74});
+  width_ = MakeNumber(size, tr("宽:"), {36, 18, 70, 22}, {10, 18, 24, 22});
+  height_ = MakeNumber(size, tr("高:"), {36, 46, 70, 22}, {10, 46, 24, 22});
 
-  QGroupBox* reg = MakeGroup(this, QStringLiteral("寄存器"), {132, 22, 206, 202});
-  station_ = MakeNumber(reg, QStringLiteral("局号:"), {54, 18, 80, 22}, {8, 18, 46, 22});
-  area_ = MakeChoice(reg, QStringLiteral("类型:"), {54, 44, 80, 22}, {8, 44, 46, 22});
-  address_ = MakeNumber(reg, QStringLiteral("地址:"), {54, 70, 80, 22}, {8, 70, 46, 22});
-  subAddress_ = MakeNumber(reg, QStringLiteral("子地址"), {140, 70, 56, 22});
-  regCount_ = MakeNumber(reg, QStringLiteral("寄存器个数:"), {90, 96, 60, 22}, {8, 96, 82, 22}, &regCountLabel_);
-  subType_ = MakeChoice(reg, QStringLiteral("子类型:"), {62, 122, 134, 22}, {8, 122, 54, 22}, &subTypeLabel_);
-  MakeCaption(reg, QStringLiteral("模式:"), {8, 148, 40, 22});
+  QGroupBox* reg = MakeGroup(this, tr("寄存器"), {132, 22, 206, 202});
+  station_ = MakeNumber(reg, tr("局号:"), {54, 18, 80, 22}, {8, 18, 46, 22});
+  area_ = MakeChoice(reg, tr("类型:"), {54, 44, 80, 22}, {8, 44, 46, 22});
+  address_ = MakeNumber(reg, tr("地址:"), {54, 70, 80, 22}, {8, 70, 46, 22});
+  subAddress_ = MakeNumber(reg, tr("子地址"), {140, 70, 56, 22});
+  regCount_ = MakeNumber(reg, tr("寄存器个数:"), {90, 96, 60, 22}, {8, 96, 82, 22}, &regCountLabel_);
+  subType_ = MakeChoice(reg, tr("子类型:"), {62, 122, 134, 22}, {8, 122, 54, 22}, &subTypeLabel_);
+  MakeCaption(reg, tr("模式:"), {8, 148, 40, 22});
   mode_ = new QButtonGroup(reg);
   MakeRadio(mode_, reg, QStringLiteral("HEX/BCD"), 0, {48, 148, 76, 22});
-  MakeRadio(mode_, reg, QStringLiteral("十进制"), 1, {126, 148, 72, 22});
-  signed_ = MakeCheck(reg, QStringLiteral("有符号数"), {48, 174, 100, 22});
+  MakeRadio(mode_, reg, tr("十进制"), 1, {126, 148, 72, 22});
+  signed_ = MakeCheck(reg, tr("有符号数"), {48, 174, 100, 22});
 
-  QGroupBox* show = MakeGroup(this, QStringLiteral("显示"), {344, 22, 158, 202});
-  fullScale_ = MakeNumber(show, QStringLiteral("满额度值:"), {10, 38, 138, 22}, {10, 16, 100, 20});
-  zeroScale_ = MakeNumber(show, QStringLiteral("零额度值:"), {10, 84, 138, 22}, {10, 62, 100, 20});
-  direction_ = MakeChoice(show, QStringLiteral("方向:"), {52, 116, 96, 22}, {10, 116, 42, 22}, &directionLabel_);
-  points_ = MakeNumber(show, QStringLiteral("数据采集:"), {78, 116, 50, 22}, {10, 116, 68, 22}, &pointsLabel_);
-  pointsUnit_ = MakeCaption(show, QStringLiteral("点"), {132, 116, 20, 22});
-  interval_ = MakeNumber(show, QStringLiteral("采样间隔:"), {78, 146, 50, 22}, {10, 146, 68, 22}, &intervalLabel_);
-  intervalUnit_ = MakeCaption(show, QStringLiteral("秒"), {132, 146, 20, 22});
+  QGroupBox* show = MakeGroup(this, tr("显示"), {344, 22, 158, 202});
+  fullScale_ = MakeNumber(show, tr("满额度值:"), {10, 38, 138, 22}, {10, 16, 100, 20});
+  zeroScale_ = MakeNumber(show, tr("零额度值:"), {10, 84, 138, 22}, {10, 62, 100, 20});
+  direction_ = MakeChoice(show, tr("方向:"), {52, 116, 96, 22}, {10, 116, 42, 22}, &directionLabel_);
+  points_ = MakeNumber(show, tr("数据采集:"), {78, 116, 50, 22}, {10, 116, 68, 22}, &pointsLabel_);
+  pointsUnit_ = MakeCaption(show, tr("点"), {132, 116, 20, 22});
+  interval_ = MakeNumber(show, tr("采样间隔:"), {78, 146, 50, 22}, {10, 146, 68, 22}, &intervalLabel_);
+  intervalUnit_ = MakeCaption(show, tr("秒"), {132, 146, 20, 22});
 
   using F = BarTrendForm;
   connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [&](F& f) { f.SetX(v); }); });

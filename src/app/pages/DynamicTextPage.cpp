@@ -16,31 +16,31 @@
 namespace pv570 {
 
 DynamicTextPage::DynamicTextPage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
-  setTitle(QStringLiteral("动态文本属性"));
-  setAccessibleName(QStringLiteral("动态文本属性"));
+  setTitle(tr("动态文本属性"));
+  setAccessibleName(tr("动态文本属性"));
   x_ = AddNumber(this, QStringLiteral("X:"), 8, 26, 20, 58);
   y_ = AddNumber(this, QStringLiteral("Y:"), 90, 26, 20, 58);
-  doubleSize_ = AddCheck(this, QStringLiteral("倍角"), 8, 54, 70);
-  inverse_ = AddCheck(this, QStringLiteral("反相"), 90, 54, 70);
-  settable_ = AddCheck(this, QStringLiteral("设定"), 172, 54, 70);
-  station_ = AddNumber(this, QStringLiteral("局号:"), 8, 82, 52, 80);
-  signed_ = AddCheck(this, QStringLiteral("有符号数"), 150, 82, 96);
-  area_ = AddCombo(this, QStringLiteral("类型:"), 8, 110, 52, 80);
-  address_ = AddNumber(this, QStringLiteral("地址:"), 8, 138, 52, 80);
+  doubleSize_ = AddCheck(this, tr("倍角"), 8, 54, 70);
+  inverse_ = AddCheck(this, tr("反相"), 90, 54, 70);
+  settable_ = AddCheck(this, tr("设定"), 172, 54, 70);
+  station_ = AddNumber(this, tr("局号:"), 8, 82, 52, 80);
+  signed_ = AddCheck(this, tr("有符号数"), 150, 82, 96);
+  area_ = AddCombo(this, tr("类型:"), 8, 110, 52, 80);
+  address_ = AddNumber(this, tr("地址:"), 8, 138, 52, 80);
   // The sub-address (a bit or element within the word) sits beside it.
   subAddress_ = new NumSpinBox(this);
   subAddress_->setGeometry(144, 138, 50, 22);
-  subAddress_->setAccessibleName(QStringLiteral("子地址"));
-  subType_ = AddCombo(this, QStringLiteral("子类型:"), 8, 166, 52, 176, &subTypeLabel_);
-  auto* modeLabel = new QLabel(QStringLiteral("模式:"), this);
+  subAddress_->setAccessibleName(tr("子地址"));
+  subType_ = AddCombo(this, tr("子类型:"), 8, 166, 52, 176, &subTypeLabel_);
+  auto* modeLabel = new QLabel(tr("模式:"), this);
   modeLabel->setGeometry(8, 196, 44, 22);
   mode_ = new QButtonGroup(this);
   QRadioButton* decimal =
-      AddRadio(this, mode_, DynamicTextForm::kModeDecimal, QStringLiteral("十进制"), 52, 196, 80);
+      AddRadio(this, mode_, DynamicTextForm::kModeDecimal, tr("十进制"), 52, 196, 80);
   AddRadio(this, mode_, DynamicTextForm::kModeHexBcd, QStringLiteral("HEX/BCD"), 136, 196, 100);
   modeLabel->setBuddy(decimal);
 
-  auto* texts = new QGroupBox(QStringLiteral("显示文本"), this);
+  auto* texts = new QGroupBox(tr("显示文本"), this);
   texts->setGeometry(252, 18, 254, 206);
   grid_ = new TextGridWidget(texts);
   grid_->setGeometry(8, 20, 238, 178);

@@ -27,27 +27,27 @@ constexpr QRect kRegisterSubType{212, 50, 114, 22};
 }  // namespace
 
 FunctionKeyPage::FunctionKeyPage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
-  setTitle(QStringLiteral("功能键属性"));
-  setAccessibleName(QStringLiteral("功能键属性"));
+  setTitle(tr("功能键属性"));
+  setAccessibleName(tr("功能键属性"));
 
-  QGroupBox* place = MakeGroup(this, QStringLiteral("坐标"), {12, 22, 150, 74});
+  QGroupBox* place = MakeGroup(this, tr("坐标"), {12, 22, 150, 74});
   x_ = MakeNumber(place, QStringLiteral("X:"), {44, 18, 90, 22}, {12, 18, 30, 22});
   y_ = MakeNumber(place, QStringLiteral("Y:"), {44, 46, 90, 22}, {12, 46, 30, 22});
 
-  QGroupBox* look = MakeGroup(this, QStringLiteral("特性"), {12, 100, 150, 44});
-  inverse_ = MakeCheck(look, QStringLiteral("反相"), {12, 16, 62, 22});
-  double_ = MakeCheck(look, QStringLiteral("倍角"), {80, 16, 62, 22});
+  QGroupBox* look = MakeGroup(this, tr("特性"), {12, 100, 150, 44});
+  inverse_ = MakeCheck(look, tr("反相"), {12, 16, 62, 22});
+  double_ = MakeCheck(look, tr("倍角"), {80, 16, 62, 22});
 
-  QGroupBox* key = MakeGroup(this, QStringLiteral("功能键"), {12, 148, 150, 76});
-  key_ = MakeChoice(key, QStringLiteral("键:"), {42, 18, 100, 22}, {10, 18, 30, 22});
-  hand_ = MakeCheck(key, QStringLiteral("手形"), {6, 46, 48, 22});
-  hidden_ = MakeCheck(key, QStringLiteral("隐形"), {54, 46, 48, 22});
-  password_ = MakeCheck(key, QStringLiteral("加密"), {102, 46, 48, 22});
+  QGroupBox* key = MakeGroup(this, tr("功能键"), {12, 148, 150, 76});
+  key_ = MakeChoice(key, tr("键:"), {42, 18, 100, 22}, {10, 18, 30, 22});
+  hand_ = MakeCheck(key, tr("手形"), {6, 46, 48, 22});
+  hidden_ = MakeCheck(key, tr("隐形"), {54, 46, 48, 22});
+  password_ = MakeCheck(key, tr("加密"), {102, 46, 48, 22});
 
   action_ = new QButtonGroup(this);
-  MakeRadio(action_, this, QStringLiteral("设定线圈"), 0, {174, 20, 96, 22});
-  MakeRadio(action_, this, QStringLiteral("画面跳转"), 1, {274, 20, 96, 22});
-  MakeRadio(action_, this, QStringLiteral("设定寄存器"), 2, {374, 20, 110, 22});
+  MakeRadio(action_, this, tr("设定线圈"), 0, {174, 20, 96, 22});
+  MakeRadio(action_, this, tr("画面跳转"), 1, {274, 20, 96, 22});
+  MakeRadio(action_, this, tr("设定寄存器"), 2, {374, 20, 110, 22});
 
   MakeJumpPage();
   MakeCoilPage();
@@ -81,28 +81,28 @@ FunctionKeyPage::FunctionKeyPage(EditorDocument& document, QWidget* parent) : Co
 }
 
 void FunctionKeyPage::MakeJumpPage() {
-  jumpPage_ = MakeGroup(this, QStringLiteral("画面"), kSubPageFrame);
+  jumpPage_ = MakeGroup(this, tr("画面"), kSubPageFrame);
   jumpTarget_ = new QButtonGroup(jumpPage_);
-  MakeRadio(jumpTarget_, jumpPage_, QStringLiteral("画面"), 0, {16, 24, 100, 22});
-  MakeRadio(jumpTarget_, jumpPage_, QStringLiteral("报警列表"), 1, {16, 52, 100, 22});
-  MakeRadio(jumpTarget_, jumpPage_, QStringLiteral("时间/日期"), 2, {16, 80, 100, 22});
-  screenNo_ = MakeNumber(jumpPage_, QStringLiteral("跳转至:"), {196, 24, 100, 22}, {136, 24, 58, 22});
+  MakeRadio(jumpTarget_, jumpPage_, tr("画面"), 0, {16, 24, 100, 22});
+  MakeRadio(jumpTarget_, jumpPage_, tr("报警列表"), 1, {16, 52, 100, 22});
+  MakeRadio(jumpTarget_, jumpPage_, tr("时间/日期"), 2, {16, 80, 100, 22});
+  screenNo_ = MakeNumber(jumpPage_, tr("跳转至:"), {196, 24, 100, 22}, {136, 24, 58, 22});
 }
 
 void FunctionKeyPage::MakeCoilPage() {
-  coilPage_ = MakeGroup(this, QStringLiteral("线圈"), kSubPageFrame);
-  station_ = MakeNumber(coilPage_, QStringLiteral("局号:"), {62, 22, 90, 22}, {10, 22, 52, 22});
-  area_ = MakeChoice(coilPage_, QStringLiteral("类型:"), {62, 50, 90, 22}, {10, 50, 52, 22});
-  address_ = MakeNumber(coilPage_, QStringLiteral("地址:"), {62, 78, 90, 22}, {10, 78, 52, 22});
-  subAddress_ = MakeNumber(coilPage_, QStringLiteral("子地址"), {158, 78, 56, 22});
-  subType_ = MakeChoice(coilPage_, QStringLiteral("子类型:"), kCoilSubType, kCoilSubTypeLabel, &subTypeLabel_);
+  coilPage_ = MakeGroup(this, tr("线圈"), kSubPageFrame);
+  station_ = MakeNumber(coilPage_, tr("局号:"), {62, 22, 90, 22}, {10, 22, 52, 22});
+  area_ = MakeChoice(coilPage_, tr("类型:"), {62, 50, 90, 22}, {10, 50, 52, 22});
+  address_ = MakeNumber(coilPage_, tr("地址:"), {62, 78, 90, 22}, {10, 78, 52, 22});
+  subAddress_ = MakeNumber(coilPage_, tr("子地址"), {158, 78, 56, 22});
+  subType_ = MakeChoice(coilPage_, tr("子类型:"), kCoilSubType, kCoilSubTypeLabel, &subTypeLabel_);
   coilOp_ = new QButtonGroup(coilPage_);
-  MakeRadio(coilOp_, coilPage_, QStringLiteral("设定为ON"), 0, {12, 132, 110, 20});
-  MakeRadio(coilOp_, coilPage_, QStringLiteral("设定为OFF"), 1, {130, 132, 110, 20});
-  MakeRadio(coilOp_, coilPage_, QStringLiteral("取反"), 2, {12, 154, 110, 20});
-  MakeRadio(coilOp_, coilPage_, QStringLiteral("瞬时ON"), 3, {130, 154, 110, 20});
-  value_ = MakeNumber(coilPage_, QStringLiteral("参数:"), {62, 134, 120, 22}, {10, 134, 52, 22}, &valueLabel_);
-  format_ = MakeChoice(coilPage_, QStringLiteral("格式"), {188, 134, 90, 22});
+  MakeRadio(coilOp_, coilPage_, tr("设定为ON"), 0, {12, 132, 110, 20});
+  MakeRadio(coilOp_, coilPage_, tr("设定为OFF"), 1, {130, 132, 110, 20});
+  MakeRadio(coilOp_, coilPage_, tr("取反"), 2, {12, 154, 110, 20});
+  MakeRadio(coilOp_, coilPage_, tr("瞬时ON"), 3, {130, 154, 110, 20});
+  value_ = MakeNumber(coilPage_, tr("参数:"), {62, 134, 120, 22}, {10, 134, 52, 22}, &valueLabel_);
+  format_ = MakeChoice(coilPage_, tr("格式"), {188, 134, 90, 22});
 }
 
 void FunctionKeyPage::Load(const CBase& component, const Project& project) {

@@ -12,27 +12,27 @@
 namespace pv570 {
 
 LightPage::LightPage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
-  setTitle(QStringLiteral("指示灯属性"));
-  setAccessibleName(QStringLiteral("指示灯属性"));
+  setTitle(tr("指示灯属性"));
+  setAccessibleName(tr("指示灯属性"));
 
-  QGroupBox* place = MakeGroup(this, QStringLiteral("坐标"), {12, 22, 160, 78});
+  QGroupBox* place = MakeGroup(this, tr("坐标"), {12, 22, 160, 78});
   x_ = MakeNumber(place, QStringLiteral("X:"), {50, 20, 90, 22}, {14, 20, 34, 22});
   y_ = MakeNumber(place, QStringLiteral("Y:"), {50, 48, 90, 22}, {14, 48, 34, 22});
 
-  QGroupBox* look = MakeGroup(this, QStringLiteral("特性"), {12, 104, 160, 44});
-  double_ = MakeCheck(look, QStringLiteral("倍角"), {14, 18, 120, 22});
+  QGroupBox* look = MakeGroup(this, tr("特性"), {12, 104, 160, 44});
+  double_ = MakeCheck(look, tr("倍角"), {14, 18, 120, 22});
 
-  QGroupBox* show = MakeGroup(this, QStringLiteral("显示"), {12, 152, 160, 70});
-  shape_ = MakeChoice(show, QStringLiteral("种类:"), {58, 16, 90, 22}, {10, 16, 46, 22});
-  logic_ = MakeChoice(show, QStringLiteral("逻辑:"), {58, 42, 90, 22}, {10, 42, 46, 22});
+  QGroupBox* show = MakeGroup(this, tr("显示"), {12, 152, 160, 70});
+  shape_ = MakeChoice(show, tr("种类:"), {58, 16, 90, 22}, {10, 16, 46, 22});
+  logic_ = MakeChoice(show, tr("逻辑:"), {58, 42, 90, 22}, {10, 42, 46, 22});
 
-  QGroupBox* coil = MakeGroup(this, QStringLiteral("线圈"), {184, 22, 316, 200});
-  station_ = MakeNumber(coil, QStringLiteral("局号:"), {70, 22, 100, 22}, {16, 22, 52, 22});
-  area_ = MakeChoice(coil, QStringLiteral("类型:"), {70, 54, 100, 22}, {16, 54, 52, 22});
-  address_ = MakeNumber(coil, QStringLiteral("地址:"), {70, 86, 100, 22}, {16, 86, 52, 22});
-  subAddress_ = MakeNumber(coil, QStringLiteral("子地址"), {178, 86, 60, 22});
-  offset_ = MakeNumber(coil, QStringLiteral("偏移:"), {70, 118, 100, 22}, {16, 118, 52, 22}, &offsetLabel_);
-  subType_ = MakeChoice(coil, QStringLiteral("子类型:"), {70, 150, 160, 22}, {16, 150, 52, 22}, &subTypeLabel_);
+  QGroupBox* coil = MakeGroup(this, tr("线圈"), {184, 22, 316, 200});
+  station_ = MakeNumber(coil, tr("局号:"), {70, 22, 100, 22}, {16, 22, 52, 22});
+  area_ = MakeChoice(coil, tr("类型:"), {70, 54, 100, 22}, {16, 54, 52, 22});
+  address_ = MakeNumber(coil, tr("地址:"), {70, 86, 100, 22}, {16, 86, 52, 22});
+  subAddress_ = MakeNumber(coil, tr("子地址"), {178, 86, 60, 22});
+  offset_ = MakeNumber(coil, tr("偏移:"), {70, 118, 100, 22}, {16, 118, 52, 22}, &offsetLabel_);
+  subType_ = MakeChoice(coil, tr("子类型:"), {70, 150, 160, 22}, {16, 150, 52, 22}, &subTypeLabel_);
 
   connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [&](LightForm& f) { f.SetX(v); }); });
   connect(y_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kY, [&](LightForm& f) { f.SetY(v); }); });

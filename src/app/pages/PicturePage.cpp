@@ -7,12 +7,12 @@
 namespace pv570 {
 
 PicturePage::PicturePage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
-  setTitle(QStringLiteral("图片属性"));
-  setAccessibleName(QStringLiteral("图片属性"));
+  setTitle(tr("图片属性"));
+  setAccessibleName(tr("图片属性"));
   x_ = AddNumber(this, QStringLiteral("X:"), 24, 40, 28, 80);
   y_ = AddNumber(this, QStringLiteral("Y:"), 164, 40, 28, 80);
-  width_ = AddNumber(this, QStringLiteral("宽:"), 24, 84, 28, 80);
-  height_ = AddNumber(this, QStringLiteral("高:"), 164, 84, 28, 80);
+  width_ = AddNumber(this, tr("宽:"), 24, 84, 28, 80);
+  height_ = AddNumber(this, tr("高:"), 164, 84, 28, 80);
   for (NumSpinBox* size : {width_, height_}) {
     size->setReadOnly(true);
     size->setButtonSymbols(QAbstractSpinBox::NoButtons);

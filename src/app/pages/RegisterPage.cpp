@@ -13,43 +13,43 @@
 namespace pv570 {
 
 RegisterPage::RegisterPage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
-  setTitle(QStringLiteral("寄存器属性"));
-  setAccessibleName(QStringLiteral("寄存器属性"));
+  setTitle(tr("寄存器属性"));
+  setAccessibleName(tr("寄存器属性"));
   // Three columns: how the number looks, where it is read, what may be entered.
   x_ = AddNumber(this, QStringLiteral("X:"), 8, 26, 20, 58);
   y_ = AddNumber(this, QStringLiteral("Y:"), 90, 26, 20, 58);
-  doubleSize_ = AddCheck(this, QStringLiteral("倍角"), 8, 54, 70);
-  inverse_ = AddCheck(this, QStringLiteral("反相"), 90, 54, 70);
-  digits_ = AddNumber(this, QStringLiteral("位数:"), 8, 82, 56, 60);
-  decimals_ = AddNumber(this, QStringLiteral("小数位:"), 8, 110, 56, 60);
-  signed_ = AddCheck(this, QStringLiteral("有符号数"), 8, 138, 100);
-  auto* modeLabel = new QLabel(QStringLiteral("模式:"), this);
+  doubleSize_ = AddCheck(this, tr("倍角"), 8, 54, 70);
+  inverse_ = AddCheck(this, tr("反相"), 90, 54, 70);
+  digits_ = AddNumber(this, tr("位数:"), 8, 82, 56, 60);
+  decimals_ = AddNumber(this, tr("小数位:"), 8, 110, 56, 60);
+  signed_ = AddCheck(this, tr("有符号数"), 8, 138, 100);
+  auto* modeLabel = new QLabel(tr("模式:"), this);
   modeLabel->setGeometry(8, 166, 44, 22);
   mode_ = new QButtonGroup(this);
   QRadioButton* hex = AddRadio(this, mode_, RegisterForm::kModeHexBcd, QStringLiteral("HEX/BCD"), 52, 166, 110);
-  AddRadio(this, mode_, RegisterForm::kModeDecimal, QStringLiteral("十进制"), 52, 192, 110);
+  AddRadio(this, mode_, RegisterForm::kModeDecimal, tr("十进制"), 52, 192, 110);
   modeLabel->setBuddy(hex);
 
-  station_ = AddNumber(this, QStringLiteral("局号:"), 172, 26, 62, 112);
-  area_ = AddCombo(this, QStringLiteral("类型:"), 172, 54, 62, 112);
-  address_ = AddNumber(this, QStringLiteral("地址:"), 172, 82, 62, 64);
+  station_ = AddNumber(this, tr("局号:"), 172, 26, 62, 112);
+  area_ = AddCombo(this, tr("类型:"), 172, 54, 62, 112);
+  address_ = AddNumber(this, tr("地址:"), 172, 82, 62, 64);
   // The sub-address (a bit or element within the word) sits beside it.
   subAddress_ = new NumSpinBox(this);
   subAddress_->setGeometry(300, 82, 46, 22);
-  subAddress_->setAccessibleName(QStringLiteral("子地址"));
-  regCount_ = AddNumber(this, QStringLiteral("寄存器个数:"), 172, 110, 78, 96, &regCountLabel_);
-  subType_ = AddCombo(this, QStringLiteral("子类型:"), 172, 138, 62, 112, &subTypeLabel_);
+  subAddress_->setAccessibleName(tr("子地址"));
+  regCount_ = AddNumber(this, tr("寄存器个数:"), 172, 110, 78, 96, &regCountLabel_);
+  subType_ = AddCombo(this, tr("子类型:"), 172, 138, 62, 112, &subTypeLabel_);
 
-  settable_ = AddCheck(this, QStringLiteral("设  定"), 352, 26, 76);
-  password_ = AddCheck(this, QStringLiteral("加  密"), 430, 26, 76);
-  limitsOn_ = AddCheck(this, QStringLiteral("上下限"), 352, 54, 76);
+  settable_ = AddCheck(this, tr("设  定"), 352, 26, 76);
+  password_ = AddCheck(this, tr("加  密"), 430, 26, 76);
+  limitsOn_ = AddCheck(this, tr("上下限"), 352, 54, 76);
   dataMode_ = new QComboBox(this);
   dataMode_->setGeometry(420, 54, 86, 22);
-  dataMode_->setAccessibleName(QStringLiteral("数据类型"));
-  inputHigh_ = AddNumber(this, QStringLiteral("输入上限:"), 352, 82, 68, 86);
-  inputLow_ = AddNumber(this, QStringLiteral("输入下限:"), 352, 110, 68, 86);
-  engHigh_ = AddNumber(this, QStringLiteral("工程量上限:"), 352, 138, 68, 86);
-  engLow_ = AddNumber(this, QStringLiteral("工程量下限:"), 352, 166, 68, 86);
+  dataMode_->setAccessibleName(tr("数据类型"));
+  inputHigh_ = AddNumber(this, tr("输入上限:"), 352, 82, 68, 86);
+  inputLow_ = AddNumber(this, tr("输入下限:"), 352, 110, 68, 86);
+  engHigh_ = AddNumber(this, tr("工程量上限:"), 352, 138, 68, 86);
+  engLow_ = AddNumber(this, tr("工程量下限:"), 352, 166, 68, 86);
 
   OnNumber(x_, kX, &RegisterForm::SetX);
   OnNumber(y_, kY, &RegisterForm::SetY);

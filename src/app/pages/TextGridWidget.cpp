@@ -18,8 +18,8 @@ constexpr int kRowHeightTwips = 250;
 }  // namespace
 
 TextGridWidget::TextGridWidget(QWidget* parent) : QTableWidget(kRows, 2, parent) {
-  setAccessibleName(QStringLiteral("显示文本"));
-  setHorizontalHeaderLabels({QStringLiteral("数值"), QStringLiteral("内容")});
+  setAccessibleName(tr("显示文本"));
+  setHorizontalHeaderLabels({tr("数值"), tr("内容")});
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -36,11 +36,11 @@ TextGridWidget::TextGridWidget(QWidget* parent) : QTableWidget(kRows, 2, parent)
   }
 
   valueEdit_ = new NumSpinBox(viewport());
-  valueEdit_->setAccessibleName(QStringLiteral("数值"));
+  valueEdit_->setAccessibleName(tr("数值"));
   valueEdit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
   valueEdit_->setFrame(false);
   textEdit_ = new QLineEdit(viewport());
-  textEdit_->setAccessibleName(QStringLiteral("内容"));
+  textEdit_->setAccessibleName(tr("内容"));
   textEdit_->setFrame(false);
   for (QWidget* edit : {static_cast<QWidget*>(valueEdit_), static_cast<QWidget*>(textEdit_)}) {
     edit->hide();

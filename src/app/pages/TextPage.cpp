@@ -11,13 +11,13 @@
 namespace pv570 {
 
 TextPage::TextPage(EditorDocument& document, QWidget* parent) : ComponentPage(document, parent) {
-  setTitle(QStringLiteral("文本属性"));
-  setAccessibleName(QStringLiteral("文本属性"));
+  setTitle(tr("文本属性"));
+  setAccessibleName(tr("文本属性"));
   x_ = AddNumber(this, QStringLiteral("X:"), 24, 40, 28, 80);
   y_ = AddNumber(this, QStringLiteral("Y:"), 164, 40, 28, 80);
-  doubleSize_ = AddCheck(this, QStringLiteral("倍角"), 52, 80);
-  inverse_ = AddCheck(this, QStringLiteral("反相"), 192, 80);
-  text_ = AddLineEdit(this, QStringLiteral("文字串:"), 24, 124, 64, 360);
+  doubleSize_ = AddCheck(this, tr("倍角"), 52, 80);
+  inverse_ = AddCheck(this, tr("反相"), 192, 80);
+  text_ = AddLineEdit(this, tr("文字串:"), 24, 124, 64, 360);
 
   connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [v](TextForm& f) { f.SetX(v); }); });
   connect(y_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kY, [v](TextForm& f) { f.SetY(v); }); });

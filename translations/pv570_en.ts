@@ -1,0 +1,1338 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>main</name>
+    <message>
+        <source>PV570 上位机画面设置工具</source>
+        <translation>PV570 Screen Configuration Tool</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::AboutDialog</name>
+    <message>
+        <source>关于 PV570</source>
+        <translation>About PV570</translation>
+    </message>
+    <message>
+        <source>PV570 上位机画面设置工具</source>
+        <translation>PV570 Screen Configuration Tool</translation>
+    </message>
+    <message>
+        <source>版本号：V4.8.2</source>
+        <translation>Version: V4.8.2</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::AddressDock</name>
+    <message>
+        <source>地址表</source>
+        <translation>Address List</translation>
+    </message>
+    <message>
+        <source>筛选:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>导出CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>地址列表</source>
+        <translation>Address list</translation>
+    </message>
+    <message>
+        <source>导出地址表</source>
+        <translation>Export Address List</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::AlarmListDialog</name>
+    <message>
+        <source>报警列表</source>
+        <translation>Alarm List</translation>
+    </message>
+    <message>
+        <source>子地址</source>
+        <translation>Sub-address</translation>
+    </message>
+    <message>
+        <source>报警列表起始线圈</source>
+        <translation>First Coil of the Alarm List</translation>
+    </message>
+    <message>
+        <source>局号:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>偏移:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>线圈</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>报警内容</source>
+        <translation>Alarm text</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::BarTrendPage</name>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>坐标</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>W:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>寄存器</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>局号:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>子地址</source>
+        <translation>Sub-address</translation>
+    </message>
+    <message>
+        <source>寄存器个数:</source>
+        <translation>Registers:</translation>
+    </message>
+    <message>
+        <source>子类型:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>模式:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>有符号数</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>满额度值:</source>
+        <translation>Full scale:</translation>
+    </message>
+    <message>
+        <source>零额度值:</source>
+        <translation>Zero scale:</translation>
+    </message>
+    <message>
+        <source>方向:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>数据采集:</source>
+        <translation>Samples:</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>pts</translation>
+    </message>
+    <message>
+        <source>采样间隔:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::CanvasWidget</name>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>移动部件</source>
+        <translation>Move Component</translation>
+    </message>
+    <message>
+        <source>插入%1</source>
+        <translation>Insert %1</translation>
+    </message>
+    <message>
+        <source>选择部件</source>
+        <translation>Select Component</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::CheckDock</name>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>检查结果</source>
+        <translation>Check results</translation>
+    </message>
+    <message>
+        <source>检查摘要</source>
+        <translation>Check summary</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::CopyScreenDialog</name>
+    <message>
+        <source>复制画面</source>
+        <translation>Copy Screen</translation>
+    </message>
+    <message>
+        <source>复制%1号画面到:</source>
+        <translation>Copy screen %1 to:</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::DownloadController</name>
+    <message>
+        <source>强制下载驱动</source>
+        <translation>Force Driver Download</translation>
+    </message>
+    <message>
+        <source>每次下载都先发送协议驱动(按住Ctrl下载也是如此)</source>
+        <translation>Send the protocol driver first on every download (as a download with Ctrl held does)</translation>
+    </message>
+    <message>
+        <source>下载修正</source>
+        <translation>Download Repairs</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::DownloadDialog</name>
+    <message>
+        <source>下载进度</source>
+        <translation>Download progress</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::DynamicTextPage</name>
+    <message>
+        <source>动态文本属性</source>
+        <translation>Dynamic Text Properties</translation>
+    </message>
+    <message>
+        <source>倍角</source>
+        <translation>Double size</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Settable</translation>
+    </message>
+    <message>
+        <source>局号:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>有符号数</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>子地址</source>
+        <translation>Sub-address</translation>
+    </message>
+    <message>
+        <source>子类型:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>模式:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>显示文本</source>
+        <translation>Display texts</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::FunctionKeyPage</name>
+    <message>
+        <source>功能键属性</source>
+        <translation>Function Key Properties</translation>
+    </message>
+    <message>
+        <source>坐标</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>特性</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>倍角</source>
+        <translation>Double size</translation>
+    </message>
+    <message>
+        <source>功能键</source>
+        <translation>Function key</translation>
+    </message>
+    <message>
+        <source>键:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>手形</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>隐形</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>设定线圈</source>
+        <translation>Set coil</translation>
+    </message>
+    <message>
+        <source>画面跳转</source>
+        <translation>Go to screen</translation>
+    </message>
+    <message>
+        <source>设定寄存器</source>
+        <translation>Set register</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>报警列表</source>
+        <translation>Alarm List</translation>
+    </message>
+    <message>
+        <source>时间/日期</source>
+        <translation>Time/date</translation>
+    </message>
+    <message>
+        <source>跳转至:</source>
+        <translation>Go to:</translation>
+    </message>
+    <message>
+        <source>线圈</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>局号:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>子地址</source>
+        <translation>Sub-address</translation>
+    </message>
+    <message>
+        <source>子类型:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>设定为ON</source>
+        <translation>Set ON</translation>
+    </message>
+    <message>
+        <source>设定为OFF</source>
+        <translation>Set OFF</translation>
+    </message>
+    <message>
+        <source>取反</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>瞬时ON</source>
+        <translation>Momentary ON</translation>
+    </message>
+    <message>
+        <source>参数:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ImageGaugePane</name>
+    <message>
+        <source>画面数据容量</source>
+        <translation>Screen data size</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ImportOldCommand</name>
+    <message>
+        <source>PV570 旧工程数据文件(*.qrm);;所有文件(*.*)</source>
+        <translation>PV570 old project files (*.qrm);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>PV570文件 (*.kdp)</source>
+        <translation>PV570 files (*.kdp)</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::LightPage</name>
+    <message>
+        <source>指示灯属性</source>
+        <translation>Light Properties</translation>
+    </message>
+    <message>
+        <source>坐标</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>特性</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>倍角</source>
+        <translation>Double size</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>种类:</source>
+        <translation>Shape:</translation>
+    </message>
+    <message>
+        <source>逻辑:</source>
+        <translation>Logic:</translation>
+    </message>
+    <message>
+        <source>线圈</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>局号:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>子地址</source>
+        <translation>Sub-address</translation>
+    </message>
+    <message>
+        <source>偏移:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>子类型:</source>
+        <translation>Subtype:</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::MainWindow</name>
+    <message>
+        <source>PV570 画面数据文件(*.kdp);;PV570 工程 JSON (*.json);;所有文件(*.*)</source>
+        <translation>PV570 screen data files (*.kdp);;PV570 project JSON (*.json);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>PV570文件 (*.kdp)</source>
+        <translation>PV570 files (*.kdp)</translation>
+    </message>
+    <message>
+        <source>PV570 工程 JSON (*.json)</source>
+        <translation>PV570 project JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>新建工程(&amp;N)</source>
+        <translation>&amp;New Project</translation>
+    </message>
+    <message>
+        <source>创建新工程文档
+新建工程(Ctrl+N)</source>
+        <translation>Create a new project
+New Project (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>打开工程(&amp;O)...</source>
+        <translation>&amp;Open Project...</translation>
+    </message>
+    <message>
+        <source>打开一个现有工程文档
+打开工程(Ctrl+O)</source>
+        <translation>Open an existing project
+Open Project (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>保存工程(&amp;S)</source>
+        <translation>&amp;Save Project</translation>
+    </message>
+    <message>
+        <source>保存当前工程文档
+保存工程(Ctrl+S)</source>
+        <translation>Save the current project
+Save Project (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>工程另存为(&amp;A)...</source>
+        <translation>Save Project &amp;As...</translation>
+    </message>
+    <message>
+        <source>将活动文档以一个新文件名保存
+另存为</source>
+        <translation>Save the current project under a new name
+Save As</translation>
+    </message>
+    <message>
+        <source>PLC选择(P)...</source>
+        <translation>&amp;PLC Selection...</translation>
+    </message>
+    <message>
+        <source>选择通信口(C)...</source>
+        <translation>&amp;Communication Port...</translation>
+    </message>
+    <message>
+        <source>下载数据(D)</source>
+        <translation>&amp;Download</translation>
+    </message>
+    <message>
+        <source>下载画面数据至KT630B
+下载数据</source>
+        <translation>Download the screen data to the KT630B
+Download</translation>
+    </message>
+    <message>
+        <source>导入旧工程</source>
+        <translation>Import Old Project</translation>
+    </message>
+    <message>
+        <source>导入一个旧工程文档
+导入旧工程</source>
+        <translation>Convert an old project and open it
+Import Old Project</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档
+退出</source>
+        <translation>Quit the application; asks to save the project
+Exit</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>撤销上一步操作
+撤销(Ctrl+Z)</source>
+        <translation>Undo the last action
+Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>重做撤销的操作
+重做(Ctrl+Y)</source>
+        <translation>Redo the action undone
+Redo (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>剪切被选对象并将其置于剪贴板上
+剪切(Ctrl+X)</source>
+        <translation>Cut the selection and put it on the clipboard
+Cut (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>复制被选对象并将其置于剪贴板上
+复制(Ctrl+C)</source>
+        <translation>Copy the selection and put it on the clipboard
+Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>插入剪贴板内容
+粘贴(Ctrl+V)</source>
+        <translation>Insert the clipboard contents
+Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏
+显隐工具栏</source>
+        <translation>Show or hide the toolbar
+Toggle Toolbar</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏
+显隐状态栏</source>
+        <translation>Show or hide the status bar
+Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>新建画面</source>
+        <translation>New Screen</translation>
+    </message>
+    <message>
+        <source>创建新画面
+新建画面</source>
+        <translation>Create a new screen
+New Screen</translation>
+    </message>
+    <message>
+        <source>复制画面(&amp;C)</source>
+        <translation>&amp;Copy Screen</translation>
+    </message>
+    <message>
+        <source>复制当前画面到新画面
+复制画面</source>
+        <translation>Copy the current screen to a new screen
+Copy Screen</translation>
+    </message>
+    <message>
+        <source>删除画面(&amp;D)</source>
+        <translation>&amp;Delete Screen</translation>
+    </message>
+    <message>
+        <source>删除当前画面
+删除画面</source>
+        <translation>Delete the current screen
+Delete Screen</translation>
+    </message>
+    <message>
+        <source>删除部件(&amp;P)</source>
+        <translation>Delete Com&amp;ponent</translation>
+    </message>
+    <message>
+        <source>设置KT630B(&amp;S)</source>
+        <translation>KT630B &amp;Settings</translation>
+    </message>
+    <message>
+        <source>设置KT630B初始画面号,口令等
+设置KT630B</source>
+        <translation>Set the KT630B&apos;s start screen, password and more
+KT630B Settings</translation>
+    </message>
+    <message>
+        <source>报警列表(&amp;L)</source>
+        <translation>Alarm &amp;List</translation>
+    </message>
+    <message>
+        <source>设置报警列表内容
+报警列表</source>
+        <translation>Edit the texts of the alarm list
+Alarm List</translation>
+    </message>
+    <message>
+        <source>指示灯</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>指示灯
+指示灯</source>
+        <translation>Light
+Light</translation>
+    </message>
+    <message>
+        <source>功能键</source>
+        <translation>Function Key</translation>
+    </message>
+    <message>
+        <source>功能键
+功能键</source>
+        <translation>Function Key
+Function Key</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文本
+文本</source>
+        <translation>Text
+Text</translation>
+    </message>
+    <message>
+        <source>动态文本</source>
+        <translation>Dynamic Text</translation>
+    </message>
+    <message>
+        <source>动态文本
+动态文本</source>
+        <translation>Dynamic Text
+Dynamic Text</translation>
+    </message>
+    <message>
+        <source>寄存器</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>寄存器
+寄存器</source>
+        <translation>Register
+Register</translation>
+    </message>
+    <message>
+        <source>棒状图</source>
+        <translation>Bar Graph</translation>
+    </message>
+    <message>
+        <source>棒状图
+棒状图</source>
+        <translation>Bar Graph
+Bar Graph</translation>
+    </message>
+    <message>
+        <source>趋势图</source>
+        <translation>Trend Graph</translation>
+    </message>
+    <message>
+        <source>趋势图
+趋势图</source>
+        <translation>Trend Graph
+Trend Graph</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>图片
+图片</source>
+        <translation>Picture
+Picture</translation>
+    </message>
+    <message>
+        <source>关于 PV570(&amp;A)...</source>
+        <translation>&amp;About PV570...</translation>
+    </message>
+    <message>
+        <source>显示程序信息，版本号和版权
+关于</source>
+        <translation>Show the program information, version number and copyright
+About</translation>
+    </message>
+    <message>
+        <source>画面属性</source>
+        <translation>Screen Properties</translation>
+    </message>
+    <message>
+        <source>修改当前画面属性
+画面属性</source>
+        <translation>Change the properties of the current screen
+Screen Properties</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>部件(&amp;P)</source>
+        <translation>&amp;Components</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>状态栏</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>无协议</source>
+        <translation>No protocol</translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>编辑区</source>
+        <translation>Editing area</translation>
+    </message>
+    <message>
+        <source>画面列表</source>
+        <translation>Screen list</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>画布框</source>
+        <translation>Canvas frame</translation>
+    </message>
+    <message>
+        <source>属性页</source>
+        <translation>Property page</translation>
+    </message>
+    <message>
+        <source>部件属性</source>
+        <translation>Component properties</translation>
+    </message>
+    <message>
+        <source>无标题</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>撤销 %1(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>重做 %1(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>选择部件</source>
+        <translation>Select Component</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>工程另存为</source>
+        <translation>Save Project As</translation>
+    </message>
+    <message>
+        <source>PLC选择</source>
+        <translation>PLC Selection</translation>
+    </message>
+    <message>
+        <source>设置KT630B</source>
+        <translation>KT630B Settings</translation>
+    </message>
+    <message>
+        <source>报警列表</source>
+        <translation>Alarm List</translation>
+    </message>
+    <message>
+        <source>删除部件</source>
+        <translation>Delete Component</translation>
+    </message>
+    <message>
+        <source>粘贴部件</source>
+        <translation>Paste Component</translation>
+    </message>
+    <message>
+        <source>复制画面</source>
+        <translation>Copy Screen</translation>
+    </message>
+    <message>
+        <source>删除画面</source>
+        <translation>Delete Screen</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::NewScreenDialog</name>
+    <message>
+        <source>新建画面</source>
+        <translation>New Screen</translation>
+    </message>
+    <message>
+        <source>画面号:</source>
+        <translation>Screen number:</translation>
+    </message>
+    <message>
+        <source>画面描述:</source>
+        <translation>Description:</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::PanelSettingsDialog</name>
+    <message>
+        <source>设置KT630B</source>
+        <translation>KT630B Settings</translation>
+    </message>
+    <message>
+        <source>关闭背景光</source>
+        <translation>Backlight off</translation>
+    </message>
+    <message>
+        <source>显示画面</source>
+        <translation>Show screen</translation>
+    </message>
+    <message>
+        <source>自动变换显示画面,</source>
+        <translation>Change screens automatically,</translation>
+    </message>
+    <message>
+        <source>报告当前画面号</source>
+        <translation>Report the current screen number</translation>
+    </message>
+    <message>
+        <source>使用时钟模块</source>
+        <translation>Use the clock module</translation>
+    </message>
+    <message>
+        <source>对应N15:65535</source>
+        <translation>register N15:65535</translation>
+    </message>
+    <message>
+        <source>KT630B参数</source>
+        <translation>KT630B Parameters</translation>
+    </message>
+    <message>
+        <source>初始画面号:</source>
+        <translation>Start screen:</translation>
+    </message>
+    <message>
+        <source>口令:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>屏幕保护:</source>
+        <translation>Screen saver:</translation>
+    </message>
+    <message>
+        <source>KT630B控制</source>
+        <translation>KT630B Control</translation>
+    </message>
+    <message>
+        <source>控制寄存器号:</source>
+        <translation>Control register:</translation>
+    </message>
+    <message>
+        <source>PLC局号:</source>
+        <translation>PLC station:</translation>
+    </message>
+    <message>
+        <source>状态控制</source>
+        <translation>Status Control</translation>
+    </message>
+    <message>
+        <source>控制蜂鸣器</source>
+        <translation>Control the buzzer</translation>
+    </message>
+    <message>
+        <source>外围控制</source>
+        <translation>Peripheral Control</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::PicturePage</name>
+    <message>
+        <source>图片属性</source>
+        <translation>Picture Properties</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>W:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>H:</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::PlcDialog</name>
+    <message>
+        <source>PLC选择</source>
+        <translation>PLC Selection</translation>
+    </message>
+    <message>
+        <source>PLC厂家及类型:</source>
+        <translation>PLC make and model:</translation>
+    </message>
+    <message>
+        <source>设置通信参数</source>
+        <translation>Communication Settings</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>数据位</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>停止位</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>校验位</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>局号:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>超时:</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::PortDialog</name>
+    <message>
+        <source>选择通信口</source>
+        <translation>Select Communication Port</translation>
+    </message>
+    <message>
+        <source>选择计算机的通信口用于下载画面数据...</source>
+        <translation>Choose the computer&apos;s serial port for downloading the screen data...</translation>
+    </message>
+    <message>
+        <source>通信口:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::QtAsker</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;N)</source>
+        <translation>Do&amp;n&apos;t Save</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::RegisterPage</name>
+    <message>
+        <source>寄存器属性</source>
+        <translation>Register Properties</translation>
+    </message>
+    <message>
+        <source>倍角</source>
+        <translation>Double size</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>位数:</source>
+        <translation>Digits:</translation>
+    </message>
+    <message>
+        <source>小数位:</source>
+        <translation>Decimals:</translation>
+    </message>
+    <message>
+        <source>有符号数</source>
+        <translation>Signed</translation>
+    </message>
+    <message>
+        <source>模式:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>十进制</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>局号:</source>
+        <translation>Station:</translation>
+    </message>
+    <message>
+        <source>类型:</source>
+        <translation>Area:</translation>
+    </message>
+    <message>
+        <source>地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>子地址</source>
+        <translation>Sub-address</translation>
+    </message>
+    <message>
+        <source>寄存器个数:</source>
+        <translation>Registers:</translation>
+    </message>
+    <message>
+        <source>子类型:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>设  定</source>
+        <translation>Settable</translation>
+    </message>
+    <message>
+        <source>加  密</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>上下限</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>数据类型</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>输入上限:</source>
+        <translation>Input max:</translation>
+    </message>
+    <message>
+        <source>输入下限:</source>
+        <translation>Input min:</translation>
+    </message>
+    <message>
+        <source>工程量上限:</source>
+        <translation>Eng. max:</translation>
+    </message>
+    <message>
+        <source>工程量下限:</source>
+        <translation>Eng. min:</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ScreenDialogs</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ScreenPage</name>
+    <message>
+        <source>画面属性</source>
+        <translation>Screen Properties</translation>
+    </message>
+    <message>
+        <source>画面描述:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>按向上键至画面:</source>
+        <translation>Up key to screen:</translation>
+    </message>
+    <message>
+        <source>按向下键至画面:</source>
+        <translation>Down key to screen:</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::SplashWindow</name>
+    <message>
+        <source>PV570 上位机画面设置工具</source>
+        <translation>PV570 Screen Configuration Tool</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::TextGridWidget</name>
+    <message>
+        <source>显示文本</source>
+        <translation>Display texts</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::TextPage</name>
+    <message>
+        <source>文本属性</source>
+        <translation>Text Properties</translation>
+    </message>
+    <message>
+        <source>倍角</source>
+        <translation>Double size</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>文字串:</source>
+        <translation>Text:</translation>
+    </message>
+</context>
+</TS>
