@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/editor.png: the editor with the sample project, a component
-# selected, under a virtual X server (xvfb-run, from scripts/setup).
+# selected, under a virtual X server (xvfb-run, from scripts/setup). In
+# Chinese unless PV570_LANG says otherwise:
+#   PV570_LANG=en tools/screenshot-editor.sh docs/editor-en.png
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PV570_BUILD_DIR:-$root/build}
@@ -9,6 +11,7 @@ out=${1:-$root/docs/editor.png}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export PV570_CONFIG_DIR=$work/config
+export PV570_LANG=${PV570_LANG:-zh}
 "$bin/pv570" convert "$root/examples/demo.json" -o "$work/demo.kdp" >/dev/null
 mkdir -p "$(dirname "$out")"
 xvfb-run -a -s "-screen 0 1024x768x24" \
