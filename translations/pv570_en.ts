@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>倍角</source>
-        <translation>Double size</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>反相</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>倍角</source>
-        <translation>Double size</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>功能键</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>倍角</source>
-        <translation>Double size</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1181,7 +1181,7 @@ Screen Properties</translation>
     </message>
     <message>
         <source>倍角</source>
-        <translation>Double size</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>反相</source>
@@ -1324,7 +1324,7 @@ Screen Properties</translation>
     </message>
     <message>
         <source>倍角</source>
-        <translation>Double size</translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>反相</source>

@@ -3,6 +3,7 @@
 #include "app/pages/BarTrendPage.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/DynamicTextPage.h"
+#include "app/pages/FitCaptions.h"
 #include "app/pages/FunctionKeyPage.h"
 #include "app/pages/LightPage.h"
 #include "app/pages/PicturePage.h"
@@ -11,7 +12,9 @@
 
 namespace pv570 {
 
-ComponentPage* MakeComponentPage(ComponentKind kind, EditorDocument& document, QWidget* parent) {
+namespace {
+
+ComponentPage* MakePage(ComponentKind kind, EditorDocument& document, QWidget* parent) {
   switch (kind) {
     case ComponentKind::Text:
       return new TextPage(document, parent);
@@ -30,6 +33,17 @@ ComponentPage* MakeComponentPage(ComponentKind kind, EditorDocument& document, Q
       return new BarTrendPage(document, parent);
   }
   return nullptr;
+}
+
+}  // namespace
+
+ComponentPage* MakeComponentPage(ComponentKind kind, EditorDocument& document, QWidget* parent) {
+  ComponentPage* page = MakePage(kind, document, parent);
+  if (!page) return nullptr;
+  // A page fills the page area; its captions are fitted to that size.
+  if (parent) page->resize(parent->size());
+  FitCaptions(page);
+  return page;
 }
 
 }  // namespace pv570

@@ -264,7 +264,7 @@ TEST_F(Language, NoChineseLeftInEnglishWindows) {
 // The pages and the form place their controls at fixed pixels: a caption
 // longer than its place would be cut off. Controls in layouts size
 // themselves and are not checked.
-void ExpectCaptionsFit(QWidget* root, const char* what) {
+void ExpectCaptionsFit(QWidget* root, const char* what, QStringList& shortened) {
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (w->parentWidget() && w->parentWidget()->layout()) continue;
     auto* label = qobject_cast<QLabel*>(w);
@@ -274,6 +274,11 @@ void ExpectCaptionsFit(QWidget* root, const char* what) {
       continue;
     }
     const QString text = label ? label->text() : button->text();
+    // Shortened where no room could be found: whole in the tool tip.
+    if (text.endsWith(QChar(0x2026))) {
+      EXPECT_TRUE(w->toolTip().startsWith(text.chopped(1))) << what << ": " << w->toolTip().toStdString();
+      shortened << w->toolTip();
+    }
     EXPECT_LE(w->sizeHint().width(), w->width())
         << what << ": '" << text.toStdString() << "' needs " << w->sizeHint().width() << " px, has " << w->width();
   }
@@ -289,14 +294,17 @@ TEST_F(Language, EnglishCaptionsFitTheirPlaces) {
   EditorFixture f;
   f.NewProject();
   MainWindow& w = f.w();
-  ExpectCaptionsFit(w.screenPage(), "screen page");
+  QStringList shortened;
+  ExpectCaptionsFit(w.screenPage(), "screen page", shortened);
   for (ComponentKind kind : {ComponentKind::Light, ComponentKind::FunctionKey, ComponentKind::Text,
                              ComponentKind::DynamicText, ComponentKind::Register, ComponentKind::Bar,
                              ComponentKind::Trend, ComponentKind::Picture}) {
     ComponentPage* page = w.PageFor(kind);
     ASSERT_NE(page, nullptr);
-    ExpectCaptionsFit(page, page->title().toStdString().c_str());
+    ExpectCaptionsFit(page, page->title().toStdString().c_str(), shortened);
   }
+  // Most find room; the function key's three boxes share 150 pixels.
+  EXPECT_LE(shortened.size(), 3) << shortened.join(", ").toStdString();
 }
 
 }  // namespace
