@@ -1233,7 +1233,7 @@ Screen Properties</translation>
     </message>
     <message>
         <source>设  定</source>
-        <translation>Settable</translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>加  密</source>

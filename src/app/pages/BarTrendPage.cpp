@@ -33,8 +33,8 @@ BarTrendPage::BarTrendPage(EditorDocument& document, QWidget* parent) : Componen
   subType_ = MakeChoice(reg, tr("子类型:"), {62, 122, 134, 22}, {8, 122, 54, 22}, &subTypeLabel_);
   MakeCaption(reg, tr("模式:"), {8, 148, 40, 22});
   mode_ = new QButtonGroup(reg);
-  MakeRadio(mode_, reg, QStringLiteral("HEX/BCD"), 0, {48, 148, 76, 22});
-  MakeRadio(mode_, reg, tr("十进制"), 1, {126, 148, 72, 22});
+  MakeRadio(mode_, reg, QStringLiteral("HEX/BCD"), 0, {46, 148, 80, 22});
+  MakeRadio(mode_, reg, tr("十进制"), 1, {128, 148, 74, 22});
   signed_ = MakeCheck(reg, tr("有符号数"), {48, 174, 100, 22});
 
   QGroupBox* show = MakeGroup(this, tr("显示"), {344, 22, 158, 202});

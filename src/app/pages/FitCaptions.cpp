@@ -65,6 +65,8 @@ void Fit(QWidget* w) {
 
 }  // namespace
 
+bool CaptionFits(const QWidget* caption) { return caption->sizeHint().width() <= caption->width(); }
+
 void FitCaptions(QWidget* page) {
   for (QWidget* w : page->findChildren<QWidget*>()) {
     if (w->parentWidget() && w->parentWidget()->layout()) continue;

@@ -13,4 +13,7 @@ namespace pv570 {
 // text as a tool tip.
 void FitCaptions(QWidget* page);
 
+// True when the caption's text fits the widget's width.
+bool CaptionFits(const QWidget* caption);
+
 }  // namespace pv570

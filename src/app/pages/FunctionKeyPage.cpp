@@ -9,6 +9,7 @@
 
 #include "app/pages/Bind.h"
 #include "app/pages/FieldControls.h"
+#include "app/pages/FitCaptions.h"
 #include "app/widgets/NumSpinBox.h"
 
 namespace pv570 {
@@ -51,6 +52,9 @@ FunctionKeyPage::FunctionKeyPage(EditorDocument& document, QWidget* parent) : Co
 
   MakeJumpPage();
   MakeCoilPage();
+  if (!CaptionFits(hand_) || !CaptionFits(hidden_) || !CaptionFits(password_) || !CaptionFits(inverse_)) {
+    RoomyLayout(place, look, key);
+  }
 
   using F = FunctionKeyForm;
   connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [&](F& f) { f.SetX(v); }); });
@@ -78,6 +82,27 @@ FunctionKeyPage::FunctionKeyPage(EditorDocument& document, QWidget* parent) : Co
   connect(coilOp_, &QButtonGroup::idClicked, this, [this](int id) { Change(kCoilOp, [&](F& f) { f.SetCoilOp(id); }); });
   connect(value_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kValue, [&](F& f) { f.SetValue(v); }); });
   connect(format_, &QComboBox::activated, this, [this](int i) { Change(kFormat, [&](F& f) { f.SetFormat(i); }); });
+}
+
+// Longer captions (English) get the room of the left column's spare
+// pixels: the position in one row, the three key options in two.
+void FunctionKeyPage::RoomyLayout(QGroupBox* place, QGroupBox* look, QGroupBox* key) {
+  place->setGeometry(12, 22, 150, 48);
+  x_->setGeometry(24, 18, 50, 22);
+  y_->setGeometry(94, 18, 50, 22);
+  for (QLabel* label : place->findChildren<QLabel*>()) {
+    label->setGeometry(label->buddy() == x_ ? QRect(8, 18, 16, 22) : QRect(78, 18, 16, 22));
+  }
+  look->setGeometry(12, 74, 150, 44);
+  inverse_->setGeometry(8, 16, 74, 22);
+  double_->setGeometry(84, 16, 62, 22);
+  key->setGeometry(12, 122, 150, 102);
+  hand_->setGeometry(8, 48, 64, 22);
+  hidden_->setGeometry(76, 48, 70, 22);
+  password_->setGeometry(8, 74, 138, 22);
+  const QList<QAbstractButton*> actions = action_->buttons();
+  const QRect places[] = {{174, 20, 84, 22}, {262, 20, 106, 22}, {372, 20, 124, 22}};
+  for (qsizetype i = 0; i < actions.size() && i < 3; ++i) actions[i]->setGeometry(places[i]);
 }
 
 void FunctionKeyPage::MakeJumpPage() {

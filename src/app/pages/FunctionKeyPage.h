@@ -43,6 +43,7 @@ class FunctionKeyPage final : public ComponentPage {
   template <class Fn>
   void Change(Field field, Fn&& change);
   void MakeJumpPage();
+  void RoomyLayout(QGroupBox* place, QGroupBox* look, QGroupBox* key);
   void MakeCoilPage();
 
   std::optional<FunctionKeyForm> form_;

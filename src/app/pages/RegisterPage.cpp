@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/pages/Bind.h"
+#include "app/pages/FitCaptions.h"
 #include "app/pages/PageWidgets.h"
 #include "app/widgets/NumSpinBox.h"
 
@@ -43,6 +45,12 @@ RegisterPage::RegisterPage(EditorDocument& document, QWidget* parent) : Componen
   settable_ = AddCheck(this, tr("设  定"), 352, 26, 76);
   password_ = AddCheck(this, tr("加  密"), 430, 26, 76);
   limitsOn_ = AddCheck(this, tr("上下限"), 352, 54, 76);
+  // A longer caption for the password (English) takes what the first box
+  // does not need.
+  if (!CaptionFits(password_)) {
+    settable_->resize(std::min(settable_->width(), settable_->sizeHint().width()), settable_->height());
+    password_->setGeometry(settable_->geometry().right() + 6, 26, password_->sizeHint().width(), 22);
+  }
   dataMode_ = new QComboBox(this);
   dataMode_->setGeometry(420, 54, 86, 22);
   dataMode_->setAccessibleName(tr("数据类型"));
