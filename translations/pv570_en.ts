@@ -900,7 +900,7 @@ Screen Properties</translation>
     </message>
     <message>
         <source>画面</source>
-        <translation>Screen</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>描述</source>

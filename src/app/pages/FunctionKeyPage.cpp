@@ -94,8 +94,8 @@ void FunctionKeyPage::RoomyLayout(QGroupBox* place, QGroupBox* look, QGroupBox* 
     label->setGeometry(label->buddy() == x_ ? QRect(8, 18, 16, 22) : QRect(78, 18, 16, 22));
   }
   look->setGeometry(12, 74, 150, 44);
-  inverse_->setGeometry(8, 16, 74, 22);
-  double_->setGeometry(84, 16, 62, 22);
+  inverse_->setGeometry(6, 16, 70, 22);
+  double_->setGeometry(78, 16, 68, 22);
   key->setGeometry(12, 122, 150, 102);
   hand_->setGeometry(8, 48, 64, 22);
   hidden_->setGeometry(76, 48, 70, 22);

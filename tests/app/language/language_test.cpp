@@ -17,10 +17,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QXmlStreamReader>
+#include <cstdlib>
 #include <set>
 
 #include "app/AboutDialog.h"
 #include "app/EditorLanguage.h"
+#include "app/ImageGaugePane.h"
 #include "app/ScreenDialogs.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
@@ -212,10 +214,24 @@ bool FromCore(QWidget* w, const QString& text, const std::set<QString>& core) {
   if (core.count(text)) return true;
   // The caption: "<file> - <application title>" or the title alone.
   if (w->isWindow() && text.endsWith(QString::fromUtf8(Utf8(msg::kAppTitle)))) return true;
+  // The check's summary line and the status bar's image gauge are built
+  // from the core's counts and sizes.
+  if (qobject_cast<QLabel*>(w) && w->accessibleName() == QLatin1String("Check summary")) return true;
+  if (qobject_cast<ImageGaugePane*>(w) && !w->accessibleName().isEmpty() && text != w->accessibleName()) return true;
   return false;
 }
 
+// With PV570_SCREENSHOT_DIR set (under a real X server, e.g. xvfb-run), the
+// English windows are kept there as en-NAME.png to be looked at.
+void Keep(QWidget* w, const QString& name) {
+  const char* dir = std::getenv("PV570_SCREENSHOT_DIR");
+  if (!dir) return;
+  w->show();
+  EXPECT_TRUE(w->grab().save(QString::fromUtf8(dir) + "/en-" + name + ".png"));
+}
+
 void ExpectEnglish(QWidget* root, const Project& project, const char* what) {
+  Keep(root, QString::fromUtf8(what).replace(' ', '-'));
   const std::set<QString> core = CoreTexts(project);
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
@@ -302,6 +318,12 @@ TEST_F(Language, EnglishCaptionsFitTheirPlaces) {
     ComponentPage* page = w.PageFor(kind);
     ASSERT_NE(page, nullptr);
     ExpectCaptionsFit(page, page->title().toStdString().c_str(), shortened);
+    w.show();
+    w.screenPage()->hide();
+    page->raise();
+    page->show();
+    Keep(&w, QStringLiteral("page-%1").arg(int(kind)));
+    page->hide();
   }
   // Most find room; the function key's three boxes share 150 pixels.
   EXPECT_LE(shortened.size(), 3) << shortened.join(", ").toStdString();
