@@ -1,6 +1,7 @@
 #include "app/Artwork.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -234,9 +235,17 @@ QPixmap DrawLogo(const QSize& size) {
                       2);
   }
   p.setPen(QColor(40, 40, 40));
-  p.setFont(QFont(QStringLiteral("sans"), std::max(9, h / 18)));
-  p.drawText(QRect(0, body.bottom() + 4, w, h - body.bottom() - 4), Qt::AlignCenter,
-             QCoreApplication::translate("pv570::SplashWindow", "PV570 上位机画面设置工具"));
+  // The name wraps, and gets smaller while it still would not fit (English
+  // is wider than Chinese).
+  const QRect below(2, body.bottom() + 4, w - 4, h - body.bottom() - 4);
+  const QString name = QCoreApplication::translate("pv570::SplashWindow", "PV570 上位机画面设置工具");
+  const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  QFont small(QStringLiteral("sans"), std::max(9, h / 18));
+  while (small.pointSize() > 6 && !below.contains(QFontMetrics(small).boundingRect(below, flags, name))) {
+    small.setPointSize(small.pointSize() - 1);
+  }
+  p.setFont(small);
+  p.drawText(below, flags, name);
   return pixmap;
 }
 
