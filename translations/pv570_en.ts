@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>main</name>
-    <message>
-        <source>PV570 上位机画面设置工具</source>
-        <translation>PV570 Screen Configuration Tool</translation>
-    </message>
-</context>
-<context>
     <name>pv570::AboutDialog</name>
     <message>
         <source>关于 PV570</source>

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   }
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QCoreApplication::translate("main", "PV570 上位机画面设置工具"));
+  // The About box has the same text.
+  parser.setApplicationDescription(pv570::AboutDialog::tr("PV570 上位机画面设置工具"));
   parser.addHelpOption();
   QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder of the driver and font files"),
                              QStringLiteral("DIR"));
