@@ -18,8 +18,15 @@ namespace {
 // Text needs the font database of a GUI application; the command line has
 // none, and needs no display for one: the offscreen platform draws nothing
 // on the screen.
+// Qt's own notes on the environment (no runtime folder, say) are not the
+// user's business; what fails is reported as the command's error.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "pv570: " << text.toStdString() << "\n";
+}
+
 std::unique_ptr<QGuiApplication> MakeGuiApplication() {
   if (QCoreApplication::instance()) return nullptr;
+  qInstallMessageHandler(QuietQtNotes);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "pv570";

@@ -165,13 +165,15 @@ class Layout {
 
   // A heading of the section; a level-1 heading is underlined in the
   // accent colour.
-  void Heading(const QString& text, int level) {
+  // A text too long for the line is cut short before `suffix`.
+  void Heading(const QString& text, int level, const QString& suffix = {}) {
     const QFont font = DocumentFont(level == 1 ? 16 : 11.5, true);
     const double height = TextHeight(font, kWidth, QStringLiteral("X")) + (level == 1 ? 8 : 4);
     if (!Fits(height + 40)) StartPage();
     if (level == 2 && y_ > kTop) y_ += 8;
-    Text(QRectF(kLeft, y_, kWidth, height), font, level == 1 ? kAccent : kInk, Elided(font, text, kWidth),
-         Qt::AlignLeft | Qt::AlignTop);
+    const double suffixWidth = QFontMetricsF(font, &device_).horizontalAdvance(suffix) / kUnits;
+    Text(QRectF(kLeft, y_, kWidth, height), font, level == 1 ? kAccent : kInk,
+         Elided(font, text, kWidth - suffixWidth) + suffix, Qt::AlignLeft | Qt::AlignTop);
     y_ += height;
     if (level == 1) Line(kLeft, y_ - 3, kRight, y_ - 3, kAccent, 1.2);
     y_ += level == 1 ? 8 : 3;
@@ -186,7 +188,8 @@ class Layout {
   }
 
   // A table of rows under a header row that is repeated on every page it
-  // runs onto, each such page under `continued` as its heading.
+  // runs onto, each such page under `continued` as its heading, marked as
+  // continued.
   void Table(const std::vector<std::string>& header, std::span<const Column> columns,
              const std::vector<DocumentRow>& rows, const QString& continued, double fontSize = 8.5) {
     const QFont font = DocumentFont(fontSize);
@@ -227,7 +230,7 @@ class Layout {
     const double first = rows.empty() ? 0 : rowHeight(rows.front(), font);
     if (!Fits(headerHeight + first)) {
       StartPage();
-      Heading(continued, 2);
+      Heading(continued, 2, Q(msg::kDocContinued.str()));
     }
     drawHeader();
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -235,7 +238,7 @@ class Layout {
       if (!Fits(height)) {
         Line(kLeft, y_, kRight, y_, kRule, 0.9);
         StartPage();
-        Heading(continued, 2);
+        Heading(continued, 2, Q(msg::kDocContinued.str()));
         drawHeader();
       }
       if (r % 2 == 1) Fill(QRectF(kLeft, y_, kWidth, height), kZebra);
@@ -328,10 +331,10 @@ class Layout {
       Paragraph(Q(msg::kDocNoComponents.str()), kMuted);
       return;
     }
-    static constexpr Column kColumns[] = {{0.055, Qt::AlignRight}, {0.11},  {0.05, Qt::AlignRight},
-                                          {0.05, Qt::AlignRight},  {0.065, Qt::AlignRight}, {0.15},
-                                          {0.055},                 {0.465}};
-    Table(ComponentColumns(), kColumns, section.components, heading + Q(msg::kDocContinued.str()));
+    static constexpr Column kColumns[] = {{0.05, Qt::AlignRight}, {0.12},  {0.045, Qt::AlignRight},
+                                          {0.045, Qt::AlignRight}, {0.085, Qt::AlignRight}, {0.14},
+                                          {0.055},                 {0.46}};
+    Table(ComponentColumns(), kColumns, section.components, heading);
   }
 
   // The panel's dots as squares in a bezel, with the dot numbers of every
@@ -394,7 +397,7 @@ class Layout {
     } else {
       Paragraph(Q(content_.alarmStart));
       static constexpr Column kColumns[] = {{0.08, Qt::AlignRight}, {0.2}, {0.72}};
-      Table(AlarmColumns(), kColumns, content_.alarms, alarms + Q(msg::kDocContinued.str()), 9);
+      Table(AlarmColumns(), kColumns, content_.alarms, alarms, 9);
     }
 
     // The address list follows on the same page when a few rows fit.
@@ -411,7 +414,7 @@ class Layout {
                                           {0.07},                 {0.09}, {0.08, Qt::AlignRight},
                                           {0.07, Qt::AlignRight}, {0.07, Qt::AlignRight},
                                           {0.12},                 {0.07}};
-    Table(content_.addressColumns, kColumns, content_.addresses, addresses + Q(msg::kDocContinued.str()), 8);
+    Table(content_.addressColumns, kColumns, content_.addresses, addresses, 8);
   }
 
   QPdfWriter& device_;

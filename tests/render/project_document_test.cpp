@@ -38,6 +38,12 @@ int PageCount(const std::string& pdf) {
   return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
+RunOptions Lang(const char* language) {
+  RunOptions options;
+  options.environment = std::string("PV570_LANG=") + language;
+  return options;
+}
+
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // 144 pixels per inch: two pixels a point, so a dot of 2.5 points is 5 x 5
@@ -47,7 +53,7 @@ constexpr double kPixelsPerPoint = kDpi / 72.0;
 
 TEST(DocCommand, DrawsEveryScreensDotsAsThePanelShowsThem) {
   CliSandbox box;
-  const RunResult r = box.Run("doc '" + kDemo + "' -o demo.pdf", {"PV570_LANG=zh"});
+  const RunResult r = box.Run("doc '" + kDemo + "' -o demo.pdf", Lang("zh"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "wrote demo.pdf (5 pages)\n");
   // The title page, one page per screen, the alarm and address lists.
@@ -88,7 +94,7 @@ TEST(DocCommand, DrawsEveryScreensDotsAsThePanelShowsThem) {
 
 TEST(DocCommand, TextIsRealTextInTheChosenLanguage) {
   CliSandbox box;
-  ASSERT_EQ(box.Run("doc '" + kDemo + "' -o zh.pdf", {"PV570_LANG=zh"}).status, 0);
+  ASSERT_EQ(box.Run("doc '" + kDemo + "' -o zh.pdf", Lang("zh")).status, 0);
   const std::string zh = Capture("pdftotext -enc UTF-8 '" + box.Path("zh.pdf") + "' -");
   for (const char* part : {"主画面", "趋势和状态", "Logo", "通信设置", "面板设置", "报警列表", "地址表", "温度过高",
                            "Pump overload", "跳转至画面2", "4x100"}) {
@@ -99,7 +105,7 @@ TEST(DocCommand, TextIsRealTextInTheChosenLanguage) {
   EXPECT_TRUE(Contains(zh, "已设置"));
   EXPECT_FALSE(Contains(zh, "1234"));
 
-  ASSERT_EQ(box.Run("doc '" + kDemo + "' -o en.pdf", {"PV570_LANG=en"}).status, 0);
+  ASSERT_EQ(box.Run("doc '" + kDemo + "' -o en.pdf", Lang("en")).status, 0);
   const std::string en = Capture("pdftotext -enc UTF-8 '" + box.Path("en.pdf") + "' -");
   for (const char* part : {"Link settings", "Panel settings", "Screen 1: 主画面", "Alarm list", "goes to screen 2"}) {
     EXPECT_TRUE(Contains(en, part)) << part;
