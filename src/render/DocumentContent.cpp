@@ -276,14 +276,14 @@ DocumentContent DescribeProject(const Project& p, const std::string& fileName, c
                      {msg::kDocDownScreen.str(), ScreenTarget(p, screen.downScreen)}};
     for (size_t i = 0; i < screen.components.size(); ++i) {
       const CBase& c = *screen.components[i];
-      DocumentRow row{std::to_string(i + 1), msg::ComponentKindLabel(c.kind), std::to_string(c.x),
+      DocumentRow row{std::to_string(i + 1), std::string(msg::ComponentKindLabel(c.kind)), std::to_string(c.x),
                       std::to_string(c.y),   "",
                       "",                    "",
                       DescribeFunction(c, p)};
       if (auto at = byPlace.find({screen.number, i + 1}); at != byPlace.end()) {
         row[4] = std::to_string(at->second->station);
         row[5] = AddressText(*at->second, p.profile());
-        row[6] = AccessLabel(at->second->access);
+        row[6] = std::string(AccessLabel(at->second->access));
       }
       section.components.push_back(std::move(row));
     }
