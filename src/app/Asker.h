@@ -36,6 +36,13 @@ class Asker {
   // `selectedFilter` receives the filter chosen. Empty when cancelled.
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
                                QString* selectedFilter) = 0;
+  // A save dialog that opens on `suggested` (a file name, with its folder).
+  // Empty when cancelled.
+  virtual QString SaveFileNameAt(QWidget* parent, const QString& caption, const QString& filter,
+                                 const QString& suggested) {
+    (void)suggested;
+    return SaveFileName(parent, caption, filter, nullptr);
+  }
   // The PLC selection dialog opened on `project`: the protocol with its link
   // values, or nullopt when cancelled.
   virtual std::optional<PlcChoice> ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) = 0;
@@ -64,6 +71,8 @@ class QtAsker final : public Asker {
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
                        QString* selectedFilter) override;
+  QString SaveFileNameAt(QWidget* parent, const QString& caption, const QString& filter,
+                         const QString& suggested) override;
   std::optional<PlcChoice> ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) override;
   std::optional<std::string> ChoosePort(QWidget* parent, const Workspace& ws) override;
   std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,

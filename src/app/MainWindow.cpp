@@ -33,6 +33,7 @@
 #include "app/ImageGaugePane.h"
 #include "app/RecoveryWriter.h"
 #include "app/download/DownloadController.h"
+#include "app/export/PdfExport.h"
 #include "app/import/ImportOldCommand.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"
@@ -284,6 +285,7 @@ void MainWindow::BuildMenus() {
   fileMenu_->addAction(downloads_->forceDriverAction());
   fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::ImportOld));
+  fileMenu_->addAction(MakePdfExportAction(*this, *asker_));
   fileMenu_->addSeparator();
   for (int i = 0; i < kMaxRecentFiles; ++i) {
     auto* a = new QAction(this);

@@ -45,6 +45,11 @@ QString QtAsker::SaveFileName(QWidget* parent, const QString& caption, const QSt
   return QFileDialog::getSaveFileName(parent, caption, {}, filter, selectedFilter);
 }
 
+QString QtAsker::SaveFileNameAt(QWidget* parent, const QString& caption, const QString& filter,
+                                const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
 std::optional<PlcChoice> QtAsker::ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) {
   auto result = RunPlcDialog(parent, project, ws);
   if (!result) return std::nullopt;

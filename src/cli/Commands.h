@@ -27,11 +27,12 @@ Command PictureCommand();
 Command DownloadCommand();
 Command CheckCommand();
 Command AddressesCommand();
+Command DocCommand();
 
 inline std::vector<Command> AllCommands() {
   return {NewCommand(),     InfoCommand(),   ConvertCommand(), ImportCommand(),
           CompileCommand(), RenderCommand(), PictureCommand(), DownloadCommand(),
-          CheckCommand(),   AddressesCommand()};
+          CheckCommand(),   AddressesCommand(), DocCommand()};
 }
 
 }  // namespace pv570::cli

@@ -8,6 +8,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "core/Messages.h"
+#include "core/text/Language.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int ReportParseError(CLI::App& app, const CLI::ParseError& e, int argc, char** a
 }
 
 int Run(int argc, char** argv) {
+  pv570::SetMessageLanguage(pv570::LanguageFromEnvironment());
   CLI::App app{"PV570 Studio command line: project files, download images and the panel link"};
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Show the help of every sub-command");

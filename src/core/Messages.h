@@ -358,3 +358,160 @@ inline std::string SaveChanges(const std::string& name) { return "是否保存�
 inline std::string LoadError(const std::string& reason) { return "读取工程时出错, 工程未打开:\n" + reason; }
 
 }  // namespace pv570::msg
+
+// The project document (pv570 doc, "导出PDF..."): its headings and labels.
+#include "core/text/Language.h"
+
+namespace pv570::msg {
+
+inline constexpr Text kDocTitle{"PV570工程文档", "PV570 project documentation"};
+inline constexpr Text kDocProjectFile{"工程文件", "Project file"};
+inline constexpr Text kDocGenerated{"生成日期", "Generated"};
+inline constexpr Text kDocContent{"工程内容", "Content"};
+inline constexpr Text kDocProtocol{"协议", "Protocol"};
+inline std::string DocProtocolValue(int code, const std::string& name) {
+  return Pick(name + " (协议" + std::to_string(code) + ")", name + " (protocol " + std::to_string(code) + ")");
+}
+inline std::string DocProjectCounts(size_t screens, size_t components, size_t alarms) {
+  return Pick(std::to_string(screens) + "个画面, " + std::to_string(components) + "个部件, " +
+                  std::to_string(alarms) + "条报警",
+              std::to_string(screens) + " screens, " + std::to_string(components) + " components, " +
+                  std::to_string(alarms) + " alarm texts");
+}
+inline constexpr Text kDocLinkSettings{"通信设置", "Link settings"};
+inline constexpr Text kDocPlcStation{"PLC局号", "PLC station"};
+inline constexpr Text kDocBaud{"波特率", "Baud rate"};
+inline constexpr Text kDocDataBits{"数据位", "Data bits"};
+inline constexpr Text kDocStopBits{"停止位", "Stop bits"};
+inline constexpr Text kDocParity{"校验", "Parity"};
+inline constexpr Text kDocParityNone{"无校验", "none"};
+inline constexpr Text kDocParityOdd{"奇校验", "odd"};
+inline constexpr Text kDocParityEven{"偶校验", "even"};
+inline constexpr Text kDocLinkType{"通信方式", "Link type"};
+inline constexpr Text kDocTimeout{"超时", "Timeout"};
+// A settings index that names no entry of its list (a damaged file).
+inline std::string DocUnknownChoice(int index) {
+  return Pick("未知(序号" + std::to_string(index) + ")", "unknown (index " + std::to_string(index) + ")");
+}
+inline constexpr Text kDocPanelSettings{"面板设置", "Panel settings"};
+inline constexpr Text kDocInitialScreen{"初始画面", "Initial screen"};
+inline constexpr Text kDocSaver{"屏幕保护", "Screen saver"};
+inline constexpr Text kDocSaverNever{"从不", "never"};
+inline std::string DocSaverAfter(int minutes) {
+  return Pick(std::to_string(minutes) + "分钟后", "after " + std::to_string(minutes) + " min");
+}
+inline constexpr Text kDocSaverBacklightOff{"关闭背景光", "backlight off"};
+inline std::string DocSaverShowScreen(int screen) {
+  return Pick("显示画面" + std::to_string(screen), "show screen " + std::to_string(screen));
+}
+inline constexpr Text kDocControlRegister{"控制寄存器", "Control register"};
+inline constexpr Text kDocNotUsed{"未使用", "not used"};
+inline constexpr Text kDocAutoChangeScreen{"自动变换显示画面", "PLC selects the screen"};
+inline constexpr Text kDocReportScreen{"报告当前画面号", "panel reports the screen"};
+inline constexpr Text kDocClockModule{"使用时钟模块", "clock module"};
+inline std::string DocStation(int station) {
+  return Pick("局号" + std::to_string(station), "station " + std::to_string(station));
+}
+inline constexpr Text kDocPassword{"口令", "Password"};
+inline constexpr Text kDocPasswordSet{"已设置", "set"};
+inline constexpr Text kDocPasswordNone{"未设置", "not set"};
+inline constexpr Text kDocContents{"目录", "Contents"};
+inline std::string DocPageOf(int page, int pages) {
+  return Pick("第" + std::to_string(page) + "页 共" + std::to_string(pages) + "页",
+              "Page " + std::to_string(page) + " of " + std::to_string(pages));
+}
+
+// A screen's page.
+inline std::string DocScreenHeading(int screen, const std::string& description) {
+  const std::string number = std::to_string(screen);
+  if (description.empty()) return Pick("画面" + number, "Screen " + number);
+  return Pick("画面" + number + ": " + description, "Screen " + number + ": " + description);
+}
+inline constexpr Text kDocContinued{" (续)", " (continued)"};
+inline constexpr Text kDocDescription{"画面描述", "Description"};
+inline constexpr Text kDocUpScreen{"上翻画面", "Page up to"};
+inline constexpr Text kDocDownScreen{"下翻画面", "Page down to"};
+inline constexpr Text kDocScreenMissing{"(没有此画面)", "(no such screen)"};
+inline constexpr Text kDocNoComponents{"此画面没有部件。", "This screen has no components."};
+inline constexpr Text kDocColumnNumber{"序号", "No."};
+inline constexpr Text kDocColumnKind{"部件", "Component"};
+inline constexpr Text kDocColumnStation{"局号", "Station"};
+inline constexpr Text kDocColumnAddress{"PLC地址", "PLC address"};
+inline constexpr Text kDocColumnAccess{"读写", "R/W"};
+inline constexpr Text kDocColumnFunction{"功能", "Function"};
+
+// What a component does.
+inline constexpr Text kDocInverse{"反显", "inverse"};
+inline constexpr Text kDocDoubleSize{"倍角", "double size"};
+inline std::string DocDigits(int digits, int decimals) {
+  return Pick(std::to_string(digits) + "位数字, " + std::to_string(decimals) + "位小数",
+              std::to_string(digits) + " digits, " + std::to_string(decimals) + " decimals");
+}
+inline constexpr Text kDocSigned{"有符号", "signed"};
+inline constexpr Text kDocHexBcd{"HEX/BCD", "HEX/BCD"};
+inline constexpr Text kDocSettable{"可设定", "settable"};
+inline constexpr Text kDocPasswordProtected{"加密", "password protected"};
+inline std::string DocInputRange(const std::string& low, const std::string& high) {
+  return Pick("输入范围" + low + ".." + high, "input " + low + ".." + high);
+}
+inline std::string DocEngineeringRange(const std::string& low, const std::string& high) {
+  return Pick("工程数据" + low + ".." + high, "engineering " + low + ".." + high);
+}
+inline std::string DocRegisterCount(int count) {
+  return Pick(std::to_string(count) + "个寄存器", std::to_string(count) + " registers");
+}
+inline constexpr Text kDocRoundLamp{"圆形", "round"};
+inline constexpr Text kDocSquareLamp{"方形", "square"};
+inline constexpr Text kDocPositiveLogic{"正逻辑", "lit when the bit is 1"};
+inline constexpr Text kDocNegativeLogic{"负逻辑", "lit when the bit is 0"};
+inline std::string DocBit(const std::string& bit) { return Pick("偏移" + bit, "bit " + bit); }
+inline std::string DocKey(const std::string& key) { return Pick("‘" + key + "’键", "key '" + key + "'"); }
+inline constexpr Text kDocCoilOn{"置位线圈(ON)", "sets the coil ON"};
+inline constexpr Text kDocCoilOff{"复位线圈(OFF)", "sets the coil OFF"};
+inline constexpr Text kDocCoilToggle{"线圈取反", "toggles the coil"};
+inline constexpr Text kDocCoilMomentary{"点动(按下时ON)", "coil ON while pressed"};
+inline std::string DocJumpToScreen(int screen) {
+  return Pick("跳转至画面" + std::to_string(screen), "goes to screen " + std::to_string(screen));
+}
+inline constexpr Text kDocJumpToAlarms{"跳转至报警列表", "goes to the alarm list"};
+inline constexpr Text kDocJumpToClock{"跳转至时间/日期画面", "goes to the time/date screen"};
+inline std::string DocWriteValue(const std::string& value) {
+  return Pick("写入数值" + value, "writes " + value);
+}
+inline constexpr Text kDocHand{"手形", "hand"};
+inline constexpr Text kDocHidden{"隐形", "hidden"};
+inline std::string DocDots(int width, int height) {
+  return Pick(std::to_string(width) + " x " + std::to_string(height) + "点",
+              std::to_string(width) + " x " + std::to_string(height) + " dots");
+}
+inline std::string DocScale(const std::string& zero, const std::string& full) {
+  return Pick("零额度" + zero + ", 满额度" + full, "empty at " + zero + ", full at " + full);
+}
+inline constexpr Text kDocGrowsUp{"向上增长", "grows upwards"};
+inline constexpr Text kDocGrowsDown{"向下增长", "grows downwards"};
+inline constexpr Text kDocGrowsLeft{"向左增长", "grows to the left"};
+inline constexpr Text kDocGrowsRight{"向右增长", "grows to the right"};
+inline std::string DocSamples(int points, int seconds) {
+  return Pick(std::to_string(points) + "个采样, 间隔" + std::to_string(seconds) + "秒",
+              std::to_string(points) + " samples, every " + std::to_string(seconds) + " s");
+}
+inline std::string DocDynamicRow(const std::string& value, const std::string& text) {
+  return value + " → “" + text + "”";
+}
+
+// The alarm list and the address list.
+inline constexpr Text kDocAlarmList{"报警列表", "Alarm list"};
+inline std::string DocAlarmStart(int station, const std::string& coil) {
+  return Pick("局号" + std::to_string(station) + ", 起始线圈" + coil,
+              "station " + std::to_string(station) + ", first coil " + coil);
+}
+inline constexpr Text kDocColumnCoil{"线圈", "Coil"};
+inline constexpr Text kDocColumnAlarmText{"报警内容", "Alarm text"};
+inline constexpr Text kDocNoAlarms{"报警列表中没有内容。", "The alarm list holds no text."};
+inline constexpr Text kDocAddressList{"地址表", "Address list"};
+inline constexpr Text kDocNoAddresses{"工程不读写任何PLC地址。", "The project reads and writes no PLC address."};
+
+// Writing the document.
+inline constexpr Text kDocRenderFailed{"无法生成PDF文档!", "Could not draw the PDF document!"};
+
+}  // namespace pv570::msg

@@ -58,6 +58,12 @@ class ScriptedAsker : public Asker {
   QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override {
     return Take(saveNames, QString());
   }
+  // The names save dialogs were opened on.
+  std::vector<QString> suggestedNames;
+  QString SaveFileNameAt(QWidget*, const QString&, const QString&, const QString& suggested) override {
+    suggestedNames.push_back(suggested);
+    return Take(saveNames, QString());
+  }
   // Answers the PLC dialog by choosing the next protocol of `protocols` in
   // its form, as a user picking it from the list and pressing OK would.
   std::optional<PlcChoice> ChoosePlc(QWidget*, const Project& project, const Workspace& ws) override {
