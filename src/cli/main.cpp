@@ -8,6 +8,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "core/Messages.h"
+#include "core/text/Language.h"
 
 namespace {
 
@@ -44,14 +45,37 @@ int ReportParseError(CLI::App& app, const CLI::ParseError& e, int argc, char** a
   return kExitUsage;
 }
 
+// The parser's own words in the help, in the user's language.
+void SetHelpLanguage(CLI::App& app) {
+  namespace msg = pv570::msg;
+  auto formatter = app.get_formatter();
+  formatter->label("Usage", msg::kHelpUsage.str());
+  formatter->label("OPTIONS", msg::kHelpOptionsLabel.str());
+  formatter->label("SUBCOMMAND", msg::kHelpCommandLabel.str());
+  formatter->label("SUBCOMMANDS", msg::kHelpCommandLabel.str());
+  formatter->label("Positionals", msg::kHelpPositionals.str());
+  formatter->label("REQUIRED", msg::kHelpRequired.str());
+  formatter->label("Excludes", msg::kHelpExcludes.str());
+  formatter->label("Needs", msg::kHelpNeeds.str());
+  app.option_defaults()->group(msg::kHelpOptionsGroup.str());
+  app.set_help_flag("-h,--help", msg::kHelpFlag.str());
+}
+
 int Run(int argc, char** argv) {
-  CLI::App app{"PV570 Studio command line: project files, download images and the panel link"};
+  CLI::App app{pv570::msg::kHelpCli.str()};
+  SetHelpLanguage(app);
   app.require_subcommand(1);
-  app.set_help_all_flag("--help-all", "Show the help of every sub-command");
-  app.set_version_flag("--version", std::string("pv570 ") + PV570_VERSION);
+  app.set_help_all_flag("--help-all", pv570::msg::kHelpAllFlag.str());
+  app.set_version_flag("--version", std::string("pv570 ") + PV570_VERSION, pv570::msg::kHelpVersion.str());
 
   std::vector<Command> commands = AllCommands();
   for (auto& command : commands) command.attach(app);
+  for (CLI::App* sub : app.get_subcommands({})) {
+    // A sub-command made its help flag before it took the parent's group
+    // name for options.
+    sub->set_help_flag("-h,--help", pv570::msg::kHelpFlag.str());
+    sub->group(pv570::msg::kHelpCommandsGroup.str());
+  }
 
   try {
     app.parse(argc, argv);
@@ -69,6 +93,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pv570::SetMessageLanguage(pv570::LanguageFromEnvironment());
   const int status = Run(argc, argv);
   // Whatever a command printed must have arrived: data lost on a full disk
   // or a closed pipe is a failure, not a success.

@@ -196,7 +196,7 @@ TEST(ProjectJson, SyntaxErrorsNameTheLine) {
             msg::JsonSyntaxError(3, 16));
   EXPECT_EQ(ProjectFromJsonText("", StartupProject(3)).error(), msg::JsonSyntaxError(1, 1));
   EXPECT_EQ(ProjectFromJsonText("[1]", StartupProject(3)).error(),
-            msg::JsonFieldWrongType(msg::kJsonTopLevel, msg::kJsonObject));
+            msg::JsonFieldWrongType(msg::kJsonTopLevel.str(), msg::kJsonObject));
 }
 
 TEST(ProjectJson, MissingFieldsTakeTheirDefaults) {
