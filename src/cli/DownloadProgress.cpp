@@ -107,7 +107,7 @@ void DownloadProgress::OnNoAnswer() {
   Finish();
   silentSince_ = std::chrono::steady_clock::now();
   std::cerr << msg::kNoAnswer << "\n"
-            << (waitSeconds_ ? msg::NoAnswerGivingUpAfter(SecondsText(*waitSeconds_)) : msg::kNoAnswerWaiting)
+            << (waitSeconds_ ? msg::NoAnswerGivingUpAfter(SecondsText(*waitSeconds_)) : msg::kNoAnswerWaiting.str())
             << "\n";
 }
 

@@ -71,9 +71,11 @@ int Run(int argc, char** argv) {
   std::vector<Command> commands = AllCommands();
   for (auto& command : commands) command.attach(app);
   for (CLI::App* sub : app.get_subcommands({})) {
-    // A sub-command made its help flag before it took the parent's group
+    // A sub-command makes its help flags before it takes the parent's group
     // name for options.
-    sub->set_help_flag("-h,--help", pv570::msg::kHelpFlag.str());
+    for (CLI::Option* help : {sub->get_option_no_throw("--help"), sub->get_option_no_throw("--help-all")}) {
+      if (help) help->group(pv570::msg::kHelpOptionsGroup.str());
+    }
     sub->group(pv570::msg::kHelpCommandsGroup.str());
   }
 
