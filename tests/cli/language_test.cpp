@@ -42,12 +42,13 @@ TEST(CliLanguage, HelpInEitherLanguage) {
       EXPECT_EQ(HasChinese(r.out), !language.english) << context;
       if (language.english) {
         EXPECT_NE(r.out.find("Usage:"), std::string::npos) << context;
-        EXPECT_NE(r.out.find("Compile a project"), std::string::npos) << context;
+        EXPECT_NE(r.out.find("Print this help message and exit"), std::string::npos) << context;
       } else {
         EXPECT_NE(r.out.find("用法:"), std::string::npos) << context;
-        EXPECT_NE(r.out.find("编译工程"), std::string::npos) << context;
-        EXPECT_EQ(r.out.find("Compile a project"), std::string::npos) << context;
-        EXPECT_EQ(r.out.find("Print this help"), std::string::npos) << context;
+        EXPECT_NE(r.out.find("显示本帮助并退出"), std::string::npos) << context;
+        for (const char* english : {"Usage", "Options", "Print this help", "Compile a project", "Folder of"}) {
+          EXPECT_EQ(r.out.find(english), std::string::npos) << english << "\n" << context;
+        }
       }
       // Command and option names are the same in both.
       EXPECT_NE(r.out.find("--help"), std::string::npos) << context;

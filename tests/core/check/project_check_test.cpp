@@ -145,7 +145,7 @@ TEST(ProjectCheck, EachFindingIsNamedWhereItIs) {
          const std::vector<std::string> full(64, Repeat('#', 192));
          for (int i = 0; i < 22; ++i) AddPicture(p, 0, 0, 0, full);  // 22 x 1536 bytes of dots
        },
-       {{kError, Place::Image, msg::kImageTooLarge}}},
+       {{kError, Place::Image, msg::kImageTooLarge.str()}}},
   };
   for (const Case& c : cases) {
     Project p = Base();

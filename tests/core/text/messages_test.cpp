@@ -58,7 +58,7 @@ const std::vector<Sample>& Samples() {
       {"NotAnImage", [] { return msg::NotAnImage("a.img", msg::ImageShorterThanHeader(12)); }},
       {"ImageShorterThanHeader", [] { return msg::ImageShorterThanHeader(12); }},
       {"ImageTooLong", [] { return msg::ImageTooLong(40000); }},
-      {"CharacterNotOnPanel", [] { return msg::CharacterNotOnPanel("\xE4\xB8\x82", "0x8140"); }},
+      {"CharacterNotOnPanel", [] { return msg::CharacterNotOnPanel("\xE2\x82\xAC", "0x80"); }},
       {"TextTooLong", [] { return msg::TextTooLong("Motor speed", 300, 255); }},
       {"TextFieldFull", [] { return msg::TextFieldFull(24); }},
       {"KeyNumberInvalid", [] { return msg::KeyNumberInvalid(99); }},
@@ -155,7 +155,7 @@ TEST_F(InEnglish, ValuesSurviveTheTranslation) {
   EXPECT_EQ(msg::ReplaceNeedsForce("a.kdp"), "File a.kdp already exists! (add --force to replace it)");
   EXPECT_EQ(msg::NoChineseGlyph(0x81, 0x40), "The font has no glyph for character 0x8140!");
   EXPECT_STREQ(msg::kImageTooLarge, "The screen data exceed the panel's capacity!");
-  EXPECT_EQ(msg::kAccessRead, "Read");
+  EXPECT_STREQ(msg::kAccessRead, "Read");
   EXPECT_EQ(std::string("pv570: ") + msg::kLinkFailed, "pv570: The transfer failed!!!");
 }
 
