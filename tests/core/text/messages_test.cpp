@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "core/project/LinkDefaults.h"
+#include "core/protocol/ProtocolNames.h"
 
 namespace pv570 {
 namespace {
@@ -157,6 +159,20 @@ TEST_F(InEnglish, ValuesSurviveTheTranslation) {
   EXPECT_STREQ(msg::kImageTooLarge, "The screen data exceed the panel's capacity!");
   EXPECT_STREQ(msg::kAccessRead, "Read");
   EXPECT_EQ(std::string("pv570: ") + msg::kLinkFailed, "pv570: The transfer failed!!!");
+}
+
+// Lists and names shown beside the messages: the link settings' choices
+// and the protocol names. The Chinese protocol name stays the stored one.
+TEST_F(InEnglish, ChoicesAndProtocolNamesFollowTheLanguage) {
+  EXPECT_EQ(DataBitsOptions()[1], "8 bits");
+  EXPECT_EQ(ParityOptions()[2], "Even");
+  EXPECT_EQ(ProtocolShownName(14), "Free");
+  EXPECT_EQ(ProtocolName(14), "自由机型");
+  const auto english = StopBitsOptions();
+  SetMessageLanguage(Language::Chinese);
+  EXPECT_EQ(StopBitsOptions()[1], "2位");
+  EXPECT_EQ(english[1], "2 bits") << "a list handed out stays valid";
+  EXPECT_EQ(ProtocolShownName(14), "自由机型");
 }
 
 TEST(Messages, ChineseUntilEnglishIsChosen) {
