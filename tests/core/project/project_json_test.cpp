@@ -72,8 +72,8 @@ TEST(ProjectJson, EveryMutationOfTheSampleIsRefusedByName) {
   const Json removed = nullptr;
   const Mutation mutations[] = {
       // These aborted the program before.
-      {"/format", 5, kJsonNotProject},
-      {"/format", Json::array(), kJsonNotProject},
+      {"/format", 5, kJsonNotProject.str()},
+      {"/format", Json::array(), kJsonNotProject.str()},
       {"/version", "1", JsonFieldWrongType("version", kJsonInteger)},
       {"/version", 1.5, JsonFieldWrongType("version", kJsonInteger)},
       {"/version", 2, JsonVersionUnsupported(1)},
