@@ -473,7 +473,7 @@ void MainWindow::OnDocumentChanged() {
 }
 
 void MainWindow::UpdateCaption() {
-  const QString app = QString::fromUtf8(msg::kAppTitle);
+  const QString app = QString::fromUtf8(msg::kAppTitle.get());
   if (!document_->project().open) {
     setWindowTitle(app);
   } else {
@@ -661,7 +661,7 @@ bool MainWindow::MaybeSave() {
 
 void MainWindow::NewProject() {
   if (workspace_.drivers.available.empty()) {
-    Inform(QMessageBox::Warning, QStringLiteral("PV570"), msg::kDriverListError);
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), msg::kDriverListError.str());
     return;
   }
   if (!MaybeSave()) return;
@@ -699,7 +699,7 @@ void MainWindow::ShowProtocol() {
   (void)workspace_.RememberDriver(*driver);
   workspace_.drivers.selectedPosition = driver->position;
   workspace_.drivers.currentCode = code;
-  const auto name = ProtocolName(code);
+  const auto name = ProtocolShownName(code);
   protocolPane_->setText(FromUtf8(std::string(name)) + QStringLiteral(".%1").arg(driver->version));
 }
 
@@ -721,7 +721,7 @@ bool MainWindow::OpenFile(const QString& path) {
     switch (error->failure) {
       case OpenFailure::NotProject:
       case OpenFailure::WrongVersion:
-        Inform(QMessageBox::Warning, QString::fromUtf8(msg::kFileFormatCaption), error->message);
+        Inform(QMessageBox::Warning, QString::fromUtf8(msg::kFileFormatCaption.get()), error->message);
         break;
       case OpenFailure::CannotRead:
         Inform(QMessageBox::Warning, QStringLiteral("PV570"), error->message);
@@ -873,11 +873,11 @@ void MainWindow::InsertPicture() {
   }
   canvas_->EndInsert();
   UpdateActions();
-  const QString path = asker_->OpenFileName(this, QString::fromUtf8(msg::kBitmapCaption), QStringLiteral("bmp(*.bmp)"));
+  const QString path = asker_->OpenFileName(this, QString::fromUtf8(msg::kBitmapCaption.get()), QStringLiteral("bmp(*.bmp)"));
   if (path.isEmpty()) return;
   auto picture = ImportPicture(LocalPath(path), document_->project().profile(), Point{0, 0});
   if (!picture) {
-    Inform(QMessageBox::Warning, QString::fromUtf8(msg::kBitmapCaption), picture.error());
+    Inform(QMessageBox::Warning, QString::fromUtf8(msg::kBitmapCaption.get()), picture.error());
     return;
   }
   canvas_->StartPictureInsert(std::move(*picture));
@@ -982,7 +982,7 @@ void MainWindow::CopyScreen() {
     document_->Apply(std::move(edit), tr("复制画面"));
     return;
   }
-  if (!asker_->Confirm(this, QString::fromUtf8(msg::kScreenExistsCaption),
+  if (!asker_->Confirm(this, QString::fromUtf8(msg::kScreenExistsCaption.get()),
                        FromUtf8(msg::ScreenExistsReplace(*target)))) {
     return;
   }
@@ -1006,7 +1006,7 @@ void MainWindow::DeleteScreen() {
   Project& project = document_->project();
   const CMainView* current = project.CurrentScreen();
   if (!project.open || !current) return;
-  if (!asker_->Confirm(this, QString::fromUtf8(msg::kDeleteScreenCaption),
+  if (!asker_->Confirm(this, QString::fromUtf8(msg::kDeleteScreenCaption.get()),
                        FromUtf8(msg::ConfirmDeleteScreen(current->number)))) {
     return;
   }

@@ -55,7 +55,7 @@ NewScreenAnswer NewScreenDialog::Answer() const {
 void NewScreenDialog::accept() {
   const auto number = uint16_t(number_->value());
   if (exists_ && exists_(number)) {
-    asker_.Inform(this, QMessageBox::Warning, QString::fromUtf8(msg::kScreenExistsCaption),
+    asker_.Inform(this, QMessageBox::Warning, QString::fromUtf8(msg::kScreenExistsCaption.get()),
                   QString::fromStdString(msg::ScreenExists(number)));
     return;
   }
@@ -80,8 +80,8 @@ uint16_t CopyScreenDialog::Target() const { return uint16_t(target_->value()); }
 void CopyScreenDialog::accept() {
   // Copying onto itself is reported; the command then does nothing.
   if (Target() == current_) {
-    asker_.Inform(this, QMessageBox::Warning, QString::fromUtf8(msg::kSameScreenCaption),
-                  QString::fromUtf8(msg::kCopySameScreen));
+    asker_.Inform(this, QMessageBox::Warning, QString::fromUtf8(msg::kSameScreenCaption.get()),
+                  QString::fromUtf8(msg::kCopySameScreen.get()));
   }
   QDialog::accept();
 }

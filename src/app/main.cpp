@@ -9,9 +9,11 @@
 #include "app/AboutDialog.h"
 #include "app/EditorLanguage.h"
 #include "app/MainWindow.h"
+#include "core/text/Language.h"
 #include "core/workspace/Workspace.h"
 
 int main(int argc, char** argv) {
+  pv570::SetMessageLanguage(pv570::LanguageFromEnvironment());
   // The version needs no window system: answered before one is opened, so
   // it works on a machine without a display.
   for (int i = 1; i < argc; ++i) {

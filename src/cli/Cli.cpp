@@ -20,7 +20,7 @@ int Fail(const std::string& message) {
   return kExitFailure;
 }
 
-void Warn(const std::string& message) { std::cerr << "pv570: warning: " << message << "\n"; }
+void Warn(const std::string& message) { std::cerr << "pv570: " << msg::CliWarning(message) << "\n"; }
 
 std::optional<Workspace> Startup(const std::optional<std::string>& dataDir) {
   return Workspace::Load(dataDir, SystemPathEnvironment());
@@ -64,7 +64,7 @@ Status WriteProjectFile(const std::string& path, Project& project) {
     case FileType::Unknown:
       break;
   }
-  return Error{path + ": the output must end in .kdp or .json"};
+  return Error{path + ": " + msg::kOutputKdpOrJson};
 }
 
 namespace {
@@ -108,8 +108,8 @@ Status FinishStandardOutput() {
   if (std::cout.good() && !std::ferror(stdout)) return Status::Ok();
   // A write that failed earlier, in the middle of the output, has left no
   // reason behind.
-  if (err == 0) return Error{msg::kStandardOutputError};
-  return Error{msg::WithReason(msg::kStandardOutputError, std::generic_category().message(err))};
+  if (err == 0) return Error{msg::kStandardOutputError.str()};
+  return Error{msg::WithReason(msg::kStandardOutputError.str(), std::generic_category().message(err))};
 }
 
 std::string Show(const std::string& gbk) { return GbkToUtf8Lossy(gbk); }

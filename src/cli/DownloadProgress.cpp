@@ -65,7 +65,7 @@ void DownloadProgress::Draw(int position) {
   if (terminal_) {
     const int width = 30;
     const int filled = position * width / 10000;
-    std::snprintf(line, sizeof line, "\r[%-*s] %5.1f%%  %zu/%zu bytes  %.1f KB/s  %.0f s left ", width,
+    std::snprintf(line, sizeof line, msg::kProgressBarFormat, width,
                   std::string(static_cast<size_t>(filled), '#').c_str(), position / 100.0, bytesSent_, totalBytes_,
                   rate / 1000.0, left);
     std::cerr << line << std::flush;
@@ -75,7 +75,7 @@ void DownloadProgress::Draw(int position) {
     const int tenth = position / 1000;
     if (tenth == lastPrinted_) return;
     lastPrinted_ = tenth;
-    std::snprintf(line, sizeof line, "progress %3d%%  %zu/%zu bytes  %.1f KB/s\n", position / 100, bytesSent_,
+    std::snprintf(line, sizeof line, msg::kProgressLineFormat, position / 100, bytesSent_,
                   totalBytes_, rate / 1000.0);
     std::cerr << line;
   }
@@ -95,7 +95,7 @@ void DownloadProgress::OnDelivered(size_t bytes) { bytesSent_ += bytes; }
 
 void DownloadProgress::OnHardwareType(uint8_t hardwareVersion) {
   Finish();
-  std::cerr << "panel hardware version " << int(hardwareVersion) << "\n";
+  std::cerr << msg::PanelHardwareVersion(hardwareVersion) << "\n";
 }
 
 void DownloadProgress::OnMessage(const std::string& text) {
@@ -107,13 +107,13 @@ void DownloadProgress::OnNoAnswer() {
   Finish();
   silentSince_ = std::chrono::steady_clock::now();
   std::cerr << msg::kNoAnswer << "\n"
-            << (waitSeconds_ ? msg::NoAnswerGivingUpAfter(SecondsText(*waitSeconds_)) : msg::kNoAnswerWaiting)
+            << (waitSeconds_ ? msg::NoAnswerGivingUpAfter(SecondsText(*waitSeconds_)) : msg::kNoAnswerWaiting.str())
             << "\n";
 }
 
 void DownloadProgress::OnPanelAnswered() {
   silentSince_.reset();
-  std::cerr << "the panel answers\n";
+  std::cerr << msg::kPanelAnswers << "\n";
 }
 
 bool DownloadProgress::ShouldGiveUp() {

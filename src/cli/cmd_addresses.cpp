@@ -6,6 +6,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/Messages.h"
 #include "core/check/AddressList.h"
 
 namespace pv570::cli {
@@ -63,10 +64,10 @@ Command AddressesCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("addresses", "List every PLC address the project reads or writes");
-    o->sub->add_option("PROJECT", o->in, "Project to list (.kdp of any version, or .json)")->required();
-    o->sub->add_flag("--csv", o->csv, "Print CSV (RFC 4180, UTF-8) instead of a table");
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+    o->sub = app.add_subcommand("addresses", msg::kHelpAddresses.str());
+    o->sub->add_option("PROJECT", o->in, msg::kHelpAddressesIn.str())->required();
+    o->sub->add_flag("--csv", o->csv, msg::kHelpAddressesCsv.str());
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {

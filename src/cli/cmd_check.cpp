@@ -66,10 +66,10 @@ Command CheckCommand() {
   Command c;
   c.attach = [o](CLI::App& app) {
     o->sub = app.add_subcommand(
-        "check", "List what a download would refuse (exit 1) or send repaired, with screen and component");
-    o->sub->add_option("PROJECT", o->in, "Project to check (.kdp of any version, or .json)")->required();
-    o->sub->add_flag("--json", o->json, "Print the findings as a JSON array of objects");
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+        "check", msg::kHelpCheck.str());
+    o->sub->add_option("PROJECT", o->in, msg::kHelpCheckIn.str())->required();
+    o->sub->add_flag("--json", o->json, msg::kHelpCheckJson.str());
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {

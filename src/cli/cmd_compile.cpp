@@ -20,11 +20,9 @@ std::string SummaryLine(const std::string& out, const CompiledImage& image) {
   char percent[16];
   std::snprintf(percent, sizeof percent, "%.1f",
                 100.0 * static_cast<double>(image.bytes.size()) / static_cast<double>(kImageCapacity));
-  return "wrote " + out + ": " + std::to_string(s.screens) + " screens, " + std::to_string(s.components) +
-         " components, glyphs " + std::to_string(s.lampGlyphs) + " lamp + " + std::to_string(s.keyGlyphs) +
-         " key + " + std::to_string(s.chineseGlyphs) + " Chinese + " + std::to_string(s.asciiGlyphs) +
-         " ASCII, " + std::to_string(image.bytes.size()) + " bytes (" + percent + "% of " +
-         std::to_string(kImageCapacity) + ")";
+  return msg::CompileSummary(out, size_t(s.screens), size_t(s.components), size_t(s.lampGlyphs),
+                             size_t(s.keyGlyphs), size_t(s.chineseGlyphs), size_t(s.asciiGlyphs), image.bytes.size(),
+                             percent, kImageCapacity);
 }
 
 }  // namespace
@@ -40,11 +38,11 @@ Command CompileCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("compile", "Compile a project into the download image the panel receives");
-    o->sub->add_option("PROJECT", o->in, "Project to compile (.kdp of any version, or .json)")->required();
-    o->sub->add_option("-o,--output", o->out, "Image file to write, exactly as it is sent")->required();
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
-    o->sub->add_flag("--force", o->force, "Write the image even over a project file");
+    o->sub = app.add_subcommand("compile", msg::kHelpCompile.str());
+    o->sub->add_option("PROJECT", o->in, msg::kHelpCompileIn.str())->required();
+    o->sub->add_option("-o,--output", o->out, msg::kHelpCompileOut.str())->required();
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
+    o->sub->add_flag("--force", o->force, msg::kHelpCompileForce.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
@@ -61,7 +59,7 @@ Command CompileCommand() {
     (void)startup->RememberDriver(image->driver);
     // The download asks this question before sending; here the image is
     // written all the same and the question is left to the download.
-    if (image->AsksLimitQuestion()) Warn(msg::kLimitWarning);
+    if (image->AsksLimitQuestion()) Warn(msg::kLimitWarning.str());
     if (Status st = WriteFileAtomically(o->out, image->bytes); !st) return Fail(st.error());
     std::cout << SummaryLine(o->out, *image) << "\n";
     // What the image carries other than the project holds it; the project

@@ -5,6 +5,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/Messages.h"
 
 namespace pv570::cli {
 
@@ -19,17 +20,17 @@ Command ConvertCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("convert", "Convert a project between .kdp and JSON");
-    o->sub->add_option("IN", o->in, "Project to read (.kdp of any version, or .json)")->required();
-    o->sub->add_option("-o,--output", o->out, "File to write; .kdp (version 13) or .json by its extension")
+    o->sub = app.add_subcommand("convert", msg::kHelpConvert.str());
+    o->sub->add_option("IN", o->in, msg::kHelpConvertIn.str())->required();
+    o->sub->add_option("-o,--output", o->out, msg::kHelpConvertOut.str())
         ->required();
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
-    o->sub->add_flag("--force", o->force, "Replace the output file if it exists");
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
+    o->sub->add_flag("--force", o->force, msg::kHelpForceOutput.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
     if (TypeByExtension(o->out) == FileType::Unknown) {
-      std::cerr << "pv570 convert: the output must end in .kdp or .json\n";
+      std::cerr << "pv570 convert: " << msg::kOutputKdpOrJson << "\n";
       return kExitUsage;
     }
     if (Status st = CheckOutput(o->out, {o->in}, OutputKind::Project, o->force); !st) return Fail(st.error());
@@ -38,7 +39,7 @@ Command ConvertCommand() {
     auto project = ReadProjectFile(o->in, startup->project);
     if (!project) return Fail(project.error());
     if (Status st = WriteProjectFile(o->out, *project); !st) return Fail(st.error());
-    std::cout << "wrote " << o->out << "\n";
+    std::cout << msg::Wrote(o->out) << "\n";
     return kExitOk;
   };
   return c;

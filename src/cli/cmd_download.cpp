@@ -108,17 +108,16 @@ Command DownloadCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("download", "Compile a project and send it to the panel over the serial link");
-    o->sub->add_option("PROJECT", o->in, "Project to send (.kdp of any version, or .json)")->required();
-    o->sub->add_option("--port", o->port, "Serial device (default: the one USB serial adapter present, or of several the one last used)");
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver, font and link.conf files");
-    o->sub->add_flag("--force-driver", o->forceDriver, "Send the protocol driver even when the panel has it");
+    o->sub = app.add_subcommand("download", msg::kHelpDownload.str());
+    o->sub->add_option("PROJECT", o->in, msg::kHelpDownloadIn.str())->required();
+    o->sub->add_option("--port", o->port, msg::kHelpDownloadPort.str());
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDownloadDataDir.str());
+    o->sub->add_flag("--force-driver", o->forceDriver, msg::kHelpDownloadForceDriver.str());
     o->sub->add_option("--wait", o->wait,
-                       "Give up when the panel stays silent this many seconds (default: on a terminal wait "
-                       "until Ctrl-C, otherwise 60)")
+                       msg::kHelpDownloadWait.str())
         ->check(WaitSeconds());
-    o->sub->add_flag("--yes", o->yes, "Send even when register limits or graph scales had to be repaired");
-    o->sub->add_option("--trace", o->trace, "Write every frame sent and received, with times, to this file");
+    o->sub->add_flag("--yes", o->yes, msg::kHelpDownloadYes.str());
+    o->sub->add_option("--trace", o->trace, msg::kHelpDownloadTrace.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
@@ -145,9 +144,9 @@ Command DownloadCommand() {
       const auto found = UsbSerialDevices();
       const auto chosen = ChooseDefaultPort(found, startup->RememberedPort());
       if (!chosen) {
-        std::cerr << "pv570 download: " << (found.empty() ? "no USB serial device found" : "several serial devices found");
+        std::cerr << "pv570 download: " << (found.empty() ? msg::kNoUsbSerialDevice : msg::kSeveralSerialDevices);
         for (const auto& d : found) std::cerr << "\n  " << d;
-        std::cerr << "\ngive the panel's port with --port DEVICE\n";
+        std::cerr << "\n" << msg::kGivePort << "\n";
         return kExitUsage;
       }
       device = *chosen;
@@ -157,20 +156,20 @@ Command DownloadCommand() {
     CatchInterrupt();
     const std::optional<double> wait = SilentPanelWait(o->wait, isatty(STDIN_FILENO) != 0);
     DownloadProgress progress(g_interrupted, image.bytes.size(), wait, isatty(STDERR_FILENO) != 0);
-    if (o->trace && !progress.OpenTrace(*o->trace)) return Fail("cannot write the trace file " + *o->trace);
-    std::cerr << "sending " << image.bytes.size() << " bytes to " << device << "\n";
+    if (o->trace && !progress.OpenTrace(*o->trace)) return Fail(msg::TraceFileError(*o->trace));
+    std::cerr << msg::Sending(image.bytes.size(), device) << "\n";
     const LinkOutcome outcome = run->Send(progress, o->forceDriver);
     progress.Finish();
 
     switch (outcome.result) {
       case LinkResult::kCompleted:
-        std::cout << outcome.message << (outcome.driverSent ? " (driver sent)" : "") << "\n";
+        std::cout << outcome.message << (outcome.driverSent ? msg::kDriverSent.get() : "") << "\n";
         return kExitOk;
       case LinkResult::kCancelled:
-        std::cerr << "pv570: cancelled; no completion mark was sent, the panel does not run a partial image\n";
+        std::cerr << "pv570: " << msg::kDownloadCancelled << "\n";
         return kExitInterrupted;
       case LinkResult::kGaveUp:
-        Fail(outcome.message.empty() ? "本次通信失败!!!" : outcome.message);
+        Fail(outcome.message.empty() ? msg::kLinkFailed.str() : outcome.message);
         if (progress.waitedTooLong()) std::cerr << "pv570: " << msg::NoAnswerWithin(SecondsText(*wait)) << "\n";
         return g_interrupted.load() ? kExitInterrupted : kExitFailure;
       default:

@@ -20,17 +20,17 @@ Command ImportCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("import", "Convert an old project (.qrm) into a project file (.kdp)");
-    o->sub->add_option("OLD", o->in, "Old project file to read (.qrm)")->required();
+    o->sub = app.add_subcommand("import", msg::kHelpImport.str());
+    o->sub->add_option("OLD", o->in, msg::kHelpImportOld.str())->required();
     o->sub->add_option("-o,--output", o->out,
-                       "Project file to write (.kdp); default: the old file's name with .kdp, in its folder");
-    o->sub->add_flag("--force", o->force, "Replace the output file if it exists");
+                       msg::kHelpImportOut.str());
+    o->sub->add_flag("--force", o->force, msg::kHelpForceOutput.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
     const std::string out = o->out.empty() ? DefaultImportPath(o->in) : o->out;
     if (TypeByExtension(out) != FileType::Kdp) {
-      std::cerr << "pv570 import: the output must end in .kdp\n";
+      std::cerr << "pv570 import: " << msg::kOutputKdp << "\n";
       return kExitUsage;
     }
     if (Status st = CheckOutput(out, {o->in}, OutputKind::Project, o->force); !st) return Fail(st.error());

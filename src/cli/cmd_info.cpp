@@ -34,7 +34,7 @@ void PrintImageHeader(const ImageHeaderFields& h) {
                                                     : " (unknown)";
   std::cout << "header\n"
             << "  mark:            " << Hex(h.mark[0], 2) << " " << Hex(h.mark[1], 2) << mark << "\n"
-            << "  protocol:        " << int(h.protocol) << " " << ProtocolName(h.protocol) << ", driver version "
+            << "  protocol:        " << int(h.protocol) << " " << ProtocolShownName(h.protocol) << ", driver version "
             << int(h.driverVersion) << "\n"
             << "  file version:    " << int(h.fileVersion) << "\n"
             << "  screens:         " << h.screenCount << ", initial " << h.initialScreen << ", saver screen "
@@ -109,7 +109,7 @@ std::string SaverDelay(uint8_t index) {
 void PrintSummary(const std::string& path, const Project& p) {
   const ProjectSettings& s = p.settings;
   std::cout << path << "\n"
-            << "  protocol:        " << int(p.protocolCode()) << " " << ProtocolName(p.protocolCode()) << "\n"
+            << "  protocol:        " << int(p.protocolCode()) << " " << ProtocolShownName(p.protocolCode()) << "\n"
             << "  file version:    " << int(s.fileVersion) << "\n"
             << "  link:            baud " << Choice(BaudRates(p.protocolCode()), s.baudIndex) << ", data bits "
             << Choice(DataBitsOptions(), s.dataBitsIndex) << ", stop bits " << Choice(StopBitsOptions(), s.stopBitsIndex)
@@ -152,18 +152,18 @@ Command InfoCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("info", "Show a summary of a project, or the map of a download image");
-    auto* file = o->sub->add_option("FILE", o->file, "Project (.kdp of any version, or .json)");
-    auto* image = o->sub->add_option("--image", o->image, "Download image (as pv570 compile writes it)");
+    o->sub = app.add_subcommand("info", msg::kHelpInfo.str());
+    auto* file = o->sub->add_option("FILE", o->file, msg::kHelpProject.str());
+    auto* image = o->sub->add_option("--image", o->image, msg::kHelpInfoImage.str());
     file->excludes(image);
-    o->sub->add_flag("--json", o->json, "Print the whole project in its JSON form")->excludes(image);
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
+    o->sub->add_flag("--json", o->json, msg::kHelpInfoJson.str())->excludes(image);
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
     if (!o->image.empty()) return InfoImage(o->image);
     if (o->file.empty()) {
-      std::cerr << "pv570 info: give a project FILE or --image IMAGE\n";
+      std::cerr << "pv570 info: " << msg::kInfoNeedsInput << "\n";
       return kExitUsage;
     }
     auto startup = Startup(o->dataDir);

@@ -5,6 +5,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/Messages.h"
 #include "core/protocol/ProtocolNames.h"
 
 namespace pv570::cli {
@@ -20,11 +21,11 @@ Command NewCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("new", "Create a new project for a PLC protocol and save it");
-    o->sub->add_option("FILE", o->file, "Project file to create (.kdp or .json)")->required();
-    o->sub->add_option("--protocol", o->protocol, "PLC protocol code (1..44)")->required()->check(CLI::Range(1, 44));
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
-    o->sub->add_flag("--force", o->force, "Replace the file if it exists");
+    o->sub = app.add_subcommand("new", msg::kHelpNew.str());
+    o->sub->add_option("FILE", o->file, msg::kHelpNewFile.str())->required();
+    o->sub->add_option("--protocol", o->protocol, msg::kHelpNewProtocol.str())->required()->check(CLI::Range(1, 44));
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
+    o->sub->add_flag("--force", o->force, msg::kHelpNewForce.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
@@ -37,8 +38,7 @@ Command NewCommand() {
     auto project = startup->NewProject(static_cast<uint8_t>(o->protocol));
     if (!project) return Fail(project.error());
     if (Status st = WriteProjectFile(o->file, *project); !st) return Fail(st.error());
-    std::cout << "created " << o->file << ": protocol " << o->protocol << " (" << ProtocolName(o->protocol)
-              << "), one empty screen\n";
+    std::cout << msg::ProjectCreated(o->file, o->protocol, std::string(ProtocolShownName(o->protocol))) << "\n";
     return kExitOk;
   };
   return c;

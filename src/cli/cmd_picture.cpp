@@ -7,6 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "render/PictureImport.h"
 
@@ -23,10 +24,10 @@ Command PictureCommand() {
   Command c;
   c.attach = [o](CLI::App& app) {
     o->sub = app.add_subcommand(
-        "picture", "Show the picture component a bitmap file becomes (JSON: size and rows of '#' lit, '.' unlit)");
-    o->sub->add_option("FILE", o->in, "Bitmap file (.bmp: 1 to 32 bits per pixel, at most 192 x 64)")->required();
-    o->sub->add_option("-o,--output", o->out, "Write the JSON to this file instead of standard output");
-    o->sub->add_flag("--force", o->force, "Write the JSON even over a project file");
+        "picture", msg::kHelpPicture.str());
+    o->sub->add_option("FILE", o->in, msg::kHelpPictureFile.str())->required();
+    o->sub->add_option("-o,--output", o->out, msg::kHelpPictureOut.str());
+    o->sub->add_flag("--force", o->force, msg::kHelpPictureForce.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
@@ -46,7 +47,7 @@ Command PictureCommand() {
     }
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     if (Status st = WriteFileAtomically(*o->out, bytes); !st) return Fail(st.error());
-    std::cout << "wrote " << *o->out << "\n";
+    std::cout << msg::Wrote(*o->out) << "\n";
     return kExitOk;
   };
   return c;

@@ -7,6 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/Messages.h"
 #include "core/datafiles/FontFiles.h"
 #include "render/CanvasRenderer.h"
 #include "render/LcdRenderer.h"
@@ -26,14 +27,14 @@ Result<std::vector<const CMainView*>> ChooseScreens(const Project& project, std:
     for (const auto& screen : project.screens) chosen.push_back(&screen);
   } else if (number) {
     const int at = project.FindScreen(static_cast<uint16_t>(*number));
-    if (at < 0) return Error{"the project has no screen " + std::to_string(*number)};
+    if (at < 0) return Error{msg::NoSuchScreen(*number)};
     chosen.push_back(&project.screens[size_t(at)]);
   } else if (const CMainView* current = project.CurrentScreen()) {
     chosen.push_back(current);
   } else if (!project.screens.empty()) {  // a current index past the list
     chosen.push_back(&project.screens.front());
   }
-  if (chosen.empty()) return Error{"the project has no screens"};
+  if (chosen.empty()) return Error{msg::kNoScreens.str()};
   return chosen;
 }
 
@@ -62,17 +63,17 @@ Command RenderCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("render", "Draw screens as PNG images: the editor canvas or the panel's dots");
-    o->sub->add_option("PROJECT", o->in, "Project (.kdp of any version, or .json)")->required();
-    auto* screen = o->sub->add_option("--screen", o->screen, "Number of the screen to draw (default: the current one)")
+    o->sub = app.add_subcommand("render", msg::kHelpRender.str());
+    o->sub->add_option("PROJECT", o->in, msg::kHelpProject.str())->required();
+    auto* screen = o->sub->add_option("--screen", o->screen, msg::kHelpRenderScreen.str())
                        ->check(CLI::Range(0, 65535));
-    o->sub->add_flag("--all", o->all, "Draw every screen; OUT is then a folder of screen-N.png")->excludes(screen);
-    o->sub->add_option("-o,--output", o->out, "PNG file to write (a folder with --all)")->required();
-    o->sub->add_flag("--lcd", o->lcd, "Draw the panel's 192 x 64 dots instead of the 432 x 144 editor canvas");
-    o->sub->add_option("--scale", o->scale, "Pixels per dot with --lcd (default 4), per pixel otherwise (default 1)")
+    o->sub->add_flag("--all", o->all, msg::kHelpRenderAll.str())->excludes(screen);
+    o->sub->add_option("-o,--output", o->out, msg::kHelpRenderOut.str())->required();
+    o->sub->add_flag("--lcd", o->lcd, msg::kHelpRenderLcd.str());
+    o->sub->add_option("--scale", o->scale, msg::kHelpRenderScale.str())
         ->check(CLI::Range(1, kMaxScale));
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
-    o->sub->add_flag("--force", o->force, "Write the images even over project files");
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
+    o->sub->add_flag("--force", o->force, msg::kHelpRenderForce.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
@@ -109,7 +110,7 @@ Command RenderCommand() {
       const QImage image = o->lcd ? LcdImage(lcd.Render(screen), scale) : Enlarged(canvas.Render(screen), scale);
       const std::string& path = paths[i];
       if (Status st = SavePng(image, path); !st) return Fail(st.error());
-      std::cout << "wrote " << path << "\n";
+      std::cout << msg::Wrote(path) << "\n";
     }
     return kExitOk;
   };

@@ -45,15 +45,39 @@ int ReportParseError(CLI::App& app, const CLI::ParseError& e, int argc, char** a
   return kExitUsage;
 }
 
+// The parser's own words in the help, in the user's language.
+void SetHelpLanguage(CLI::App& app) {
+  namespace msg = pv570::msg;
+  auto formatter = app.get_formatter();
+  formatter->label("Usage", msg::kHelpUsage.str());
+  formatter->label("OPTIONS", msg::kHelpOptionsLabel.str());
+  formatter->label("SUBCOMMAND", msg::kHelpCommandLabel.str());
+  formatter->label("SUBCOMMANDS", msg::kHelpCommandLabel.str());
+  formatter->label("Positionals", msg::kHelpPositionals.str());
+  formatter->label("REQUIRED", msg::kHelpRequired.str());
+  formatter->label("Excludes", msg::kHelpExcludes.str());
+  formatter->label("Needs", msg::kHelpNeeds.str());
+  app.option_defaults()->group(msg::kHelpOptionsGroup.str());
+  app.set_help_flag("-h,--help", msg::kHelpFlag.str());
+}
+
 int Run(int argc, char** argv) {
-  pv570::SetMessageLanguage(pv570::LanguageFromEnvironment());
-  CLI::App app{"PV570 Studio command line: project files, download images and the panel link"};
+  CLI::App app{pv570::msg::kHelpCli.str()};
+  SetHelpLanguage(app);
   app.require_subcommand(1);
-  app.set_help_all_flag("--help-all", "Show the help of every sub-command");
-  app.set_version_flag("--version", std::string("pv570 ") + PV570_VERSION);
+  app.set_help_all_flag("--help-all", pv570::msg::kHelpAllFlag.str());
+  app.set_version_flag("--version", std::string("pv570 ") + PV570_VERSION, pv570::msg::kHelpVersion.str());
 
   std::vector<Command> commands = AllCommands();
   for (auto& command : commands) command.attach(app);
+  for (CLI::App* sub : app.get_subcommands({})) {
+    // A sub-command makes its help flags before it takes the parent's group
+    // name for options.
+    for (CLI::Option* help : {sub->get_option_no_throw("--help"), sub->get_option_no_throw("--help-all")}) {
+      if (help) help->group(pv570::msg::kHelpOptionsGroup.str());
+    }
+    sub->group(pv570::msg::kHelpCommandsGroup.str());
+  }
 
   try {
     app.parse(argc, argv);
@@ -71,6 +95,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pv570::SetMessageLanguage(pv570::LanguageFromEnvironment());
   const int status = Run(argc, argv);
   // Whatever a command printed must have arrived: data lost on a full disk
   // or a closed pipe is a failure, not a success.

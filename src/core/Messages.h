@@ -1,361 +1,719 @@
 #pragma once
-// Every message the user can see, in the system's own words (UTF-8). The
-// editor shows them in message boxes; the command line prints them on
-// standard error. Functions build the messages that name a file or number.
+// Every message the user can see, in the system's own words (UTF-8) and in
+// English; the language is the one chosen at the start of the program
+// (core/text/Language.h). The editor shows them in message boxes; the
+// command line prints them on standard error. Functions build the messages
+// that name a file or number.
 
 #include <string>
+
+#include "core/text/Language.h"
 
 namespace pv570::msg {
 
 // Project files.
-inline constexpr const char* kFileFormatCaption = "文件格式错误";
-inline constexpr const char* kNotProjectFile = "请确认是否为kdp文件!";
-inline constexpr const char* kVersionMismatch = "软件版本不匹配!";
-inline std::string OpenFileError(const std::string& path) { return "打开文件" + path + "时出错!"; }
-inline constexpr const char* kDeleteComponentListError = "删除部键链表错误";
-inline constexpr const char* kDeleteScreenListError = "删除画面链表错误!!!";
-inline std::string WriteFileError(const std::string& path) { return "写入文件" + path + "时出错!"; }
+inline constexpr Text kFileFormatCaption{"文件格式错误", "File format error"};
+inline constexpr Text kNotProjectFile{"请确认是否为kdp文件!", "Please check that this is a .kdp file!"};
+inline constexpr Text kVersionMismatch{"软件版本不匹配!", "The software version does not match!"};
+inline std::string OpenFileError(const std::string& path) {
+  return Pick("打开文件" + path + "时出错!", "Error opening file " + path + "!");
+}
+inline constexpr Text kDeleteComponentListError{"删除部键链表错误", "Error deleting the component list"};
+inline constexpr Text kDeleteScreenListError{"删除画面链表错误!!!", "Error deleting the screen list!!!"};
+inline std::string WriteFileError(const std::string& path) {
+  return Pick("写入文件" + path + "时出错!", "Error writing file " + path + "!");
+}
 // A message followed by the operating system's reason, for errors of files on disk.
 inline std::string WithReason(const std::string& message, const std::string& reason) {
   return message + " (" + reason + ")";
 }
-inline std::string CreateFolderError(const std::string& path) { return "创建文件夹" + path + "时出错!"; }
-inline constexpr const char* kNoHomeFolder = "找不到用户的主文件夹!";
+inline std::string CreateFolderError(const std::string& path) {
+  return Pick("创建文件夹" + path + "时出错!", "Error creating folder " + path + "!");
+}
+inline constexpr Text kNoHomeFolder{"找不到用户的主文件夹!", "The user's home folder cannot be found!"};
 
 // The JSON form of a project. `field` is the path of the value at fault
 // ("screens[2].components[0].x").
 inline std::string JsonSyntaxError(size_t line, size_t column) {
-  return "JSON第" + std::to_string(line) + "行第" + std::to_string(column) + "列有语法错误!";
+  return Pick("JSON第" + std::to_string(line) + "行第" + std::to_string(column) + "列有语法错误!",
+              "JSON syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + "!");
 }
-inline constexpr const char* kJsonNotProject = "不是JSON形式的PV570工程: \"format\"应为\"pv570-project\"!";
+inline constexpr Text kJsonNotProject{"不是JSON形式的PV570工程: \"format\"应为\"pv570-project\"!",
+                                      "Not a PV570 project in JSON form: \"format\" must be \"pv570-project\"!"};
 inline std::string JsonVersionUnsupported(int supported) {
-  return "不支持此JSON工程版本: \"version\"应为" + std::to_string(supported) + "!";
+  return Pick("不支持此JSON工程版本: \"version\"应为" + std::to_string(supported) + "!",
+              "Unsupported JSON project version: \"version\" must be " + std::to_string(supported) + "!");
 }
-inline std::string JsonFieldMissing(const std::string& field) { return "缺少字段" + field + "!"; }
-inline std::string JsonFieldUnknown(const std::string& field) { return "未知字段" + field + "!"; }
+inline std::string JsonFieldMissing(const std::string& field) {
+  return Pick("缺少字段" + field + "!", "Field " + field + " is missing!");
+}
+inline std::string JsonFieldUnknown(const std::string& field) {
+  return Pick("未知字段" + field + "!", "Unknown field " + field + "!");
+}
 // What a field must hold, for JsonFieldWrongType.
 // The name of the whole document, where a path would be empty.
-inline constexpr const char* kJsonTopLevel = "(顶层)";
-inline constexpr const char* kJsonInteger = "整数";
-inline constexpr const char* kJsonText = "文字";
-inline constexpr const char* kJsonList = "列表";
-inline constexpr const char* kJsonObject = "对象";
-inline constexpr const char* kJsonHex = "偶数个十六进制数字";
+inline constexpr Text kJsonTopLevel{"(顶层)", "(top level)"};
+inline constexpr Text kJsonInteger{"整数", "an integer"};
+inline constexpr Text kJsonText{"文字", "a text"};
+inline constexpr Text kJsonList{"列表", "a list"};
+inline constexpr Text kJsonObject{"对象", "an object"};
+inline constexpr Text kJsonHex{"偶数个十六进制数字", "an even number of hexadecimal digits"};
 inline std::string JsonFieldWrongType(const std::string& field, const char* expected) {
-  return "字段" + field + "应为" + expected + "!";
+  return Pick("字段" + field + "应为" + expected + "!", "Field " + field + " must be " + expected + "!");
 }
 inline std::string JsonFieldOutOfRange(const std::string& field, const std::string& value, long long min,
                                        long long max) {
-  return "字段" + field + "的值" + value + "超出范围(" + std::to_string(min) + ".." + std::to_string(max) + ")!";
+  const std::string range = "(" + std::to_string(min) + ".." + std::to_string(max) + ")";
+  return Pick("字段" + field + "的值" + value + "超出范围" + range + "!",
+              "The value " + value + " of field " + field + " is out of range " + range + "!");
 }
 inline std::string JsonCharacterNotGbk(const std::string& field, const std::string& character) {
-  return "字段" + field + "中的字符“" + character + "”没有GBK编码!";
+  return Pick("字段" + field + "中的字符“" + character + "”没有GBK编码!",
+              "The character “" + character + "” in field " + field + " has no GBK code!");
 }
 inline std::string JsonScreenNumberRepeated(const std::string& field, int number) {
-  return "字段" + field + ": " + std::to_string(number) + "号画面重复!";
+  return Pick("字段" + field + ": " + std::to_string(number) + "号画面重复!",
+              "Field " + field + ": screen " + std::to_string(number) + " appears twice!");
 }
 inline std::string JsonUnknownClass(const std::string& field, const std::string& className) {
-  return "字段" + field + ": 未知部件类型“" + className + "”!";
+  return Pick("字段" + field + ": 未知部件类型“" + className + "”!",
+              "Field " + field + ": unknown component class “" + className + "”!");
 }
 // A picture: its rows are strings of '#' (lit) and '.' (unlit), all of one length.
 inline std::string JsonPictureRowsInvalid(const std::string& field) {
-  return "字段" + field + "应为等长、非空、只含'#'和'.'的字符串列表!";
+  return Pick("字段" + field + "应为等长、非空、只含'#'和'.'的字符串列表!",
+              "Field " + field + " must be a non-empty list of strings of one length holding only '#' and '.'!");
 }
 inline std::string JsonPictureTooLarge(const std::string& field) {
-  return "字段" + field + ": 位图尺寸太大!!!(最大象素范围：192 X 64)";
+  return Pick("字段" + field + ": 位图尺寸太大!!!(最大象素范围：192 X 64)",
+              "Field " + field + ": the bitmap is too large!!! (at most 192 x 64 pixels)");
 }
 // A field that disagrees with the picture its rows draw.
-inline std::string JsonPictureMismatch(const std::string& field) { return "字段" + field + "与图片的行不符!"; }
+inline std::string JsonPictureMismatch(const std::string& field) {
+  return Pick("字段" + field + "与图片的行不符!", "Field " + field + " does not match the picture's rows!");
+}
 inline std::string JsonPictureHeaderInvalid(const std::string& field, const std::string& problem) {
-  return "字段" + field + ": 图片头无效(" + problem + ")!";
+  return Pick("字段" + field + ": 图片头无效(" + problem + ")!",
+              "Field " + field + ": invalid picture header (" + problem + ")!");
 }
 
 // Driver list and protocol.
-inline constexpr const char* kDriverListError = "文件NorvaleP1.dat出错!!!";
-inline constexpr const char* kProtocolNumberError = "协议号错误!!!";
-inline constexpr const char* kProtocolMissing = "此协议不存在!";
-inline constexpr const char* kHardwareUnsupported = "该硬件版本不支持此协议!";
-inline std::string FileMissing(const std::string& path) { return "文件" + path + "不存在!"; }
-inline std::string CheckFileExists(const std::string& path) { return "请确认文件" + path + "是否存在!"; }
-inline std::string DriverFileTooShort(const std::string& path) { return "文件" + path + "已损坏: 长度不足!"; }
+inline constexpr Text kDriverListError{"文件NorvaleP1.dat出错!!!", "Error in file NorvaleP1.dat!!!"};
+inline constexpr Text kProtocolNumberError{"协议号错误!!!", "Wrong protocol number!!!"};
+inline constexpr Text kProtocolMissing{"此协议不存在!", "This protocol does not exist!"};
+inline constexpr Text kHardwareUnsupported{"该硬件版本不支持此协议!",
+                                           "This hardware version does not support this protocol!"};
+inline std::string FileMissing(const std::string& path) {
+  return Pick("文件" + path + "不存在!", "File " + path + " does not exist!");
+}
+inline std::string CheckFileExists(const std::string& path) {
+  return Pick("请确认文件" + path + "是否存在!", "Please check that file " + path + " exists!");
+}
+inline std::string DriverFileTooShort(const std::string& path) {
+  return Pick("文件" + path + "已损坏: 长度不足!", "File " + path + " is damaged: it is too short!");
+}
 // A driver file whose length is a whole number of entries, but not the
 // number its first byte gives.
 inline std::string DriverCountMismatch(const std::string& path, size_t declared, size_t held) {
-  return "文件" + path + "已损坏: 首字节记录" + std::to_string(declared) + "个驱动, 文件中有" + std::to_string(held) +
-         "个!";
+  return Pick("文件" + path + "已损坏: 首字节记录" + std::to_string(declared) + "个驱动, 文件中有" +
+                  std::to_string(held) + "个!",
+              "File " + path + " is damaged: its first byte gives " + std::to_string(declared) +
+                  " drivers, the file holds " + std::to_string(held) + "!");
 }
 inline std::string DriverTooLong(const std::string& path, int entryNumber) {  // counted from 1
-  return "文件" + path + "已损坏: 第" + std::to_string(entryNumber) + "项驱动长度超出!";
+  return Pick("文件" + path + "已损坏: 第" + std::to_string(entryNumber) + "项驱动长度超出!",
+              "File " + path + " is damaged: driver " + std::to_string(entryNumber) + " is too long!");
 }
 
 // Components.
-inline constexpr const char* kRegisterError = "寄存器出现错误";
-inline constexpr const char* kSortError = "排序出错";
-inline constexpr const char* kBitmapOpenError = "打开位图出错!!!";
-inline constexpr const char* kBitmapTooLarge = "位图尺寸太大!!!(最大象素范围：192 X 64)";
+inline constexpr Text kRegisterError{"寄存器出现错误", "Register error"};
+inline constexpr Text kSortError{"排序出错", "Sort error"};
+inline constexpr Text kBitmapOpenError{"打开位图出错!!!", "Error opening the bitmap!!!"};
+inline constexpr Text kBitmapTooLarge{"位图尺寸太大!!!(最大象素范围：192 X 64)",
+                                      "The bitmap is too large!!! (at most 192 x 64 pixels)"};
 // A bitmap file that ends before the pixel data its header promises.
 inline std::string BitmapTruncated(size_t expected, size_t actual) {
-  return "位图文件不完整: 应有" + std::to_string(expected) + "字节, 只有" + std::to_string(actual) + "字节!";
+  return Pick("位图文件不完整: 应有" + std::to_string(expected) + "字节, 只有" + std::to_string(actual) + "字节!",
+              "The bitmap file is incomplete: " + std::to_string(expected) + " bytes expected, only " +
+                  std::to_string(actual) + " present!");
+}
+// What is wrong with the header of a picture, for JsonPictureHeaderInvalid
+// and the old project import.
+inline std::string PictureHeaderSizeWrong(long long size) {
+  return Pick("位图头长度为" + std::to_string(size) + ", 应为40",
+              "bitmap header size " + std::to_string(size) + ", expected 40");
+}
+inline std::string PictureBitsWrong(long long bits) {
+  return Pick("每像素" + std::to_string(bits) + "位, 应为1位", std::to_string(bits) + " bits per pixel, expected 1");
+}
+inline std::string PictureCompressed(long long compression) {
+  return Pick("位图经过压缩(压缩方式" + std::to_string(compression) + ")",
+              "compressed bitmap (compression " + std::to_string(compression) + ")");
+}
+inline std::string PictureSizeWrong(long long width, long long height) {
+  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  return Pick("图片为" + size + "点, 应为1..192 x 1..64", "picture of " + size + " dots, expected 1..192 x 1..64");
+}
+inline std::string PictureDataSizeWrong(long long size, long long expected) {
+  return Pick("图像数据长度为" + std::to_string(size) + ", 应为" + std::to_string(expected),
+              "image size " + std::to_string(size) + ", expected " + std::to_string(expected));
+}
+// A project file that ends early or holds impossible counts; `what` says
+// where the reading stopped.
+inline std::string DamagedProjectFile(const std::string& what) {
+  return Pick("工程文件已损坏: ", "damaged project file: ") + what;
 }
 // pv570 info --image on a file that is no download image.
 inline std::string NotAnImage(const std::string& path, const std::string& reason) {
-  return "文件" + path + "不是画面数据: " + reason;
+  return Pick("文件" + path + "不是画面数据: " + reason, "File " + path + " is not screen data: " + reason);
 }
 inline std::string ImageShorterThanHeader(size_t bytes) {
-  return "只有" + std::to_string(bytes) + "字节, 不足48字节的文件头";
+  return Pick("只有" + std::to_string(bytes) + "字节, 不足48字节的文件头",
+              "only " + std::to_string(bytes) + " bytes, less than the 48-byte header");
 }
 inline std::string ImageTooLong(size_t bytes) {
-  return "共" + std::to_string(bytes) + "字节, 画面数据最多32767字节";
+  return Pick("共" + std::to_string(bytes) + "字节, 画面数据最多32767字节",
+              std::to_string(bytes) + " bytes, while screen data hold at most 32767 bytes");
 }
-inline constexpr const char* kImageMarkMissing = "首两字节既不是ff ff(已编译)也不是5a a5(已下载)";
-inline constexpr const char* kImageDataAddressWrong = "第6、7字节的数据起始地址不是0x8030";
+inline constexpr Text kImageMarkMissing{"首两字节既不是ff ff(已编译)也不是5a a5(已下载)",
+                                        "the first two bytes are neither ff ff (compiled) nor 5a a5 (downloaded)"};
+inline constexpr Text kImageDataAddressWrong{"第6、7字节的数据起始地址不是0x8030",
+                                             "the data start address in bytes 6 and 7 is not 0x8030"};
 // A character outside ASCII and GB2312: the panel's fonts have no glyph for
 // it. `character` is its UTF-8 form, `gbkHex` its bytes ("0x8140").
 inline std::string CharacterNotOnPanel(const std::string& character, const std::string& gbkHex) {
-  return "面板无法显示字符“" + character + "”(" + gbkHex + ")!";
+  return Pick("面板无法显示字符“" + character + "”(" + gbkHex + ")!",
+              "The panel cannot show the character “" + character + "” (" + gbkHex + ")!");
 }
 // Records give a text's length in one byte: a longer text cannot be sent.
 inline std::string TextTooLong(const std::string& textStart, size_t bytes, size_t limit) {
-  return "文字“" + textStart + "”共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) + "字节!";
+  return Pick("文字“" + textStart + "”共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) + "字节!",
+              "The text “" + textStart + "” has " + std::to_string(bytes) + " bytes, more than the limit of " +
+                  std::to_string(limit) + " bytes!");
 }
 // A text typed into a page field longer than the field holds (a Chinese
 // character counts 2 bytes): the keystroke is refused.
 inline std::string TextFieldFull(size_t limit) {
-  return "文字最多" + std::to_string(limit) + "字节(一个汉字占2字节)!";
+  return Pick("文字最多" + std::to_string(limit) + "字节(一个汉字占2字节)!",
+              "A text holds at most " + std::to_string(limit) + " bytes (a Chinese character takes 2)!");
 }
 // A function key whose key number (from a damaged project) names no key.
-inline std::string KeyNumberInvalid(int number) { return "功能键的键号" + std::to_string(number) + "不存在!"; }
+inline std::string KeyNumberInvalid(int number) {
+  return Pick("功能键的键号" + std::to_string(number) + "不存在!",
+              "Function key number " + std::to_string(number) + " does not exist!");
+}
 // A dynamic text (from a hand-made file) with more rows in use than the panel takes.
 inline std::string DynamicTextTooManyRows(size_t rows, size_t limit) {
-  return "动态文字共有" + std::to_string(rows) + "行, 超过上限" + std::to_string(limit) + "行!";
+  return Pick("动态文字共有" + std::to_string(rows) + "行, 超过上限" + std::to_string(limit) + "行!",
+              "The dynamic text has " + std::to_string(rows) + " rows, more than the limit of " +
+                  std::to_string(limit) + "!");
 }
 
 // Screens.
-inline std::string ScreenTitle(int number) { return std::to_string(number) + "号画面"; }
-inline std::string ScreenExists(int number) { return std::to_string(number) + "号画面已存在"; }
-inline std::string ScreenExistsReplace(int number) { return std::to_string(number) + "号画面已经存在，要替换吗?"; }
-inline std::string ConfirmDeleteScreen(int number) { return "确实要删除" + std::to_string(number) + "号画面吗?"; }
-inline constexpr const char* kCopySameScreen = "复制画面号和当前画面号相同!!!";
+inline std::string ScreenTitle(int number) {
+  return Pick(std::to_string(number) + "号画面", "Screen " + std::to_string(number));
+}
+inline std::string ScreenExists(int number) {
+  return Pick(std::to_string(number) + "号画面已存在", "Screen " + std::to_string(number) + " already exists");
+}
+inline std::string ScreenExistsReplace(int number) {
+  return Pick(std::to_string(number) + "号画面已经存在，要替换吗?",
+              "Screen " + std::to_string(number) + " already exists. Replace it?");
+}
+inline std::string ConfirmDeleteScreen(int number) {
+  return Pick("确实要删除" + std::to_string(number) + "号画面吗?",
+              "Do you really want to delete screen " + std::to_string(number) + "?");
+}
+inline constexpr Text kCopySameScreen{"复制画面号和当前画面号相同!!!",
+                                      "The screen to copy to is the current screen!!!"};
 
 // Download.
-inline constexpr const char* kDownloadCaption = "下载画面数据";
-inline constexpr const char* kImageTooLarge = "画面数据容量超过上限！";
+inline constexpr Text kDownloadCaption{"下载画面数据", "Download screen data"};
+inline constexpr Text kImageTooLarge{"画面数据容量超过上限！", "The screen data exceed the panel's capacity!"};
 // A recovery copy left by an editor that ended without saving.
 inline std::string RecoveryQuestion(const std::string& name) {
-  return "工程" + name + "上次未保存就意外关闭了。\n要恢复未保存的修改吗?(否: 丢弃这些修改)";
+  return Pick("工程" + name + "上次未保存就意外关闭了。\n要恢复未保存的修改吗?(否: 丢弃这些修改)",
+              "Project " + name + " was closed unexpectedly without being saved.\n"
+                  "Recover the unsaved changes? (No: discard them)");
 }
 // The image gauge of the editor's status bar.
-inline constexpr const char* kGaugeTooLarge = "画面数据超过上限!";
-inline constexpr const char* kGaugeRefused = "画面数据无法编译";
+inline constexpr Text kGaugeTooLarge{"画面数据超过上限!", "The screen data exceed the limit!"};
+inline constexpr Text kGaugeRefused{"画面数据无法编译", "The screen data cannot be compiled"};
 inline std::string GaugeText(size_t image, size_t capacity, size_t driver) {
-  return "画面 " + std::to_string(image) + "/" + std::to_string(capacity) + " 字节 (" +
-         std::to_string(image * 100 / capacity) + "%)  驱动 " + std::to_string(driver) + " 字节";
+  const std::string used = std::to_string(image) + "/" + std::to_string(capacity);
+  const std::string percent = std::to_string(image * 100 / capacity) + "%";
+  return Pick("画面 " + used + " 字节 (" + percent + ")  驱动 " + std::to_string(driver) + " 字节",
+              "Screens " + used + " bytes (" + percent + ")  Driver " + std::to_string(driver) + " bytes");
 }
 inline std::string GaugeDetail(size_t image, size_t capacity, size_t driver) {
   const size_t tenths = image * 1000 / capacity;
-  return "画面数据共" + std::to_string(image) + "字节, 占面板容量" + std::to_string(capacity) + "字节的" +
-         std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%; 驱动程序" + std::to_string(driver) +
-         "字节";
+  const std::string percent = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
+  return Pick("画面数据共" + std::to_string(image) + "字节, 占面板容量" + std::to_string(capacity) + "字节的" +
+                  percent + "; 驱动程序" + std::to_string(driver) + "字节",
+              "The screen data take " + std::to_string(image) + " bytes, " + percent + " of the panel's " +
+                  std::to_string(capacity) + " bytes; the driver takes " + std::to_string(driver) + " bytes");
 }
-inline constexpr const char* kLimitWarning = "寄存器原始数据上下限输入有误，取消下载吗?";
+inline constexpr Text kLimitWarning{"寄存器原始数据上下限输入有误，取消下载吗?",
+                                    "The raw data limits of a register are entered wrongly. Cancel the download?"};
 // The command line's side of that question.
-inline constexpr const char* kRepairsHeading = "以下数值按修正后的值写入画面数据(工程文件不变):";
-inline constexpr const char* kLimitAnswerHint = "[Y/n] (Y: 取消下载, n: 按修正后的值下载) ";
-inline constexpr const char* kLimitSendingRepaired = "--yes: 按修正后的值下载";
-inline constexpr const char* kLimitNotSent = "未下载; 加--yes则按修正后的值下载";
+inline constexpr Text kRepairsHeading{"以下数值按修正后的值写入画面数据(工程文件不变):",
+                                      "These values go into the screen data repaired (the project file is unchanged):"};
+inline constexpr Text kLimitAnswerHint{"[Y/n] (Y: 取消下载, n: 按修正后的值下载) ",
+                                       "[Y/n] (Y: cancel the download, n: download the repaired values) "};
+inline constexpr Text kLimitSendingRepaired{"--yes: 按修正后的值下载", "--yes: downloading the repaired values"};
+inline constexpr Text kLimitNotSent{"未下载; 加--yes则按修正后的值下载",
+                                    "Not downloaded; add --yes to download the repaired values"};
 // A font file whose length is not that of its glyph table.
 inline std::string FontFileWrongSize(const std::string& path, size_t actual, size_t expected) {
-  return "文件" + path + "已损坏: 长度为" + std::to_string(actual) + "字节, 应为" + std::to_string(expected) + "字节!";
+  return Pick("文件" + path + "已损坏: 长度为" + std::to_string(actual) + "字节, 应为" + std::to_string(expected) +
+                  "字节!",
+              "File " + path + " is damaged: it has " + std::to_string(actual) + " bytes instead of " +
+                  std::to_string(expected) + "!");
 }
 // Bytes (q, w) outside the GB2312 rows and cells 0xA1..0xFE: the font has no glyph for them.
 inline std::string NoChineseGlyph(unsigned char q, unsigned char w) {
   constexpr const char* hex = "0123456789ABCDEF";
-  return std::string("字库中没有字符0x") + hex[q >> 4] + hex[q & 15] + hex[w >> 4] + hex[w & 15] + "的字形!";
+  const std::string code = std::string("0x") + hex[q >> 4] + hex[q & 15] + hex[w >> 4] + hex[w & 15];
+  return Pick("字库中没有字符" + code + "的字形!", "The font has no glyph for character " + code + "!");
 }
 
 // The alarm list header counts its texts in one byte.
 inline std::string AlarmTextsOverLimit(size_t texts) {
-  return "共有" + std::to_string(texts) + "条报警内容, 超过上限255条!";
+  return Pick("共有" + std::to_string(texts) + "条报警内容, 超过上限255条!",
+              std::to_string(texts) + " alarm texts, more than the limit of 255!");
 }
-inline std::string AlarmListTooLong(size_t texts) { return "报警列表" + AlarmTextsOverLimit(texts); }
+inline std::string AlarmListTooLong(size_t texts) {
+  return Pick("报警列表" + AlarmTextsOverLimit(texts),
+              "The alarm list has " + std::to_string(texts) + " texts, more than the limit of 255!");
+}
 // The labels of the component kinds, as the 部件 menu names them (kind 1..8).
 inline const char* ComponentKindLabel(int kind) {
-  constexpr const char* labels[] = {"部件", "文本", "寄存器", "指示灯", "功能键", "图片", "棒状图", "趋势图", "动态文本"};
+  static constexpr Text labels[] = {{"部件", "Component"},         {"文本", "Text"},
+                                    {"寄存器", "Register"},        {"指示灯", "Indicator light"},
+                                    {"功能键", "Function key"},    {"图片", "Picture"},
+                                    {"棒状图", "Bar graph"},       {"趋势图", "Trend graph"},
+                                    {"动态文本", "Dynamic text"}};
   return labels[kind >= 1 && kind <= 8 ? kind : 0];
 }
 // Where a compile stopped: a component (position counted from 1 in the
 // screen's list) or the alarm list, in front of the reason.
 inline std::string ComponentPlace(int screen, size_t position, int kind) {
-  return ScreenTitle(screen) + "第" + std::to_string(position) + "个" + ComponentKindLabel(kind);
+  return Pick(ScreenTitle(screen) + "第" + std::to_string(position) + "个" + ComponentKindLabel(kind),
+              ScreenTitle(screen) + ", component " + std::to_string(position) + " (" + ComponentKindLabel(kind) +
+                  ")");
 }
 inline std::string InComponent(int screen, size_t position, int kind, const std::string& reason) {
   return ComponentPlace(screen, position, kind) + ": " + reason;
 }
-inline std::string InAlarmList(const std::string& reason) { return "报警列表: " + reason; }
+inline std::string InAlarmList(const std::string& reason) { return Pick("报警列表: ", "Alarm list: ") + reason; }
 // The screen table counts a screen's components in one byte.
 inline std::string ComponentsOverLimit(size_t count) {
-  return "共有" + std::to_string(count) + "个部件, 超过上限255个!";
+  return Pick("共有" + std::to_string(count) + "个部件, 超过上限255个!",
+              std::to_string(count) + " components, more than the limit of 255!");
 }
-inline std::string TooManyComponents(int screen, size_t count) { return ScreenTitle(screen) + ComponentsOverLimit(count); }
+inline std::string TooManyComponents(int screen, size_t count) {
+  return Pick(ScreenTitle(screen) + ComponentsOverLimit(count),
+              ScreenTitle(screen) + " has " + std::to_string(count) + " components, more than the limit of 255!");
+}
 // A damaged project: the kind code read from the file is not the class's.
-inline std::string KindCodeMismatch(int kind) { return "部件类型码" + std::to_string(kind) + "与部件不符, 工程文件已损坏!"; }
+inline std::string KindCodeMismatch(int kind) {
+  return Pick("部件类型码" + std::to_string(kind) + "与部件不符, 工程文件已损坏!",
+              "Component kind code " + std::to_string(kind) +
+                  " does not match the component; the project file is damaged!");
+}
 inline std::string PasswordOutOfRange(int password) {
-  return "口令" + std::to_string(password) + "超出范围(0..9999)!";
+  return Pick("口令" + std::to_string(password) + "超出范围(0..9999)!",
+              "Password " + std::to_string(password) + " is out of range (0..9999)!");
 }
 inline std::string SaverTimeOutOfRange(int index) {
-  return "屏幕保护时间序号" + std::to_string(index) + "超出范围(0..10)!";
+  return Pick("屏幕保护时间序号" + std::to_string(index) + "超出范围(0..10)!",
+              "Screen saver time index " + std::to_string(index) + " is out of range (0..10)!");
 }
 // A settings index past the end of the list it picks from (baud rates,
 // data bits, ...): the panel would read another choice, or none.
 inline std::string SettingIndexOutOfRange(const std::string& field, int index, size_t listSize) {
-  return "工程设置" + field + "的序号" + std::to_string(index) + "超出列表范围" +
-         (listSize == 0 ? std::string("(列表为空)") : "(0.." + std::to_string(listSize - 1) + ")") + "!";
+  const std::string range = listSize == 0 ? std::string() : "(0.." + std::to_string(listSize - 1) + ")";
+  return Pick("工程设置" + field + "的序号" + std::to_string(index) + "超出列表范围" +
+                  (listSize == 0 ? std::string("(列表为空)") : range) + "!",
+              "Project setting " + field + ": index " + std::to_string(index) + " is outside the list " +
+                  (listSize == 0 ? std::string("(the list is empty)") : range) + "!");
 }
 // A component whose position lies off the panel's 192 x 64 dots: its record
 // holds each coordinate in one byte.
 inline std::string PositionOffPanel(long long x, long long y) {
-  return "位置(" + std::to_string(x) + ", " + std::to_string(y) + ")超出显示屏范围(0..191, 0..63)!";
+  const std::string at = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return Pick("位置" + at + "超出显示屏范围(0..191, 0..63)!",
+              "Position " + at + " is off the display (0..191, 0..63)!");
 }
 // A value the download sends other than the project holds it (limits and
 // scales entered the wrong way round, start-up and saver screens that name
 // no screen).
 inline std::string ValueRepaired(const std::string& field, long long oldValue, long long newValue) {
-  return field + "由" + std::to_string(oldValue) + "改为" + std::to_string(newValue);
+  return Pick(field + "由" + std::to_string(oldValue) + "改为" + std::to_string(newValue),
+              field + " changed from " + std::to_string(oldValue) + " to " + std::to_string(newValue));
 }
 inline std::string SettingRepaired(const std::string& field, long long oldValue, long long newValue) {
-  return "工程设置: " + ValueRepaired(field, oldValue, newValue);
+  return Pick("工程设置: ", "Project settings: ") + ValueRepaired(field, oldValue, newValue);
 }
 // The records did not add up to the addresses given to them: nothing is sent.
-inline constexpr const char* kImageAddressMismatch = "画面数据地址计算出错, 未生成画面数据!";
+inline constexpr Text kImageAddressMismatch{"画面数据地址计算出错, 未生成画面数据!",
+                                            "The screen data addresses do not add up; no screen data were made!"};
 
 // The project check: what a download would refuse (errors) and what it
 // would send repaired or the panel would show wrongly (warnings).
-inline constexpr const char* kSeverityError = "错误";
-inline constexpr const char* kSeverityWarning = "警告";
+inline constexpr Text kSeverityError{"错误", "Error"};
+inline constexpr Text kSeverityWarning{"警告", "Warning"};
 // `text` counted from 1.
-inline std::string AlarmTextPlace(size_t text) { return "报警列表第" + std::to_string(text) + "条"; }
-inline constexpr const char* kInSettings = "工程设置";
-inline constexpr const char* kOutsideCanvas = "部件超出显示屏, 面板上显示不全!";
+inline std::string AlarmTextPlace(size_t text) {
+  return Pick("报警列表第" + std::to_string(text) + "条", "Alarm list, text " + std::to_string(text));
+}
+inline constexpr Text kInSettings{"工程设置", "Project settings"};
+inline constexpr Text kOutsideCanvas{"部件超出显示屏, 面板上显示不全!",
+                                     "The component extends past the display; the panel shows it cut off!"};
 // A text the records can carry but the panel cannot show whole.
 inline std::string TextOverPanelLimit(const std::string& textStart, size_t bytes, size_t limit) {
-  return "文字“" + textStart + "”共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) +
-         "字节, 面板上显示不全!";
+  return Pick("文字“" + textStart + "”共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) +
+                  "字节, 面板上显示不全!",
+              "The text “" + textStart + "” has " + std::to_string(bytes) + " bytes, more than the limit of " +
+                  std::to_string(limit) + " bytes; the panel shows it cut off!");
 }
-inline std::string KeyJumpNoScreen(int screen) { return "跳转至" + ScreenTitle(screen) + ", 该画面不存在!"; }
-inline std::string UpScreenMissing(int screen) { return "上翻画面" + std::to_string(screen) + "不存在!"; }
-inline std::string DownScreenMissing(int screen) { return "下翻画面" + std::to_string(screen) + "不存在!"; }
+inline std::string KeyJumpNoScreen(int screen) {
+  return Pick("跳转至" + ScreenTitle(screen) + ", 该画面不存在!",
+              "Jumps to screen " + std::to_string(screen) + ", which does not exist!");
+}
+inline std::string UpScreenMissing(int screen) {
+  return Pick("上翻画面" + std::to_string(screen) + "不存在!",
+              "Page-up screen " + std::to_string(screen) + " does not exist!");
+}
+inline std::string DownScreenMissing(int screen) {
+  return Pick("下翻画面" + std::to_string(screen) + "不存在!",
+              "Page-down screen " + std::to_string(screen) + " does not exist!");
+}
 // The size of the image a download would send.
 inline std::string ImageBytes(size_t bytes) {
-  return "画面数据共" + std::to_string(bytes) + "字节(上限32767字节)";
+  return Pick("画面数据共" + std::to_string(bytes) + "字节(上限32767字节)",
+              "Screen data: " + std::to_string(bytes) + " bytes (limit 32767 bytes)");
 }
 inline std::string CheckSummary(size_t errors, size_t warnings) {
-  return std::to_string(errors) + "个错误, " + std::to_string(warnings) + "个警告";
+  return Pick(std::to_string(errors) + "个错误, " + std::to_string(warnings) + "个警告",
+              std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") + std::to_string(warnings) +
+                  (warnings == 1 ? " warning" : " warnings"));
 }
-inline constexpr const char* kCheckClean = "未发现问题";
+inline constexpr Text kCheckClean{"未发现问题", "No problems found"};
 
 // The address list: every PLC address the project reads or writes.
-inline constexpr const char* kColumnScreen = "画面";
-inline constexpr const char* kColumnComponent = "部件";
-inline constexpr const char* kColumnPosition = "位置";
-inline constexpr const char* kColumnStation = "局号";
-inline constexpr const char* kColumnArea = "类型";
-inline constexpr const char* kColumnAddress = "地址";
-inline constexpr const char* kColumnSubAddress = "子地址";
-inline constexpr const char* kColumnBit = "偏移";
-inline constexpr const char* kColumnCount = "个数";
-inline constexpr const char* kColumnParameter = "子类型";
-inline constexpr const char* kColumnAccess = "读写";
-inline constexpr const char* kColumnSeverity = "级别";
-inline constexpr const char* kColumnProblem = "问题";
-inline constexpr const char* kAccessRead = "读";
-inline constexpr const char* kAccessWrite = "写";
-inline constexpr const char* kAccessReadWrite = "读写";
-inline constexpr const char* kAlarmListOwner = "报警列表";
-inline constexpr const char* kControlRegisterOwner = "控制寄存器";
+inline constexpr Text kColumnScreen{"画面", "Screen"};
+inline constexpr Text kColumnComponent{"部件", "Component"};
+inline constexpr Text kColumnPosition{"位置", "Position"};
+inline constexpr Text kColumnStation{"局号", "Station"};
+inline constexpr Text kColumnArea{"类型", "Type"};
+inline constexpr Text kColumnAddress{"地址", "Address"};
+inline constexpr Text kColumnSubAddress{"子地址", "Sub-address"};
+inline constexpr Text kColumnBit{"偏移", "Bit"};
+inline constexpr Text kColumnCount{"个数", "Count"};
+inline constexpr Text kColumnParameter{"子类型", "Subtype"};
+inline constexpr Text kColumnAccess{"读写", "Access"};
+inline constexpr Text kColumnSeverity{"级别", "Severity"};
+inline constexpr Text kColumnProblem{"问题", "Problem"};
+inline constexpr Text kAccessRead{"读", "Read"};
+inline constexpr Text kAccessWrite{"写", "Write"};
+inline constexpr Text kAccessReadWrite{"读写", "Read/write"};
+inline constexpr Text kAlarmListOwner{"报警列表", "Alarm list"};
+inline constexpr Text kControlRegisterOwner{"控制寄存器", "Control register"};
 
 // Serial download link.
-inline constexpr const char* kDownloading = "正在下载画面数据......";
-inline constexpr const char* kCancelButton = "取   消";
-inline constexpr const char* kConfirmCancelDownload = "确实要取消下载吗?";
-inline constexpr const char* kLinkTimeout = "延时越界";
-inline constexpr const char* kLinkRetryLimit = "重发次数越界";
+inline constexpr Text kDownloading{"正在下载画面数据......", "Downloading screen data..."};
+inline constexpr Text kCancelButton{"取   消", "Cancel"};
+inline constexpr Text kConfirmCancelDownload{"确实要取消下载吗?", "Do you really want to cancel the download?"};
+inline constexpr Text kLinkTimeout{"延时越界", "Timeout exceeded"};
+inline constexpr Text kLinkRetryLimit{"重发次数越界", "Too many retries"};
 // The panel refused one frame more than 8 times (the old tool showed an empty box).
-inline constexpr const char* kLinkTooManyRefusals = "拒收次数越界";
-inline constexpr const char* kWrongReply = "返回信息错误!";
-inline constexpr const char* kHardwareDriverFailed = "打口文件失败!";
-inline constexpr const char* kNoAnswer = "通讯无响应!!!";
-inline constexpr const char* kNoAnswerCaption = "PV570 下位机无响应";
-inline constexpr const char* kLinkFailed = "本次通信失败!!!";
+inline constexpr Text kLinkTooManyRefusals{"拒收次数越界", "Too many refusals"};
+inline constexpr Text kWrongReply{"返回信息错误!", "Wrong reply from the panel!"};
+inline constexpr Text kHardwareDriverFailed{"打口文件失败!", "Failed to open the file!"};
+inline constexpr Text kNoAnswer{"通讯无响应!!!", "No response from the panel!!!"};
+inline constexpr Text kNoAnswerCaption{"PV570 下位机无响应", "PV570 panel not responding"};
+inline constexpr Text kLinkFailed{"本次通信失败!!!", "The transfer failed!!!"};
 // The command line while the panel is silent: on a terminal it waits until
 // the panel answers or the user gives up; otherwise it gives up after a
 // while, since nobody is there to do so.
 // The panel runs another driver: it goes first, before the screen data.
-inline std::string DriverGoesFirst(size_t bytes) { return "下位机需要协议驱动: 先发送驱动" + std::to_string(bytes) + "字节"; }
-inline constexpr const char* kNoAnswerWaiting = "正在等待下位机应答, 按Ctrl-C放弃";
-inline std::string NoAnswerGivingUpAfter(const std::string& seconds) {
-  return "等待下位机应答, " + seconds + "秒后仍无应答则放弃";
+inline std::string DriverGoesFirst(size_t bytes) {
+  return Pick("下位机需要协议驱动: 先发送驱动" + std::to_string(bytes) + "字节",
+              "The panel needs the protocol driver: sending the driver first, " + std::to_string(bytes) + " bytes");
 }
-inline std::string NoAnswerWithin(const std::string& seconds) { return "下位机" + seconds + "秒内无应答"; }
+inline constexpr Text kNoAnswerWaiting{"正在等待下位机应答, 按Ctrl-C放弃",
+                                       "Waiting for the panel to answer; press Ctrl-C to give up"};
+inline std::string NoAnswerGivingUpAfter(const std::string& seconds) {
+  return Pick("等待下位机应答, " + seconds + "秒后仍无应答则放弃",
+              "Waiting for the panel to answer; giving up after " + seconds + " seconds of silence");
+}
+inline std::string NoAnswerWithin(const std::string& seconds) {
+  return Pick("下位机" + seconds + "秒内无应答", "The panel did not answer within " + seconds + " seconds");
+}
 inline std::string WaitOutOfRange(const std::string& given) {
-  return "等待时间" + given + "无效: 应为0到86400秒";
+  return Pick("等待时间" + given + "无效: 应为0到86400秒",
+              "Invalid wait time " + given + ": it must be 0 to 86400 seconds");
 }
 inline std::string DownloadDone(size_t imageBytes) {
-  return "下载完成!画面数据共" + std::to_string(imageBytes) + "字节";
+  return Pick("下载完成!画面数据共" + std::to_string(imageBytes) + "字节",
+              "Download complete! Screen data: " + std::to_string(imageBytes) + " bytes");
 }
 // The serial device is named as the system knows it (/dev/ttyUSB0).
-inline std::string PortOpenError(const std::string& device) { return "无法打开通信口" + device + "!"; }
-inline constexpr const char* kPortPermissionHint = "当前用户没有使用通信口的权限: 请把用户加入dialout组, 重新登录后再试";
-inline constexpr const char* kPortBusyHint = "通信口正被其他程序使用";
+inline std::string PortOpenError(const std::string& device) {
+  return Pick("无法打开通信口" + device + "!", "Cannot open serial port " + device + "!");
+}
+inline constexpr Text kPortPermissionHint{
+    "当前用户没有使用通信口的权限: 请把用户加入dialout组, 重新登录后再试",
+    "The current user may not use serial ports: add the user to the dialout group, log in again and retry"};
+inline constexpr Text kPortBusyHint{"通信口正被其他程序使用", "Another program is using the serial port"};
 // The editor's download when no serial port is present or chosen.
-inline constexpr const char* kNoPortChosen = "未选择通信口: 请先用“选择通信口(C)...”选择下位机所接的通信口";
-inline std::string PortIoError(const std::string& device) { return "通信口" + device + "读写出错!"; }
+inline constexpr Text kNoPortChosen{
+    "未选择通信口: 请先用“选择通信口(C)...”选择下位机所接的通信口",
+    "No serial port chosen: first choose the port the panel is connected to with “Select Port (C)...”"};
+inline std::string PortIoError(const std::string& device) {
+  return Pick("通信口" + device + "读写出错!", "Read or write error on serial port " + device + "!");
+}
 // The panel simulator's stand-in for a serial cable.
-inline constexpr const char* kPseudoTerminalError = "无法创建虚拟通信口!";
+inline constexpr Text kPseudoTerminalError{"无法创建虚拟通信口!", "Cannot create the virtual serial port!"};
 inline std::string LinkConfigError(const std::string& path, int line, const std::string& text) {
-  return "文件" + path + "第" + std::to_string(line) + "行有误: " + text;
+  return Pick("文件" + path + "第" + std::to_string(line) + "行有误: " + text,
+              "Error in file " + path + ", line " + std::to_string(line) + ": " + text);
 }
 
 // Old project import.
-inline constexpr const char* kOldFileInvalid = "文件格式非法!";
-inline constexpr const char* kImportDone = "旧工程导入成功!";
+inline constexpr Text kOldFileInvalid{"文件格式非法!", "Invalid file format!"};
+inline constexpr Text kImportDone{"旧工程导入成功!", "The old project was imported!"};
 // The import never replaces a project without asking.
-inline std::string FileExists(const std::string& path) { return "文件" + path + "已存在!"; }
+inline std::string FileExists(const std::string& path) {
+  return Pick("文件" + path + "已存在!", "File " + path + " already exists!");
+}
 inline std::string ImportTargetExists(const std::string& path) { return FileExists(path); }
-inline constexpr const char* kImportCaption = "导入旧工程";
-inline std::string ImportReplaceQuestion(const std::string& path) { return "文件" + path + "已存在, 要替换吗?"; }
+inline constexpr Text kImportCaption{"导入旧工程", "Import old project"};
+inline std::string ImportReplaceQuestion(const std::string& path) {
+  return Pick("文件" + path + "已存在, 要替换吗?", "File " + path + " already exists. Replace it?");
+}
 // Where the converted project was written.
 inline std::string ImportDoneAt(const std::string& path) { return std::string(kImportDone) + "\n" + path; }
 
 // The command line. An output that is one of the inputs would destroy what
 // was read; an existing project is replaced only when the user says so.
 inline std::string OutputIsInput(const std::string& output, const std::string& input) {
-  return "输出文件" + output + "就是输入文件" + input + ", 不能覆盖!";
+  return Pick("输出文件" + output + "就是输入文件" + input + ", 不能覆盖!",
+              "The output file " + output + " is the input file " + input + "; it cannot be overwritten!");
 }
-inline std::string ReplaceNeedsForce(const std::string& path) { return FileExists(path) + " (加--force替换)"; }
-inline constexpr const char* kStandardOutputError = "写入标准输出时出错!";
+inline std::string ReplaceNeedsForce(const std::string& path) {
+  return FileExists(path) + Pick(" (加--force替换)", " (add --force to replace it)");
+}
+inline constexpr Text kStandardOutputError{"写入标准输出时出错!", "Error writing to standard output!"};
 inline std::string UnknownCommand(const std::string& name, const std::string& commands) {
-  return "未知命令" + name + "! 可用命令: " + commands;
+  return Pick("未知命令" + name + "! 可用命令: " + commands, "Unknown command " + name + "! Commands: " + commands);
 }
-inline std::string MissingCommand(const std::string& commands) { return "缺少命令! 可用命令: " + commands; }
-inline std::string FolderNotWritable(const std::string& path) { return "文件夹" + path + "不可写!"; }
+inline std::string MissingCommand(const std::string& commands) {
+  return Pick("缺少命令! 可用命令: ", "A command is missing! Commands: ") + commands;
+}
+inline std::string FolderNotWritable(const std::string& path) {
+  return Pick("文件夹" + path + "不可写!", "Folder " + path + " is not writable!");
+}
+
+// What the commands print besides the messages above.
+inline std::string CliWarning(const std::string& text) { return Pick("警告: ", "warning: ") + text; }
+inline std::string Wrote(const std::string& path) { return Pick("已写入", "wrote ") + path; }
+inline std::string ProjectCreated(const std::string& path, int protocol, const std::string& protocolName) {
+  return Pick("已创建" + path + ": 协议" + std::to_string(protocol) + " (" + protocolName + "), 一个空画面",
+              "created " + path + ": protocol " + std::to_string(protocol) + " (" + protocolName +
+                  "), one empty screen");
+}
+// `percent` is the share of the panel's capacity, as "12.3".
+inline std::string CompileSummary(const std::string& path, size_t screens, size_t components, size_t lampGlyphs,
+                                  size_t keyGlyphs, size_t chineseGlyphs, size_t asciiGlyphs, size_t bytes,
+                                  const std::string& percent, size_t capacity) {
+  auto n = [](size_t value) { return std::to_string(value); };
+  return Pick("已写入" + path + ": " + n(screens) + "个画面, " + n(components) + "个部件, 字形: 指示灯" +
+                  n(lampGlyphs) + " + 按键" + n(keyGlyphs) + " + 汉字" + n(chineseGlyphs) + " + ASCII " +
+                  n(asciiGlyphs) + ", 共" + n(bytes) + "字节(占" + n(capacity) + "的" + percent + "%)",
+              "wrote " + path + ": " + n(screens) + " screens, " + n(components) + " components, glyphs " +
+                  n(lampGlyphs) + " lamp + " + n(keyGlyphs) + " key + " + n(chineseGlyphs) + " Chinese + " +
+                  n(asciiGlyphs) + " ASCII, " + n(bytes) + " bytes (" + percent + "% of " + n(capacity) + ")");
+}
+inline constexpr Text kOutputKdpOrJson{"输出文件的扩展名应为.kdp或.json", "the output must end in .kdp or .json"};
+inline constexpr Text kOutputKdp{"输出文件的扩展名应为.kdp", "the output must end in .kdp"};
+inline constexpr Text kInfoNeedsInput{"请给出工程文件FILE或--image IMAGE", "give a project FILE or --image IMAGE"};
+inline std::string NoSuchScreen(int number) {
+  return Pick("工程中没有" + ScreenTitle(number), "the project has no screen " + std::to_string(number));
+}
+inline constexpr Text kNoScreens{"工程中没有画面", "the project has no screens"};
+inline constexpr Text kNoUsbSerialDevice{"未找到USB串口设备", "no USB serial device found"};
+inline constexpr Text kSeveralSerialDevices{"找到多个串口设备", "several serial devices found"};
+inline constexpr Text kGivePort{"请用--port DEVICE指定面板所接的串口", "give the panel's port with --port DEVICE"};
+inline std::string TraceFileError(const std::string& path) {
+  return Pick("无法写入跟踪文件" + path, "cannot write the trace file " + path);
+}
+inline std::string Sending(size_t bytes, const std::string& device) {
+  return Pick("正在向" + device + "发送" + std::to_string(bytes) + "字节",
+              "sending " + std::to_string(bytes) + " bytes to " + device);
+}
+inline constexpr Text kDriverSent{" (已发送驱动)", " (driver sent)"};
+inline constexpr Text kDownloadCancelled{"已取消; 未发送完成标志, 面板不会运行不完整的画面数据",
+                                         "cancelled; no completion mark was sent, the panel does not run a partial image"};
+inline std::string PanelHardwareVersion(int version) {
+  return Pick("面板硬件版本" + std::to_string(version), "panel hardware version " + std::to_string(version));
+}
+inline constexpr Text kPanelAnswers{"面板已应答", "the panel answers"};
+// The progress of a download: a bar redrawn in place on a terminal, plain
+// lines in a log (printf formats).
+inline constexpr Text kProgressBarFormat{"\r[%-*s] %5.1f%%  %zu/%zu 字节  %.1f KB/s  还需%.0f秒 ",
+                                         "\r[%-*s] %5.1f%%  %zu/%zu bytes  %.1f KB/s  %.0f s left "};
+inline constexpr Text kProgressLineFormat{"进度 %3d%%  %zu/%zu 字节  %.1f KB/s\n",
+                                          "progress %3d%%  %zu/%zu bytes  %.1f KB/s\n"};
+
+// The command line's help. The labels are those of the parser's help
+// layout; in English they are the parser's own words.
+inline constexpr Text kHelpUsage{"用法", "Usage"};
+inline constexpr Text kHelpOptionsLabel{"选项", "OPTIONS"};
+inline constexpr Text kHelpCommandLabel{"命令", "SUBCOMMAND"};
+inline constexpr Text kHelpPositionals{"参数", "Positionals"};
+inline constexpr Text kHelpRequired{"必需", "REQUIRED"};
+inline constexpr Text kHelpExcludes{"不能同用", "Excludes"};
+inline constexpr Text kHelpNeeds{"需要", "Needs"};
+inline constexpr Text kHelpOptionsGroup{"选项", "Options"};
+inline constexpr Text kHelpCommandsGroup{"命令", "Subcommands"};
+inline constexpr Text kHelpFlag{"显示本帮助并退出", "Print this help message and exit"};
+inline constexpr Text kHelpAllFlag{"显示所有命令的帮助", "Show the help of every sub-command"};
+inline constexpr Text kHelpVersion{"显示版本号并退出", "Display program version information and exit"};
+inline constexpr Text kHelpCli{"PV570 Studio命令行: 工程文件、画面数据和与面板的通信",
+                               "PV570 Studio command line: project files, download images and the panel link"};
+inline constexpr Text kHelpDataDir{"驱动和字库文件所在的文件夹", "Folder of the driver and font files"};
+inline constexpr Text kHelpProject{"工程(任何版本的.kdp, 或.json)", "Project (.kdp of any version, or .json)"};
+inline constexpr Text kHelpForceOutput{"输出文件已存在时替换它", "Replace the output file if it exists"};
+inline constexpr Text kHelpNew{"为一种PLC协议新建工程并保存", "Create a new project for a PLC protocol and save it"};
+inline constexpr Text kHelpNewFile{"要创建的工程文件(.kdp或.json)", "Project file to create (.kdp or .json)"};
+inline constexpr Text kHelpNewProtocol{"PLC协议号(1..44)", "PLC protocol code (1..44)"};
+inline constexpr Text kHelpNewForce{"文件已存在时替换它", "Replace the file if it exists"};
+inline constexpr Text kHelpInfo{"显示工程概要, 或画面数据的结构",
+                                "Show a summary of a project, or the map of a download image"};
+inline constexpr Text kHelpInfoImage{"画面数据文件(pv570 compile所写的)", "Download image (as pv570 compile writes it)"};
+inline constexpr Text kHelpInfoJson{"以JSON形式输出整个工程", "Print the whole project in its JSON form"};
+inline constexpr Text kHelpConvert{"在.kdp和JSON之间转换工程", "Convert a project between .kdp and JSON"};
+inline constexpr Text kHelpConvertIn{"要读取的工程(任何版本的.kdp, 或.json)",
+                                     "Project to read (.kdp of any version, or .json)"};
+inline constexpr Text kHelpConvertOut{"要写入的文件; 按扩展名写成.kdp(第13版)或.json",
+                                      "File to write; .kdp (version 13) or .json by its extension"};
+inline constexpr Text kHelpImport{"把旧工程(.qrm)转换为工程文件(.kdp)",
+                                  "Convert an old project (.qrm) into a project file (.kdp)"};
+inline constexpr Text kHelpImportOld{"要读取的旧工程文件(.qrm)", "Old project file to read (.qrm)"};
+inline constexpr Text kHelpImportOut{
+    "要写入的工程文件(.kdp); 默认: 旧文件所在文件夹中的同名.kdp文件",
+    "Project file to write (.kdp); default: the old file's name with .kdp, in its folder"};
+inline constexpr Text kHelpCompile{"把工程编译为面板接收的画面数据",
+                                   "Compile a project into the download image the panel receives"};
+inline constexpr Text kHelpCompileIn{"要编译的工程(任何版本的.kdp, 或.json)",
+                                     "Project to compile (.kdp of any version, or .json)"};
+inline constexpr Text kHelpCompileOut{"要写入的画面数据文件, 与发送的字节完全相同",
+                                      "Image file to write, exactly as it is sent"};
+inline constexpr Text kHelpCompileForce{"即使输出文件是工程也写入画面数据", "Write the image even over a project file"};
+inline constexpr Text kHelpRender{"把画面画成PNG图片: 编辑器的画布或面板的点阵",
+                                  "Draw screens as PNG images: the editor canvas or the panel's dots"};
+inline constexpr Text kHelpRenderScreen{"要画的画面号(默认: 当前画面)",
+                                        "Number of the screen to draw (default: the current one)"};
+inline constexpr Text kHelpRenderAll{"画出所有画面; OUT则为存放screen-N.png的文件夹",
+                                     "Draw every screen; OUT is then a folder of screen-N.png"};
+inline constexpr Text kHelpRenderOut{"要写入的PNG文件(加--all时为文件夹)", "PNG file to write (a folder with --all)"};
+inline constexpr Text kHelpRenderLcd{"画面板的192 x 64点阵, 而不是432 x 144的编辑器画布",
+                                     "Draw the panel's 192 x 64 dots instead of the 432 x 144 editor canvas"};
+inline constexpr Text kHelpRenderScale{"加--lcd时每个点的像素数(默认4), 否则每个像素的像素数(默认1)",
+                                       "Pixels per dot with --lcd (default 4), per pixel otherwise (default 1)"};
+inline constexpr Text kHelpRenderForce{"即使输出文件是工程也写入图片", "Write the images even over project files"};
+inline constexpr Text kHelpPicture{
+    "显示位图文件转换成的图片部件(JSON: 尺寸和各行, '#'为亮点, '.'为暗点)",
+    "Show the picture component a bitmap file becomes (JSON: size and rows of '#' lit, '.' unlit)"};
+inline constexpr Text kHelpPictureFile{"位图文件(.bmp: 每像素1到32位, 最大192 x 64)",
+                                       "Bitmap file (.bmp: 1 to 32 bits per pixel, at most 192 x 64)"};
+inline constexpr Text kHelpPictureOut{"把JSON写入此文件, 而不是标准输出",
+                                      "Write the JSON to this file instead of standard output"};
+inline constexpr Text kHelpPictureForce{"即使输出文件是工程也写入JSON", "Write the JSON even over a project file"};
+inline constexpr Text kHelpDownload{"编译工程并通过串口发送给面板",
+                                    "Compile a project and send it to the panel over the serial link"};
+inline constexpr Text kHelpDownloadIn{"要发送的工程(任何版本的.kdp, 或.json)",
+                                      "Project to send (.kdp of any version, or .json)"};
+inline constexpr Text kHelpDownloadPort{
+    "串口设备(默认: 唯一的USB串口适配器; 有多个时为上次使用的那个)",
+    "Serial device (default: the one USB serial adapter present, or of several the one last used)"};
+inline constexpr Text kHelpDownloadDataDir{"驱动、字库和link.conf文件所在的文件夹",
+                                           "Folder of the driver, font and link.conf files"};
+inline constexpr Text kHelpDownloadForceDriver{"即使面板已有协议驱动也发送驱动",
+                                               "Send the protocol driver even when the panel has it"};
+inline constexpr Text kHelpDownloadWait{
+    "面板无应答达到此秒数时放弃(默认: 在终端上一直等到按Ctrl-C, 否则60秒)",
+    "Give up when the panel stays silent this many seconds (default: on a terminal wait until Ctrl-C, otherwise 60)"};
+inline constexpr Text kHelpDownloadYes{"即使寄存器上下限或图形量程需要修正也发送",
+                                       "Send even when register limits or graph scales had to be repaired"};
+inline constexpr Text kHelpDownloadTrace{"把收发的每一帧连同时间写入此文件",
+                                         "Write every frame sent and received, with times, to this file"};
+inline constexpr Text kHelpCheck{"列出下载会拒绝(退出状态1)或修正后发送的内容, 注明画面和部件",
+                                 "List what a download would refuse (exit 1) or send repaired, with screen and component"};
+inline constexpr Text kHelpCheckIn{"要检查的工程(任何版本的.kdp, 或.json)",
+                                   "Project to check (.kdp of any version, or .json)"};
+inline constexpr Text kHelpCheckJson{"以JSON对象数组输出检查结果", "Print the findings as a JSON array of objects"};
+inline constexpr Text kHelpAddresses{"列出工程读写的所有PLC地址", "List every PLC address the project reads or writes"};
+inline constexpr Text kHelpAddressesIn{"要列出的工程(任何版本的.kdp, 或.json)",
+                                       "Project to list (.kdp of any version, or .json)"};
+inline constexpr Text kHelpAddressesCsv{"输出CSV(RFC 4180, UTF-8)而不是表格",
+                                        "Print CSV (RFC 4180, UTF-8) instead of a table"};
 
 // Edit operations that name what the project does not hold: a fault of the
 // front end, reported rather than applied to the wrong component or screen.
-inline std::string EditTargetMissing() { return "编辑对象不存在"; }
+inline std::string EditTargetMissing() { return Pick("编辑对象不存在", "The edited item does not exist"); }
 inline std::string EditPositionError(size_t position, size_t count) {
-  return "编辑位置" + std::to_string(position) + "超出范围(共" + std::to_string(count) + "项)";
+  return Pick("编辑位置" + std::to_string(position) + "超出范围(共" + std::to_string(count) + "项)",
+              "Edit position " + std::to_string(position) + " is out of range (" + std::to_string(count) +
+                  " items)");
 }
 
+// The choices and labels the pages and dialogs show (core/forms), in the
+// order of the values they stand for.
+inline constexpr Text kDataBitsOptions[] = {{"7位", "7 bits"}, {"8位", "8 bits"}};
+inline constexpr Text kStopBitsOptions[] = {{"1位", "1 bit"}, {"2位", "2 bits"}};
+inline constexpr Text kParityOptions[] = {{"无校验", "None"}, {"奇校验", "Odd"}, {"偶校验", "Even"}};
+inline constexpr Text kSaverTimes[] = {
+    {"从不", "Never"},           {"1分钟后", "After 1 minute"},   {"2分钟后", "After 2 minutes"},
+    {"3分钟后", "After 3 minutes"}, {"5分钟后", "After 5 minutes"},   {"10分钟后", "After 10 minutes"},
+    {"15分钟后", "After 15 minutes"}, {"20分钟后", "After 20 minutes"}, {"30分钟后", "After 30 minutes"},
+    {"45分钟后", "After 45 minutes"}, {"1小时后", "After 1 hour"}};
+// The register a ticked status function of the panel settings uses ("D100").
+inline std::string StatusRegister(const std::string& reg) { return Pick("对应" + reg, "Uses " + reg); }
+inline constexpr Text kBarProperties{"棒状图属性", "Bar Graph Properties"};
+inline constexpr Text kTrendProperties{"趋势图属性", "Trend Graph Properties"};
+inline constexpr Text kBarDirections[] = {{"向上", "Up"}, {"向下", "Down"}, {"向左", "Left"}, {"向右", "Right"}};
+inline constexpr Text kLightShapes[] = {{"圆形", "Round"}, {"方形", "Square"}};
+inline constexpr Text kLightLogics[] = {{"正逻辑", "Positive logic"}, {"负逻辑", "Negative logic"}};
+inline constexpr Text kRegisterDataModes[] = {{"原始数据", "Raw data"}, {"工程数据", "Engineering data"}};
+// The number formats of a key that sets a register, by the names the
+// protocol profile lists them under.
+inline constexpr Text kValueFormats[] = {{"无符号", "Unsigned"}, {"HEX", "HEX"}, {"有符号", "Signed"}};
+// The panel's keys, by key number.
+inline constexpr Text kKeyNames[] = {
+    {"‘ESC’键", "‘ESC’ key"}, {"‘←’键", "‘←’ key"},   {"‘→’键", "‘→’ key"},     {"‘↓’键", "‘↓’ key"},
+    {"‘↑’键", "‘↑’ key"},     {"‘SET’键", "‘SET’ key"}, {"‘ENT’键", "‘ENT’ key"}, {"‘ALM’键", "‘ALM’ key"},
+    {"‘0’键", "‘0’ key"},     {"‘1’键", "‘1’ key"},     {"‘2’键", "‘2’ key"},     {"‘3’键", "‘3’ key"},
+    {"‘4’键", "‘4’ key"},     {"‘5’键", "‘5’ key"},     {"‘6’键", "‘6’ key"},     {"‘7’键", "‘7’ key"},
+    {"‘8’键", "‘8’ key"},     {"‘9’键", "‘9’ key"},     {"‘+/-’键", "‘+/-’ key"}, {"‘CLR’键", "‘CLR’ key"},
+};
+
 // The editor's message boxes: captions and questions.
-inline constexpr const char* kBitmapCaption = "打开位图";
-inline constexpr const char* kScreenExistsCaption = "画面已存在";
-inline constexpr const char* kSameScreenCaption = "画面号相同";
-inline constexpr const char* kDeleteScreenCaption = "删除画面";
-inline constexpr const char* kAppTitle = "PV570画面设置工具";
+inline constexpr Text kBitmapCaption{"打开位图", "Open bitmap"};
+inline constexpr Text kScreenExistsCaption{"画面已存在", "Screen exists"};
+inline constexpr Text kSameScreenCaption{"画面号相同", "Same screen number"};
+inline constexpr Text kDeleteScreenCaption{"删除画面", "Delete screen"};
+inline constexpr Text kAppTitle{"PV570画面设置工具", "PV570 Screen Configuration Tool"};
 // Before a project is closed with changes.
-inline std::string SaveChanges(const std::string& name) { return "是否保存对" + name + "的更改?"; }
+inline std::string SaveChanges(const std::string& name) {
+  return Pick("是否保存对" + name + "的更改?", "Save the changes to " + name + "?");
+}
 // A project file that could not be read to the end; nothing was loaded.
-inline std::string LoadError(const std::string& reason) { return "读取工程时出错, 工程未打开:\n" + reason; }
+inline std::string LoadError(const std::string& reason) {
+  return Pick("读取工程时出错, 工程未打开:\n", "Error reading the project; it was not opened:\n") + reason;
+}
 
 }  // namespace pv570::msg
 

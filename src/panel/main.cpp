@@ -26,6 +26,7 @@
 #include "core/simulator/PseudoTerminal.h"
 #include "core/files/AtomicFile.h"
 #include "core/Messages.h"
+#include "core/text/Language.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetMessageLanguage(LanguageFromEnvironment());
   const int status = Run(argc, argv);
   // The device line and the summaries are the program's answer: losing them
   // (a full disk, a closed pipe) is a failure.

@@ -15,10 +15,10 @@ namespace pv570 {
 
 Result<std::unique_ptr<CUpLoadPic>> PictureFromImage(const QImage& image, const ProtocolProfile& profile,
                                                      Point at) {
-  if (image.isNull()) return Error{msg::kBitmapOpenError};
+  if (image.isNull()) return Error{msg::kBitmapOpenError.str()};
   const int width = image.width(), height = image.height();
   // Refused before the pixels are converted, so a huge bitmap costs nothing.
-  if (width > CUpLoadPic::kMaxWidth || height > CUpLoadPic::kMaxHeight) return Error{msg::kBitmapTooLarge};
+  if (width > CUpLoadPic::kMaxWidth || height > CUpLoadPic::kMaxHeight) return Error{msg::kBitmapTooLarge.str()};
   // A file's colour table may be shorter than its pixels' indexes reach:
   // such pixels are black, as an empty table entry would be.
   QImage source = image;
@@ -94,11 +94,11 @@ Result<std::unique_ptr<CUpLoadPic>> ReadPicture(QIODevice& device, const Protoco
   QImageReader reader(&device, "BMP");
   const QSize size = reader.size();
   if (size.isValid() && (size.width() > CUpLoadPic::kMaxWidth || size.height() > CUpLoadPic::kMaxHeight)) {
-    return Error{msg::kBitmapTooLarge};
+    return Error{msg::kBitmapTooLarge.str()};
   }
   const auto actual = static_cast<uint64_t>(device.size());
   if (promised && *promised > actual) {
-    return Error{msg::WithReason(msg::kBitmapOpenError, msg::BitmapTruncated(*promised, actual))};
+    return Error{msg::WithReason(msg::kBitmapOpenError.str(), msg::BitmapTruncated(*promised, actual))};
   }
   return PictureFromImage(reader.read(), profile, at);
 }
@@ -108,18 +108,18 @@ Result<std::unique_ptr<CUpLoadPic>> ReadPicture(QIODevice& device, const Protoco
 Result<std::unique_ptr<CUpLoadPic>> ImportPicture(const std::string& path, const ProtocolProfile& profile,
                                                   Point at) {
   QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::ReadOnly)) return Error{msg::kBitmapOpenError};
+  if (!file.open(QIODevice::ReadOnly)) return Error{msg::kBitmapOpenError.str()};
   return ReadPicture(file, profile, at);
 }
 
 Result<std::unique_ptr<CUpLoadPic>> ImportPictureFromBytes(std::span<const uint8_t> bytes,
                                                            const ProtocolProfile& profile, Point at) {
-  if (bytes.size() > size_t(INT32_MAX)) return Error{msg::kBitmapOpenError};
+  if (bytes.size() > size_t(INT32_MAX)) return Error{msg::kBitmapOpenError.str()};
   const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                   static_cast<qsizetype>(bytes.size()));
   QBuffer buffer;
   buffer.setData(data);
-  if (!buffer.open(QIODevice::ReadOnly)) return Error{msg::kBitmapOpenError};
+  if (!buffer.open(QIODevice::ReadOnly)) return Error{msg::kBitmapOpenError.str()};
   return ReadPicture(buffer, profile, at);
 }
 

@@ -192,7 +192,7 @@ TEST(Canvas, PictureRefusals) {
     EXPECT_FALSE(f.w().canvas()->insertKind());
     EXPECT_FALSE(f.w().action(Command::InsertPicture)->isChecked());
     ASSERT_EQ(f.asker->shown.size(), 1u);
-    EXPECT_EQ(f.asker->shown[0].caption, QString::fromUtf8(msg::kBitmapCaption));
+    EXPECT_EQ(f.asker->shown[0].caption, QString::fromUtf8(msg::kBitmapCaption.get()));
     EXPECT_EQ(f.asker->shown[0].text, QString::fromUtf8(c.message));
   }
 }

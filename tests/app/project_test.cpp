@@ -85,8 +85,8 @@ TEST(Project, FailedOpenKeepsTheOpenProject) {
   };
   std::vector<uint8_t> truncated = {8, 'M', 'd', 'q', 'm', 'y', 13, 1, 0, 0};
   const Case cases[] = {
-      {"not a project", {'h', 'e', 'l', 'l', 'o'}, msg::kFileFormatCaption, msg::kNotProjectFile},
-      {"other software version", {8, 'M', 'd', 'q', 'm', 'y', 13, 2}, msg::kFileFormatCaption, msg::kVersionMismatch},
+      {"not a project", {'h', 'e', 'l', 'l', 'o'}, msg::kFileFormatCaption, msg::kNotProjectFile.str()},
+      {"other software version", {8, 'M', 'd', 'q', 'm', 'y', 13, 2}, msg::kFileFormatCaption, msg::kVersionMismatch.str()},
       {"damaged", truncated, "PV570", ""},
       {"missing", {}, "PV570", ""},
   };

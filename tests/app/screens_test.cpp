@@ -47,7 +47,7 @@ TEST(ScreenDialogs, NewScreenStaysOpenOnANumberInUse) {
   dialog.accept();
   EXPECT_TRUE(dialog.isVisible());
   ASSERT_EQ(asker.shown.size(), 1u);
-  EXPECT_EQ(asker.shown[0].caption, QString::fromUtf8(msg::kScreenExistsCaption));
+  EXPECT_EQ(asker.shown[0].caption, QString::fromUtf8(msg::kScreenExistsCaption.get()));
   EXPECT_EQ(asker.shown[0].text, QStringLiteral("2号画面已存在"));
   dialog.numberBox()->setValue(3);
   dialog.accept();
@@ -62,8 +62,8 @@ TEST(ScreenDialogs, CopyToTheSameNumberIsReported) {
   dialog.targetBox()->setValue(65535);
   dialog.accept();
   ASSERT_EQ(asker.shown.size(), 1u);
-  EXPECT_EQ(asker.shown[0].text, QString::fromUtf8(msg::kCopySameScreen));
-  EXPECT_EQ(asker.shown[0].caption, QString::fromUtf8(msg::kSameScreenCaption));
+  EXPECT_EQ(asker.shown[0].text, QString::fromUtf8(msg::kCopySameScreen.get()));
+  EXPECT_EQ(asker.shown[0].caption, QString::fromUtf8(msg::kSameScreenCaption.get()));
 }
 
 TEST(Screens, NewScreenGoesInNumberOrderAndBecomesCurrent) {

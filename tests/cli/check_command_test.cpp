@@ -41,7 +41,7 @@ TEST(CheckCommand, ExitStatusSaysWhetherADownloadWouldBeRefused) {
                        msg::InComponent(1, 1, 2, msg::ValueRepaired("inputHigh", 5, 11)) + "\n"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find(std::string(msg::kSeverityWarning) + ": " + msg::InComponent(1, 2, 1, msg::kOutsideCanvas)),
+  EXPECT_NE(r.out.find(std::string(msg::kSeverityWarning) + ": " + msg::InComponent(1, 2, 1, msg::kOutsideCanvas.str())),
             std::string::npos)
       << r.out;
   // The size is that of the image a compile writes.

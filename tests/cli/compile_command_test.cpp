@@ -29,7 +29,7 @@ std::string ProjectJson(const std::string& components) {
 
 TEST(CompileCommand, WritesTheImageAsSentAndSaysWhatIsInIt) {
   CliSandbox box;
-  RunResult r = box.Run("compile '" + kDemo + "' -o demo.img");
+  RunResult r = box.Run("compile '" + kDemo + "' -o demo.img", {.environment = "PV570_LANG=en", .stdoutTo = {}});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
@@ -53,7 +53,7 @@ TEST(CompileCommand, LimitWarningIsPrintedAndTheImageStillWritten) {
                                       "inputHigh": 5, "inputLow": 10})"));
   const RunResult r = box.Run("compile p.json -o p.img");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, std::string("pv570: warning: ") + msg::kLimitWarning + "\n");
+  EXPECT_EQ(r.err, "pv570: " + msg::CliWarning(msg::kLimitWarning.str()) + "\n");
   EXPECT_TRUE(box.Exists("p.img"));
 }
 

@@ -76,7 +76,9 @@ TEST(DownloadCommand, ProgressCountsAgreeWithTheirTotal) {
   CliSandbox box;
   auto panel = StartPanel(box, {"--refuse-write", "3"});
   ASSERT_TRUE(panel);
-  RunResult r = box.Run("download '" + kDemo + "' --port " + panel->device());
+  // The progress lines are read in English.
+  RunResult r = box.Run("download '" + kDemo + "' --port " + panel->device(),
+                        {.environment = "PV570_LANG=en", .stdoutTo = {}});
   ASSERT_EQ(r.status, 0) << r.err;
   size_t lines = 0, sent = 0, total = 0;
   for (size_t at = r.err.find("progress "); at != std::string::npos; at = r.err.find("progress ", at + 1)) {
@@ -89,7 +91,7 @@ TEST(DownloadCommand, ProgressCountsAgreeWithTheirTotal) {
   EXPECT_EQ(sent, total) << r.err;
   const size_t image = box.Read("dump/image.bin").size();
   EXPECT_GE(total, image);
-  EXPECT_EQ(total == image, r.err.find("下位机需要协议驱动") == std::string::npos) << r.err;
+  EXPECT_EQ(total == image, r.err.find("The panel needs the protocol driver") == std::string::npos) << r.err;
 }
 
 // Without a terminal nobody can give up, so a silent panel is waited for

@@ -50,7 +50,7 @@ TEST(ImportCommand, AnImportedProjectCompiles) {
   EXPECT_NE(r.out.find("8 components (1 bar, 1 dynamic, 1 key, 1 light, 1 picture, 1 register, 1 text, 1 trend)"),
             std::string::npos)
       << r.out;
-  r = box.Run("compile every.kdp -o every.img");
+  r = box.Run("compile every.kdp -o every.img", {.environment = "PV570_LANG=en", .stdoutTo = {}});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("2 screens, 8 components"), std::string::npos) << r.out;
 }

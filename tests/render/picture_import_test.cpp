@@ -246,7 +246,7 @@ TEST(PictureImport, RefusesAFileCutShortOfItsPixels) {
     for (size_t cut : {size_t{1}, size_t{4}}) {
       auto picture = Import(whole.substr(0, whole.size() - cut));
       ASSERT_FALSE(picture.ok()) << c.name << " cut by " << cut;
-      EXPECT_EQ(picture.error(), msg::WithReason(msg::kBitmapOpenError,
+      EXPECT_EQ(picture.error(), msg::WithReason(msg::kBitmapOpenError.str(),
                                                  msg::BitmapTruncated(whole.size(), whole.size() - cut)))
           << c.name;
     }

@@ -49,7 +49,7 @@ TEST(RenderCommand, ReportsWhatItCannotDraw) {
     std::string message;
   };
   const Case cases[] = {
-      {"render '" + kDemo + "' --screen 9 -o x.png", 1, "no screen 9"},
+      {"render '" + kDemo + "' --screen 9 -o x.png", 1, msg::NoSuchScreen(9)},
       {"render '" + kDemo + "' --screen 1 --all -o x.png", 2, ""},
       {"render '" + kDemo + "' --lcd --scale 0 -o x.png", 2, ""},
       {"render missing.json -o x.png", 1, "missing.json"},

@@ -31,8 +31,8 @@ CheckDock::CheckDock(EditorDocument& document, QWidget* parent)
 
   table_ = new QTableWidget(0, 3, body);
   table_->setAccessibleName(tr("检查结果"));
-  table_->setHorizontalHeaderLabels({QString::fromUtf8(msg::kColumnSeverity), QString::fromUtf8(msg::kColumnPosition),
-                                     QString::fromUtf8(msg::kColumnProblem)});
+  table_->setHorizontalHeaderLabels({QString::fromUtf8(msg::kColumnSeverity.get()), QString::fromUtf8(msg::kColumnPosition.get()),
+                                     QString::fromUtf8(msg::kColumnProblem.get())});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -86,7 +86,7 @@ void CheckDock::Refresh() {
   table_->resizeColumnToContents(1);
 
   QString text = report.findings.empty()
-                     ? QString::fromUtf8(msg::kCheckClean)
+                     ? QString::fromUtf8(msg::kCheckClean.get())
                      : FromUtf8(msg::CheckSummary(report.Count(CheckSeverity::Error),
                                                   report.Count(CheckSeverity::Warning)));
   if (report.imageBytes) text += QStringLiteral("; ") + FromUtf8(msg::ImageBytes(*report.imageBytes));

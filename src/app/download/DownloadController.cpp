@@ -20,7 +20,7 @@ namespace pv570 {
 namespace {
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-QString Caption() { return QString::fromUtf8(msg::kDownloadCaption); }
+QString Caption() { return QString::fromUtf8(msg::kDownloadCaption.get()); }
 
 }  // namespace
 
@@ -57,11 +57,11 @@ void DownloadController::Start(bool ctrlHeld) {
     document_.Apply(std::move(edit).value(), tr("下载修正"));
   }
   if (run->image().AsksLimitQuestion() &&
-      asker_.Confirm(&window_, Caption(), QString::fromUtf8(msg::kLimitWarning))) {
+      asker_.Confirm(&window_, Caption(), QString::fromUtf8(msg::kLimitWarning.get()))) {
     return;
   }
   const std::string device = PortForm::ForWorkspace(ws_).device();
-  if (device.empty()) return Warn(msg::kNoPortChosen);
+  if (device.empty()) return Warn(msg::kNoPortChosen.str());
   if (Status opened = run->OpenPort(device); !opened) return Warn(opened.error());
 
   protocolCode_ = project.protocolCode();
@@ -73,7 +73,7 @@ void DownloadController::Start(bool ctrlHeld) {
   dialog_->setWindowModality(Qt::ApplicationModal);
   connect(bridge, &LinkBridge::hardwareType, this, [this](int type) { window_.ShowPanelModel(type); });
   connect(bridge, &LinkBridge::hardwareDriver, this, [this](int version) {
-    window_.protocolPane()->setText(FromUtf8(std::string(ProtocolName(protocolCode_))) +
+    window_.protocolPane()->setText(FromUtf8(std::string(ProtocolShownName(protocolCode_))) +
                                     QStringLiteral(".%1").arg(version));
   });
   connect(dialog_, &DownloadDialog::closed, this, &DownloadController::Report);

@@ -19,19 +19,19 @@ constexpr int kFullProgress = 10000;
 
 DownloadDialog::DownloadDialog(LinkBridge& bridge, Asker& asker, QWidget* parent)
     : QDialog(parent), bridge_(bridge), asker_(asker) {
-  setWindowTitle(QString::fromUtf8(msg::kDownloadCaption));
+  setWindowTitle(QString::fromUtf8(msg::kDownloadCaption.get()));
   setAccessibleName(windowTitle());
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   setModal(true);
 
-  text_ = new QLabel(QString::fromUtf8(msg::kDownloading), this);
+  text_ = new QLabel(QString::fromUtf8(msg::kDownloading.get()), this);
   bar_ = new QProgressBar(this);
   bar_->setRange(0, kFullProgress);
   bar_->setValue(0);
   bar_->setTextVisible(false);
   bar_->setAccessibleName(tr("下载进度"));
   text_->setBuddy(bar_);
-  cancel_ = new QPushButton(QString::fromUtf8(msg::kCancelButton), this);
+  cancel_ = new QPushButton(QString::fromUtf8(msg::kCancelButton.get()), this);
   cancel_->setAccessibleName(cancel_->text());
   // Enter presses it too.
   cancel_->setDefault(true);
@@ -67,8 +67,8 @@ void DownloadDialog::AskCancel() {
   asking_ = true;
   // The link waits before its next frame until the question is answered.
   bridge_.Pause();
-  const bool cancel = asker_.Confirm(this, QString::fromUtf8(msg::kDownloadCaption),
-                                     QString::fromUtf8(msg::kConfirmCancelDownload));
+  const bool cancel = asker_.Confirm(this, QString::fromUtf8(msg::kDownloadCaption.get()),
+                                     QString::fromUtf8(msg::kConfirmCancelDownload.get()));
   if (cancel) bridge_.Cancel();
   bridge_.Resume();
   asking_ = false;
@@ -81,8 +81,8 @@ void DownloadDialog::AskCancel() {
 void DownloadDialog::ShowNoAnswer() {
   if (noAnswer_ || finishPending_) return;
   panelAnswered_ = false;
-  auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(msg::kNoAnswerCaption),
-                              QString::fromUtf8(msg::kNoAnswer), QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(msg::kNoAnswerCaption.get()),
+                              QString::fromUtf8(msg::kNoAnswer.get()), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->button(QMessageBox::Ok)->setText(tr("确定"));
   box->setAccessibleName(box->windowTitle());

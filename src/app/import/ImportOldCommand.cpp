@@ -33,7 +33,7 @@ bool Taken(const std::string& path) {
 }  // namespace
 
 void RunImportOldCommand(MainWindow& window, Asker& asker) {
-  const QString caption = QString::fromUtf8(msg::kImportCaption);
+  const QString caption = QString::fromUtf8(msg::kImportCaption.get());
   const QString old = asker.OpenFileName(&window, caption, QCoreApplication::translate(kContext, kOldProjectFilter));
   if (old.isEmpty() || !window.MaybeSave()) return;
 

@@ -173,18 +173,31 @@ const char* AccessLabel(AddressAccess access) {
 
 std::string DescribeOwner(const AddressEntry& e) {
   switch (e.owner) {
-    case AddressEntry::Owner::AlarmList: return msg::kAlarmListOwner;
-    case AddressEntry::Owner::ControlRegister: return msg::kControlRegisterOwner;
+    case AddressEntry::Owner::AlarmList: return msg::kAlarmListOwner.str();
+    case AddressEntry::Owner::ControlRegister: return msg::kControlRegisterOwner.str();
     case AddressEntry::Owner::Component: break;
   }
   return msg::ComponentPlace(e.screenNumber, e.position, e.kind);
 }
 
-std::vector<std::string> AddressColumns() {
-  return {msg::kColumnScreen,     msg::kColumnComponent, msg::kColumnPosition, msg::kColumnStation,
-          msg::kColumnArea,       msg::kColumnAddress,   msg::kColumnSubAddress, msg::kColumnBit,
-          msg::kColumnCount,      msg::kColumnParameter, msg::kColumnAccess};
+namespace {
+
+constexpr const Text* kColumns[] = {&msg::kColumnScreen,  &msg::kColumnComponent,  &msg::kColumnPosition,
+                                    &msg::kColumnStation, &msg::kColumnArea,       &msg::kColumnAddress,
+                                    &msg::kColumnSubAddress, &msg::kColumnBit,     &msg::kColumnCount,
+                                    &msg::kColumnParameter, &msg::kColumnAccess};
+
+// The CSV header names the columns for the programs that read the file: it
+// stays the same whatever language the user reads.
+std::vector<std::string> ColumnNames(bool keys) {
+  std::vector<std::string> names;
+  for (const Text* column : kColumns) names.emplace_back(keys ? column->zh : column->get());
+  return names;
 }
+
+}  // namespace
+
+std::vector<std::string> AddressColumns() { return ColumnNames(false); }
 
 std::vector<std::string> AddressCells(const AddressEntry& e) {
   const bool onScreen = e.owner == AddressEntry::Owner::Component;
@@ -222,7 +235,7 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string AddressListCsv(const std::vector<AddressEntry>& entries) {
-  std::string csv = CsvRecord(AddressColumns());
+  std::string csv = CsvRecord(ColumnNames(true));
   for (const AddressEntry& e : entries) csv += CsvRecord(AddressCells(e));
   return csv;
 }

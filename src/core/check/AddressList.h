@@ -75,16 +75,18 @@ const char* AccessLabel(AddressAccess access);
 // Whose address it is: "1号画面第2个寄存器", "报警列表", "控制寄存器".
 std::string DescribeOwner(const AddressEntry& entry);
 
-// The column headers, and the cells of one entry, in one order: screen,
-// component, position, station, area, address, sub-address, offset, count,
-// parameter, access. Cells are UTF-8; a screen-less owner leaves the screen
-// and position empty.
+// The column headers (in the user's language), and the cells of one entry,
+// in one order: screen, component, position, station, area, address,
+// sub-address, offset, count, parameter, access. Cells are UTF-8; a
+// screen-less owner leaves the screen and position empty.
 std::vector<std::string> AddressColumns();
 std::vector<std::string> AddressCells(const AddressEntry& entry);
 
 // The list as CSV (RFC 4180: comma-separated, CRLF line ends, a field
 // holding a comma, quote or line break quoted with its quotes doubled),
-// UTF-8, headers first.
+// UTF-8, headers first. The headers are the Chinese column names in either
+// language, so that programs reading the file find their columns; the cells
+// are in the user's language.
 std::string AddressListCsv(const std::vector<AddressEntry>& entries);
 // One CSV record of fields, CRLF-terminated.
 std::string CsvRecord(const std::vector<std::string>& fields);

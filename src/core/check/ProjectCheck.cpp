@@ -114,7 +114,7 @@ class CheckRun {
     if (c.x < 0 || c.x >= kLcdWidth || c.y < 0 || c.y >= kLcdHeight) {
       add(CheckSeverity::Error, msg::PositionOffPanel(c.x, c.y));
     } else if (!c.IsInsideCanvas()) {
-      add(CheckSeverity::Warning, msg::kOutsideCanvas);
+      add(CheckSeverity::Warning, msg::kOutsideCanvas.str());
     }
 
     // The record as a compile builds it: what it repairs and what it cannot
@@ -236,7 +236,7 @@ std::string DescribePlace(const CheckFinding& f) {
       return f.alarmText == 0 ? std::string(msg::kAlarmListOwner)
                               : msg::AlarmTextPlace(f.alarmText);
     case CheckFinding::Place::Settings:
-      return msg::kInSettings;
+      return msg::kInSettings.str();
     case CheckFinding::Place::Image:
       break;
   }

@@ -103,17 +103,16 @@ CUpLoadPic::BitmapInfoBytes CUpLoadPic::StandardBitmapInfo(int32_t width, int32_
 
 std::optional<std::string> CUpLoadPic::CheckHeader(const BitmapHeader& h) {
   if (h.headerSize != BitmapHeader::kSize) {
-    return "bitmap header size " + std::to_string(h.headerSize) + ", expected 40";
+    return msg::PictureHeaderSizeWrong(h.headerSize);
   }
-  if (h.bitCount != 1) return std::to_string(h.bitCount) + " bits per pixel, expected 1";
-  if (h.compression != 0) return "compressed bitmap (compression " + std::to_string(h.compression) + ")";
+  if (h.bitCount != 1) return msg::PictureBitsWrong(h.bitCount);
+  if (h.compression != 0) return msg::PictureCompressed(h.compression);
   if (h.width < 1 || h.width > kMaxWidth || h.height < 1 || h.height > kMaxHeight) {
-    return "picture of " + std::to_string(h.width) + " x " + std::to_string(h.height) +
-           " dots, expected 1..192 x 1..64";
+    return msg::PictureSizeWrong(h.width, h.height);
   }
   const auto expected = static_cast<uint32_t>(h.height * StrideOf(h.width));
   if (h.imageSize != expected) {
-    return "image size " + std::to_string(h.imageSize) + ", expected " + std::to_string(expected);
+    return msg::PictureDataSizeWrong(h.imageSize, expected);
   }
   return std::nullopt;
 }
@@ -124,9 +123,9 @@ CUpLoadPic::CUpLoadPic(const ProtocolProfile& protocol) : DescribedComponent(pro
 
 Result<std::unique_ptr<CUpLoadPic>> CUpLoadPic::FromPixels(const ProtocolProfile& protocol, Point at, int width,
                                                            int height, std::span<const uint8_t> rgb) {
-  if (width > kMaxWidth || height > kMaxHeight) return Error{msg::kBitmapTooLarge};
+  if (width > kMaxWidth || height > kMaxHeight) return Error{msg::kBitmapTooLarge.str()};
   if (width < 1 || height < 1 || rgb.size() != size_t(width) * size_t(height) * 3) {
-    return Error{msg::kBitmapOpenError};
+    return Error{msg::kBitmapOpenError.str()};
   }
   auto picture = std::make_unique<CUpLoadPic>(protocol);
   picture->x = PixelsToDots(at.x);

@@ -4,6 +4,7 @@
 
 #include "core/components/CBar.h"
 #include "core/components/CTide.h"
+#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
@@ -52,7 +53,7 @@ BarTrendForm::BarTrendForm(const CBarTide& graph, const ProtocolProfile& profile
   ComputeScaleRange(false);
 }
 
-const char* BarTrendForm::Title() const { return bar_ ? "棒状图属性" : "趋势图属性"; }
+const char* BarTrendForm::Title() const { return bar_ ? msg::kBarProperties : msg::kTrendProperties; }
 
 std::string_view BarTrendForm::AreaName() const { return profile_.AreaName(AreaList::Register, graph_->areaIndex); }
 
@@ -107,7 +108,7 @@ NumField BarTrendForm::ZeroScale() const { return Scale(graph_->zeroScale); }
 
 ChoiceField BarTrendForm::Direction() const {
   if (!bar_) return HiddenChoice();
-  ChoiceField field = ChoiceAt({"向上", "向下", "向左", "向右"}, static_cast<const CBar&>(*graph_).direction);
+  ChoiceField field = ChoiceAt(ShownTexts(msg::kBarDirections), static_cast<const CBar&>(*graph_).direction);
   return field;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
@@ -15,11 +16,19 @@ constexpr uint8_t kNoCoilProtocol = 1;
 // Protocol 1 has no coil actions; its keys carry this one.
 constexpr uint8_t kCoilOpWithoutActions = 4;
 
-constexpr const char* kKeyTexts[] = {
-    "‘ESC’键", "‘←’键", "‘→’键", "‘↓’键", "‘↑’键", "‘SET’键", "‘ENT’键",
-    "‘ALM’键", "‘0’键",  "‘1’键", "‘2’键", "‘3’键", "‘4’键",   "‘5’键",
-    "‘6’键",   "‘7’键",  "‘8’键", "‘9’键", "‘+/-’键", "‘CLR’键",
-};
+
+// The format list holds the names the protocol table gives; they are shown
+// in the user's language.
+std::vector<std::string> ShownFormats(const std::vector<std::string>& formats) {
+  std::vector<std::string> shown;
+  for (const std::string& format : formats) {
+    shown.push_back(format);
+    for (const Text& name : msg::kValueFormats) {
+      if (format == name.zh) shown.back() = name.get();
+    }
+  }
+  return shown;
+}
 
 // Set coil: the bit areas "0x" and "1x" have no sub-address (3, 19, 20,
 // 21, 25); the word areas "3x" and "4x" have one (19, 20, 21, 25).
@@ -72,7 +81,7 @@ CheckField FunctionKeyForm::Hidden() const { return Check(key_->hidden); }
 CheckField FunctionKeyForm::Password() const { return Check(key_->password); }
 
 ChoiceField FunctionKeyForm::Key() const {
-  return ChoiceAt(std::vector<std::string>(std::begin(kKeyTexts), std::end(kKeyTexts)), key_->face);
+  return ChoiceAt(ShownTexts(msg::kKeyNames), key_->face);
 }
 
 ChoiceField FunctionKeyForm::Action() const { return RadioChoice(std::min<int>(key_->action, 2)); }
@@ -160,7 +169,7 @@ NumField FunctionKeyForm::Value() const {
 }
 
 ChoiceField FunctionKeyForm::Format() const {
-  ChoiceField field = ChoiceAt(profile_.formats, key_->valueFormat);
+  ChoiceField field = ChoiceAt(ShownFormats(profile_.formats), key_->valueFormat);
   field.shown = key_->action == uint8_t(KeyAction::SetRegister);
   return field;
 }
@@ -183,7 +192,7 @@ void FunctionKeyForm::SetDoubleSize(bool on) {
 }
 
 void FunctionKeyForm::SetKey(int keyNumber) {
-  if (keyNumber >= 0 && keyNumber < int(std::size(kKeyTexts))) key_->face = uint8_t(keyNumber);
+  if (keyNumber >= 0 && keyNumber < int(std::size(msg::kKeyNames))) key_->face = uint8_t(keyNumber);
 }
 
 void FunctionKeyForm::SetHand(bool on) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
@@ -38,8 +39,8 @@ NumField LightForm::Y() const { return PositionYField(light_->y, SideOf(*light_)
 
 CheckField LightForm::DoubleSize() const { return CheckState(light_->doubleSize != 0); }
 
-ChoiceField LightForm::Shape() const { return ChoiceAt({"圆形", "方形"}, light_->face); }
-ChoiceField LightForm::Logic() const { return ChoiceAt({"正逻辑", "负逻辑"}, light_->inverse); }
+ChoiceField LightForm::Shape() const { return ChoiceAt(ShownTexts(msg::kLightShapes), light_->face); }
+ChoiceField LightForm::Logic() const { return ChoiceAt(ShownTexts(msg::kLightLogics), light_->inverse); }
 
 NumField LightForm::Station() const { return StationField(profile_, light_->station); }
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Messages.h"
+#include "core/forms/ParamRule.h"
 #include "core/protocol/ProtocolSet.h"
 
 namespace pv570 {
 namespace {
 
-constexpr std::array<const char*, 11> kSaverTimes = {"从不",      "1分钟后",  "2分钟后",  "3分钟后",
-                                                     "5分钟后",   "10分钟后", "15分钟后", "20分钟后",
-                                                     "30分钟后",  "45分钟后", "1小时后"};
+constexpr std::span<const Text> kSaverTimes = msg::kSaverTimes;
 // Their control register counts from 1.
 constexpr ProtocolSet kRegisterFromOne = {3, 16, 19, 20, 21, 23, 24, 25, 34, 37};
 // Protocol 15 has one station only and writes its registers "N7:100".
@@ -59,7 +59,7 @@ NumField PanelSettingsForm::Password() const { return Field(working_.password, 0
 
 ChoiceField PanelSettingsForm::SaverTime() const {
   ChoiceField c;
-  c.entries.assign(kSaverTimes.begin(), kSaverTimes.end());
+  c.entries = ShownTexts(msg::kSaverTimes);
   c.chosen = working_.saverTime;
   return c;
 }
@@ -136,7 +136,7 @@ LabelField PanelSettingsForm::Register(StatusFunction f) const {
     if (uint8_t(g) < uint8_t(f) && statusOn(g)) ++before;
   }
   const uint16_t number = uint16_t(working_.controlRegister + working_.statusStride * before);
-  l.text = "对应" + std::string(profile_.AreaName(AreaList::Register, working_.controlArea));
+  l.text = msg::StatusRegister(std::string(profile_.AreaName(AreaList::Register, working_.controlArea)));
   if (profile_.code == kSingleStationProtocol) l.text += ":";
   l.text += std::to_string(number);
   return l;

@@ -39,6 +39,13 @@ ChoiceField HiddenChoice() {
   return field;
 }
 
+std::vector<std::string> ShownTexts(std::span<const Text> texts) {
+  std::vector<std::string> shown;
+  shown.reserve(texts.size());
+  for (const Text& text : texts) shown.emplace_back(text.get());
+  return shown;
+}
+
 ChoiceField ChoiceAt(std::vector<std::string> entries, int index) {
   ChoiceField field;
   const int count = int(entries.size());

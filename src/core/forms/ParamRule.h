@@ -12,6 +12,7 @@
 #include "core/forms/FieldState.h"
 #include "core/protocol/ParamCode.h"
 #include "core/protocol/ProtocolProfile.h"
+#include "core/text/Language.h"
 
 namespace pv570 {
 
@@ -33,6 +34,8 @@ NumField StationField(const ProtocolProfile& profile, int64_t value);
 // A choice among `entries` at `index`; an index the list does not hold
 // shows as the last entry, as the readers take it (none for an empty list).
 ChoiceField ChoiceAt(std::vector<std::string> entries, int index);
+// The entries of a choice from the message table, in the user's language.
+std::vector<std::string> ShownTexts(std::span<const Text> texts);
 
 // What a protocol-31 component stores for its parameter.
 struct ParamPick {

@@ -44,7 +44,7 @@ PlcForm PlcForm::ForProject(const Project& project, const DriverList& drivers) {
 std::vector<std::string> PlcForm::ProtocolEntries() const {
   std::vector<std::string> names;
   names.reserve(available_.size());
-  for (uint8_t code : available_) names.emplace_back(ProtocolName(code));
+  for (uint8_t code : available_) names.emplace_back(ProtocolShownName(code));
   return names;
 }
 
@@ -77,7 +77,7 @@ void PlcForm::SetStation(int64_t typed) {
 }
 
 Result<PlcChoice> PlcForm::Confirm() const {
-  if (available_.empty()) return Error{msg::kDriverListError};
+  if (available_.empty()) return Error{msg::kDriverListError.str()};
   PlcChoice c;
   c.code = code();
   c.position = static_cast<uint8_t>(position_);
@@ -114,7 +114,7 @@ Result<DriverRecord> LoadChosenDriver(const std::string& dataDir, const PlcChoic
 }
 
 std::string ProtocolStatusText(uint8_t code, uint8_t driverVersion) {
-  return std::string(ProtocolName(code)) + "." + std::to_string(driverVersion);
+  return std::string(ProtocolShownName(code)) + "." + std::to_string(driverVersion);
 }
 
 }  // namespace pv570

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
+#include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
 
@@ -80,7 +82,7 @@ CheckField RegisterForm::limitsOn() const { return {c_.limitsOn != 0}; }
 
 ChoiceField RegisterForm::dataMode() const {
   ChoiceField field;
-  field.entries = {kDataModes[0], kDataModes[1]};
+  field.entries = ShownTexts(msg::kRegisterDataModes);
   field.chosen = c_.dataMode != 0 ? 1 : 0;
   field.enabled = c_.limitsOn != 0;
   return field;

@@ -52,8 +52,6 @@ class RegisterForm {
   // Ids of the "模式:" radio buttons: the decimalMode they store.
   static constexpr int kModeHexBcd = 0;
   static constexpr int kModeDecimal = 1;
-  // Entries of the data mode box: the dataMode they store.
-  static constexpr const char* kDataModes[] = {"原始数据", "工程数据"};
 
   RegisterForm(const CRegister& component, const ProtocolProfile& profile);
 

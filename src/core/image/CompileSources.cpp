@@ -34,7 +34,7 @@ Result<MemorySources> MemorySources::Load(const std::string& dataDir) {
 Result<DriverRecord> MemorySources::Driver(uint8_t protocolCode) {
   auto found = ParseDriver(driverFile_, protocolCode, driverPath_);
   if (!found) return Error{found.error()};
-  if (!found->has_value()) return Error{msg::kProtocolMissing};
+  if (!found->has_value()) return Error{msg::kProtocolMissing.str()};
   return std::move(**found);
 }
 

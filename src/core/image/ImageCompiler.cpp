@@ -49,8 +49,8 @@ class CompileRun {
     // it said cannot hide behind an alarm list that is off the other way.
     const bool alarmListInPlace = image.size() == OffsetOf(alarmListAddress_);
     if (AlarmListPresent()) CAlarmList::AppendRecords(alarmRecords_, image);
-    if (image.size() >= kImageCapacity) return Error{msg::kImageTooLarge};
-    if (!alarmListInPlace || image.size() != OffsetOf(endAddress_)) return Error{msg::kImageAddressMismatch};
+    if (image.size() >= kImageCapacity) return Error{msg::kImageTooLarge.str()};
+    if (!alarmListInPlace || image.size() != OffsetOf(endAddress_)) return Error{msg::kImageAddressMismatch.str()};
 
     CompiledImage result;
     result.bytes = std::move(image);

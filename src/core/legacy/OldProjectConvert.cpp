@@ -334,7 +334,7 @@ Result<std::vector<uint8_t>> ConvertOldProject(std::span<const uint8_t> oldFile)
     ar.Zeros(kTrailingZeros);
     return ar.Take();
   } catch (const OldFileError& e) {
-    return Error{msg::WithReason(msg::kOldFileInvalid, e.what())};
+    return Error{msg::WithReason(msg::kOldFileInvalid.str(), e.what())};
   }
 }
 

@@ -144,7 +144,7 @@ Result<OldProject> ParseOldProject(std::span<const uint8_t> file) {
     // Whatever follows the alarm entries was never read by anyone.
     return project;
   } catch (const OldFileError& e) {
-    return Error{msg::WithReason(msg::kOldFileInvalid, e.what())};
+    return Error{msg::WithReason(msg::kOldFileInvalid.str(), e.what())};
   }
 }
 

@@ -44,7 +44,7 @@ LinkSession::LinkSession(Transport& line, const TickClock& clock, const LinkConf
 LinkOutcome LinkSession::Run(const LinkJob& job) {
   start_ = clock_.Now();
   progress_ = 0;
-  if (job.image.size() >= kImageCapacity) return {LinkResult::kBadInput, msg::kImageTooLarge};
+  if (job.image.size() >= kImageCapacity) return {LinkResult::kBadInput, msg::kImageTooLarge.str()};
   if (auto refused = CheckDriverSize(job.driver, kDriverFileName)) return *refused;
   Bytes image = job.image;
   DriverRecord driver = job.driver;
@@ -73,7 +73,7 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
     return Ended(r);
   }
   if (identity.size() != link::kIdentityLength || identity[3] != link::kIdentity) {
-    return {LinkResult::kWrongReply, msg::kWrongReply};
+    return {LinkResult::kWrongReply, msg::kWrongReply.str()};
   }
   const uint8_t hardwareVersion = identity[4];
   const uint8_t panelProtocol = identity[5];
@@ -81,11 +81,11 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
   observer_.OnHardwareType(hardwareVersion);
   if (HasOwnDriverFile(hardwareVersion)) {
     Result<DriverRecord> loaded = job.loadHardwareDriver ? job.loadHardwareDriver(hardwareVersion)
-                                                         : Result<DriverRecord>(Error{msg::kHardwareUnsupported});
+                                                         : Result<DriverRecord>(Error{msg::kHardwareUnsupported.str()});
     if (!loaded) {
       observer_.OnMessage(loaded.error());
-      observer_.OnMessage(msg::kHardwareDriverFailed);
-      return {LinkResult::kWrongReply, msg::kWrongReply};
+      observer_.OnMessage(msg::kHardwareDriverFailed.str());
+      return {LinkResult::kWrongReply, msg::kWrongReply.str()};
     }
     if (auto refused = CheckDriverSize(*loaded, HardwareDriverFileName(hardwareVersion))) return *refused;
     driver = std::move(loaded).value();
@@ -240,15 +240,15 @@ LinkOutcome LinkSession::Ended(SendResult result) const {
       break;
     case SendResult::kTimedOut:
     case SendResult::kNoAnswer:
-      return {LinkResult::kTimedOut, msg::kLinkTimeout};
+      return {LinkResult::kTimedOut, msg::kLinkTimeout.str()};
     case SendResult::kTooManyRefusals:
-      return {LinkResult::kTooManyRefusals, msg::kLinkTooManyRefusals};
+      return {LinkResult::kTooManyRefusals, msg::kLinkTooManyRefusals.str()};
     case SendResult::kRetryLimit:
-      return {LinkResult::kRetryLimit, msg::kLinkRetryLimit};
+      return {LinkResult::kRetryLimit, msg::kLinkRetryLimit.str()};
     case SendResult::kCancelled:
       return {LinkResult::kCancelled, ""};
     case SendResult::kGaveUp:
-      return {LinkResult::kGaveUp, msg::kLinkFailed};
+      return {LinkResult::kGaveUp, msg::kLinkFailed.str()};
     case SendResult::kLineError:
       return {LinkResult::kLineError, lineError_};
   }

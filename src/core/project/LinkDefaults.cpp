@@ -1,8 +1,11 @@
 #include "core/project/LinkDefaults.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 
+#include "core/Messages.h"
 #include "core/protocol/ProtocolSet.h"
 
 namespace pv570 {
@@ -90,9 +93,21 @@ void ApplyRow(ProjectSettings& s, const LinkRow& r) {
 }
 
 constexpr std::string_view kAllBauds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "115200"};
-constexpr std::string_view kDataBits[] = {"7位", "8位"};
-constexpr std::string_view kStopBits[] = {"1位", "2位"};
-constexpr std::string_view kParities[] = {"无校验", "奇校验", "偶校验"};
+// A list of the message table as the user reads it: one copy per language,
+// made once, so the spans handed out stay valid.
+template <const auto& kTexts>
+std::span<const std::string_view> Shown() {
+  constexpr size_t kCount = std::size(kTexts);
+  static const auto lists = [] {
+    std::array<std::array<std::string_view, kCount>, 2> both{};
+    for (size_t i = 0; i < kCount; ++i) {
+      both[0][i] = kTexts[i].zh;
+      both[1][i] = kTexts[i].en;
+    }
+    return both;
+  }();
+  return lists[InEnglish() ? 1 : 0];
+}
 constexpr std::string_view kLinkTypes[] = {"232", "485"};
 constexpr std::string_view kComPorts[] = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
 
@@ -126,9 +141,9 @@ std::span<const std::string_view> BaudRates(uint8_t code) {
   }
 }
 
-std::span<const std::string_view> DataBitsOptions() { return kDataBits; }
-std::span<const std::string_view> StopBitsOptions() { return kStopBits; }
-std::span<const std::string_view> ParityOptions() { return kParities; }
+std::span<const std::string_view> DataBitsOptions() { return Shown<msg::kDataBitsOptions>(); }
+std::span<const std::string_view> StopBitsOptions() { return Shown<msg::kStopBitsOptions>(); }
+std::span<const std::string_view> ParityOptions() { return Shown<msg::kParityOptions>(); }
 std::span<const std::string_view> LinkTypeOptions() { return kLinkTypes; }
 std::span<const std::string_view> ComPortOptions() { return kComPorts; }
 

@@ -35,6 +35,7 @@ uint8_t DefaultControlStation(uint8_t code);
 std::span<const std::string_view> BaudRates(uint8_t code);
 
 // Lists that are the same for every protocol.
+// In the user's language; the index is what the project stores.
 std::span<const std::string_view> DataBitsOptions();  // "7位", "8位"
 std::span<const std::string_view> StopBitsOptions();  // "1位", "2位"
 std::span<const std::string_view> ParityOptions();    // "无校验", "奇校验", "偶校验"

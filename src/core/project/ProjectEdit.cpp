@@ -52,9 +52,9 @@ class Applier {
 
   Result<Edit> operator()(TakeOutComponent& e) {
     CMainView* screen = p_.ScreenById(e.screen);
-    if (!screen) return Error{msg::kDeleteComponentListError};
+    if (!screen) return Error{msg::kDeleteComponentListError.str()};
     const auto at = PositionIn(screen->components, e.component);
-    if (!at) return Error{msg::kDeleteComponentListError};
+    if (!at) return Error{msg::kDeleteComponentListError.str()};
     auto component = std::move(screen->components[*at]);
     screen->components.erase(screen->components.begin() + Offset(*at));
     return Edit{InsertComponent{e.screen, *at, std::move(component)}};
@@ -105,7 +105,7 @@ class Applier {
 
   Result<Edit> operator()(RemoveScreen& e) {
     const auto at = p_.ScreenPosition(e.screen);
-    if (!at) return Error{msg::kDeleteScreenListError};
+    if (!at) return Error{msg::kDeleteScreenListError.str()};
     CMainView screen = std::move(p_.screens[*at]);
     p_.screens.erase(p_.screens.begin() + Offset(*at));
     return Edit{InsertScreen{std::move(screen), *at}};

@@ -90,9 +90,9 @@ bool HasProjectMagic(std::span<const uint8_t> bytes) {
 }
 
 Status CheckProjectHeader(std::span<const uint8_t> bytes) {
-  if (!HasProjectMagic(bytes)) return Error{msg::kNotProjectFile};
-  if (bytes.size() < 8) return Error{msg::kNotProjectFile};
-  if (bytes[7] != 1) return Error{msg::kVersionMismatch};
+  if (!HasProjectMagic(bytes)) return Error{msg::kNotProjectFile.str()};
+  if (bytes.size() < 8) return Error{msg::kNotProjectFile.str()};
+  if (bytes[7] != 1) return Error{msg::kVersionMismatch.str()};
   return {};
 }
 
@@ -134,7 +134,7 @@ Result<Project> ReadProject(std::span<const uint8_t> bytes, const Project& curre
     // Bytes after the alarm list are ignored, as they always have been.
     p.alarms.Serialize(ar);
   } catch (const ArchiveError& e) {
-    return Error{std::string("damaged project file: ") + e.what()};
+    return Error{msg::DamagedProjectFile(e.what())};
   }
   return p;
 }

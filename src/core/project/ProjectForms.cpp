@@ -46,7 +46,7 @@ std::variant<Project, OpenError> OpenProjectAnyForm(const std::string& path, con
     if (!project) return OpenError{OpenFailure::Damaged, path + ": " + project.error()};
     return std::move(*project);
   }
-  if (!LooksLikeJson(*bytes)) return OpenError{OpenFailure::NotProject, msg::kNotProjectFile};
+  if (!LooksLikeJson(*bytes)) return OpenError{OpenFailure::NotProject, msg::kNotProjectFile.str()};
   auto project = ProjectFromJsonText(std::string(bytes->begin(), bytes->end()), current);
   if (!project) return OpenError{OpenFailure::Damaged, path + ": " + project.error()};
   return std::move(*project);

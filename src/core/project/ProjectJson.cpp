@@ -89,7 +89,7 @@ Result<Project> ProjectFromJson(const Json& j, const Project& current) {
   const Json* format = top.Require("format");
   if (!state.ok()) return Error{state.status().error()};
   if (!format->is_string() || format->get_ref<const std::string&>() != kProjectJsonFormat) {
-    return Error{msg::kJsonNotProject};
+    return Error{msg::kJsonNotProject.str()};
   }
   int version = 0;
   if (const Json* v = top.Require("version")) ReadJsonInt(state, *v, "version", version);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/text/Language.h"
+
 namespace pv570 {
 
 namespace {
@@ -76,5 +78,7 @@ std::string_view ProtocolEnglishName(int code) {
   const ProtocolNamePair* p = Find(code);
   return p ? p->english : std::string_view{};
 }
+
+std::string_view ProtocolShownName(int code) { return InEnglish() ? ProtocolEnglishName(code) : ProtocolName(code); }
 
 }  // namespace pv570

@@ -1,8 +1,8 @@
 #pragma once
 // Display names of the PLC protocols, by protocol code (1..44). The Chinese
-// names are what the program shows (PLC list, status bar); the English names
-// are kept alongside for a translated interface. Both are UTF-8 constants for
-// display, like the texts of core/Messages.h.
+// names are what the program shows (PLC list, status bar) in Chinese; the
+// English names are shown in English. Both are UTF-8 constants for display,
+// like the texts of core/Messages.h.
 
 #include <cstdint>
 #include <string_view>
@@ -17,5 +17,10 @@ std::string_view ProtocolName(int code);
 
 // English name of the protocol; empty for a code outside 1..44.
 std::string_view ProtocolEnglishName(int code);
+
+// The name the user reads, in the language of the messages: the Chinese or
+// the English name. The Chinese name stays the protocol's name wherever it
+// is stored or compared.
+std::string_view ProtocolShownName(int code);
 
 }  // namespace pv570

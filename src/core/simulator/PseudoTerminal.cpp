@@ -15,7 +15,7 @@ namespace pv570 {
 
 Result<std::unique_ptr<PseudoTerminal>> PseudoTerminal::Open() {
   std::unique_ptr<PseudoTerminal> pty(new PseudoTerminal());
-  const auto fail = [] { return Error{msg::WithReason(msg::kPseudoTerminalError, std::strerror(errno))}; };
+  const auto fail = [] { return Error{msg::WithReason(msg::kPseudoTerminalError.str(), std::strerror(errno))}; };
   pty->master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (pty->master_ < 0 || ::grantpt(pty->master_) != 0 || ::unlockpt(pty->master_) != 0) return fail();
   char name[PATH_MAX];

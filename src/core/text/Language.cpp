@@ -31,6 +31,10 @@ Language LanguageFromEnvironment() {
                                  std::getenv("LANG"));
 }
 
+namespace detail {
+void EnglishTextMissing() {}
+}  // namespace detail
+
 void SetMessageLanguage(Language language) { chosen.store(language, std::memory_order_relaxed); }
 Language MessageLanguage() { return chosen.load(std::memory_order_relaxed); }
 

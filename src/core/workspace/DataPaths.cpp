@@ -78,7 +78,7 @@ Result<std::string> ResolveConfigDir(const PathEnvironment& env) {
     // as a folder nobody asked for.
     dir = fs::path(env.homeDir) / ".config" / "pv570";
   } else {
-    return Error{msg::kNoHomeFolder};
+    return Error{msg::kNoHomeFolder.str()};
   }
   return dir.string();
 }

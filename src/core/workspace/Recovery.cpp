@@ -42,7 +42,7 @@ Result<std::string> ResolveStateDir(const PathEnvironment& env) {
     }
   }
   std::error_code ec;
-  if (env.homeDir.empty() || !fs::is_directory(env.homeDir, ec)) return Error{msg::kNoHomeFolder};
+  if (env.homeDir.empty() || !fs::is_directory(env.homeDir, ec)) return Error{msg::kNoHomeFolder.str()};
   return (fs::path(env.homeDir) / ".local" / "state" / "pv570").string();
 }
 

@@ -43,9 +43,9 @@ Workspace Workspace::Load(const std::optional<std::string>& dataDirOption, const
 
 Result<Project> Workspace::NewProject(uint8_t protocolCode) const {
   const auto& available = drivers.available;
-  if (available.empty()) return Error{msg::kDriverListError};
+  if (available.empty()) return Error{msg::kDriverListError.str()};
   if (std::find(available.begin(), available.end(), protocolCode) == available.end()) {
-    return Error{msg::kProtocolMissing};
+    return Error{msg::kProtocolMissing.str()};
   }
   Project p = StartupProject(protocolCode);
   ProjectSettings link = p.settings;

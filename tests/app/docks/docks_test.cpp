@@ -50,9 +50,9 @@ TEST(CheckDock, DoubleClickShowsTheScreenAndSelectsTheComponent) {
   ASSERT_TRUE(dock->isVisible());
   QTableWidget* table = dock->table();
   ASSERT_EQ(table->rowCount(), 1);
-  EXPECT_EQ(Cell(table, 0, 0), QString::fromUtf8(msg::kSeverityWarning));
+  EXPECT_EQ(Cell(table, 0, 0), QString::fromUtf8(msg::kSeverityWarning.get()));
   EXPECT_EQ(Cell(table, 0, 1), QString::fromStdString(msg::ComponentPlace(2, 2, 3)));
-  EXPECT_EQ(Cell(table, 0, 2), QString::fromUtf8(msg::kOutsideCanvas));
+  EXPECT_EQ(Cell(table, 0, 2), QString::fromUtf8(msg::kOutsideCanvas.get()));
   EXPECT_TRUE(dock->summary()->text().startsWith(QString::fromStdString(msg::CheckSummary(0, 1))));
   ASSERT_EQ(f.project().currentIndex, 0);
 

@@ -187,8 +187,8 @@ TEST(EditorDownload, LinkFailuresAreShown) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--refuse-write-always", "3"}, msg::kLinkTooManyRefusals},
-      {{"--silent-after", "4"}, msg::kLinkTimeout},
+      {{"--refuse-write-always", "3"}, msg::kLinkTooManyRefusals.str()},
+      {{"--silent-after", "4"}, msg::kLinkTimeout.str()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -221,7 +221,7 @@ TEST(EditorDownload, AMissingHardwareDriverFileIsShown) {
   ASSERT_TRUE(WaitFor([&] { return Ended(f); }));
   const std::vector<QString> shown = f.Shown();
   const std::vector<QString> expected = {Q(msg::FileMissing(data.File("NorvaleP12.dat"))),
-                                         Q(msg::kHardwareDriverFailed), Q(msg::kWrongReply)};
+                                         Q(msg::kHardwareDriverFailed.str()), Q(msg::kWrongReply.str())};
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(std::vector<QString>(shown.end() - 3, shown.end()), expected);
   EXPECT_EQ(f.w().protocolPane()->text(), QStringLiteral("KT630B V4.5"));

@@ -97,7 +97,7 @@ TEST(EditorImport, FailuresChangeNothing) {
   Write(bad, {'\x03', 'Q', 'R', 'X', 0, 0, 0, 0});
   f.script->openNames = {QString::fromStdString(bad)};
   f.w().action(Command::ImportOld)->trigger();
-  EXPECT_TRUE(f.script->LastText().contains(QString::fromUtf8(msg::kOldFileInvalid))) << f.script->LastText().toStdString();
+  EXPECT_TRUE(f.script->LastText().contains(QString::fromUtf8(msg::kOldFileInvalid.get()))) << f.script->LastText().toStdString();
   EXPECT_FALSE(std::filesystem::exists(f.files.File("bad.kdp")));
   EXPECT_EQ(f.w().document().path(), open);
 

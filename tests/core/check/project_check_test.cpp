@@ -68,19 +68,19 @@ TEST(ProjectCheck, EachFindingIsNamedWhereItIs) {
        {{kError, Place::Component, msg::InComponent(1, 1, 1, msg::CharacterNotOnPanel("丂", "0x8140"))}}},
       {"a static text longer than a panel row",
        [](Project& p) { Add<CChars>(p, 0, 0, 0, Repeat('A', 25)); },
-       {{kWarning, Place::Component, msg::InComponent(1, 1, 1, msg::kOutsideCanvas)},
+       {{kWarning, Place::Component, msg::InComponent(1, 1, 1, msg::kOutsideCanvas.str())},
         {kWarning, Place::Component,
          msg::InComponent(1, 1, 1, msg::TextOverPanelLimit(Repeat('A', 16) + "…", 25, 24))}}},
       {"a text longer than its record can count",
        [](Project& p) { Add<CChars>(p, 0, 0, 0, Repeat('B', 256)); },
-       {{kWarning, Place::Component, msg::InComponent(1, 1, 1, msg::kOutsideCanvas)},
+       {{kWarning, Place::Component, msg::InComponent(1, 1, 1, msg::kOutsideCanvas.str())},
         {kError, Place::Component, msg::InComponent(1, 1, 1, msg::TextTooLong(Repeat('B', 16) + "…", 256, 255))}}},
       {"a position off the panel",
        [](Project& p) { Add<CLight>(p, 0, 192, 3); },
        {{kError, Place::Component, msg::InComponent(1, 1, 3, msg::PositionOffPanel(192, 3))}}},
       {"a component sticking out of the canvas",
        [](Project& p) { Add<CLight>(p, 0, 180, 0); },
-       {{kWarning, Place::Component, msg::InComponent(1, 1, 3, msg::kOutsideCanvas)}}},
+       {{kWarning, Place::Component, msg::InComponent(1, 1, 3, msg::kOutsideCanvas.str())}}},
       {"register limits entered the wrong way round",
        [](Project& p) {
          auto& r = Add<CRegister>(p, 0, 0, 0);
@@ -145,7 +145,7 @@ TEST(ProjectCheck, EachFindingIsNamedWhereItIs) {
          const std::vector<std::string> full(64, Repeat('#', 192));
          for (int i = 0; i < 22; ++i) AddPicture(p, 0, 0, 0, full);  // 22 x 1536 bytes of dots
        },
-       {{kError, Place::Image, msg::kImageTooLarge}}},
+       {{kError, Place::Image, msg::kImageTooLarge.str()}}},
   };
   for (const Case& c : cases) {
     Project p = Base();

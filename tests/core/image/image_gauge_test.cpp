@@ -34,7 +34,7 @@ TEST(ImageGauge, LevelFollowsTheShareOfThePanelMemory) {
 }
 
 TEST(ImageGauge, RefusedCompileShowsWhy) {
-  const ImageGauge full = MeasureImage(Error{msg::kImageTooLarge});
+  const ImageGauge full = MeasureImage(Error{msg::kImageTooLarge.str()});
   EXPECT_EQ(full.level, ImageGauge::Level::Refused);
   EXPECT_EQ(full.text, msg::kGaugeTooLarge);
   EXPECT_EQ(full.detail, msg::kImageTooLarge);

@@ -156,9 +156,9 @@ TEST(ImageMap, TellsWhatIsNoImage) {
     Bytes bytes;
     std::string reason;
   } cases[] = {
-      {"project file", WriteProject(p), msg::kImageMarkMissing},
-      {"no mark", noMark, msg::kImageMarkMissing},
-      {"other data address", otherData, msg::kImageDataAddressWrong},
+      {"project file", WriteProject(p), msg::kImageMarkMissing.str()},
+      {"no mark", noMark, msg::kImageMarkMissing.str()},
+      {"other data address", otherData, msg::kImageDataAddressWrong.str()},
       {"shorter than the header", Bytes(image.begin(), image.begin() + 47), msg::ImageShorterThanHeader(47)},
       {"too long for the panel", Cat({image, Bytes(32768 - image.size(), 0)}), msg::ImageTooLong(32768)},
   };

@@ -215,7 +215,7 @@ TEST_F(LinkSessionTest, HardwareDriverThatCannotBeLoadedEndsAfterIdentify) {
   SetPanel({4, kProtocol, kDriverVersion});
   FakeTransport line(clock_, Panel());
   LinkJob job = Job(300);
-  job.loadHardwareDriver = [](int) -> Result<DriverRecord> { return Error{msg::kHardwareUnsupported}; };
+  job.loadHardwareDriver = [](int) -> Result<DriverRecord> { return Error{msg::kHardwareUnsupported.str()}; };
   const LinkOutcome outcome = Run(line, job);
   EXPECT_EQ(outcome.result, LinkResult::kWrongReply);
   EXPECT_EQ(outcome.message, "返回信息错误!");

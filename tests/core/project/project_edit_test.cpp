@@ -165,8 +165,8 @@ TEST(ProjectEdit, RefusalsChangeNothing) {
     std::string message;
   };
   std::vector<Refusal> refusals;
-  refusals.push_back({"no such component", TakeOutComponent{screen, 999999}, msg::kDeleteComponentListError});
-  refusals.push_back({"no such screen", RemoveScreen{999999}, msg::kDeleteScreenListError});
+  refusals.push_back({"no such component", TakeOutComponent{screen, 999999}, msg::kDeleteComponentListError.str()});
+  refusals.push_back({"no such screen", RemoveScreen{999999}, msg::kDeleteScreenListError.str()});
   refusals.push_back({"position past the end",
                       InsertComponent{screen, count + 1, CreateComponentAt(ComponentKind::Light, {}, p.profile())},
                       msg::EditPositionError(count + 1, count)});
@@ -175,7 +175,7 @@ TEST(ProjectEdit, RefusalsChangeNothing) {
   EditBatch batch;  // the first step is undone when the second fails
   batch.edits.emplace_back(MoveComponent{screen, p.screens[0].components.back()->id, 0});
   batch.edits.emplace_back(RemoveScreen{999999});
-  refusals.push_back({"a batch with a failing step", std::move(batch), msg::kDeleteScreenListError});
+  refusals.push_back({"a batch with a failing step", std::move(batch), msg::kDeleteScreenListError.str()});
   for (Refusal& r : refusals) {
     SCOPED_TRACE(r.name);
     auto result = ApplyEdit(p, std::move(r.edit));

@@ -72,8 +72,8 @@ TEST(ProjectJson, EveryMutationOfTheSampleIsRefusedByName) {
   const Json removed = nullptr;
   const Mutation mutations[] = {
       // These aborted the program before.
-      {"/format", 5, kJsonNotProject},
-      {"/format", Json::array(), kJsonNotProject},
+      {"/format", 5, kJsonNotProject.str()},
+      {"/format", Json::array(), kJsonNotProject.str()},
       {"/version", "1", JsonFieldWrongType("version", kJsonInteger)},
       {"/version", 1.5, JsonFieldWrongType("version", kJsonInteger)},
       {"/version", 2, JsonVersionUnsupported(1)},
@@ -196,7 +196,7 @@ TEST(ProjectJson, SyntaxErrorsNameTheLine) {
             msg::JsonSyntaxError(3, 16));
   EXPECT_EQ(ProjectFromJsonText("", StartupProject(3)).error(), msg::JsonSyntaxError(1, 1));
   EXPECT_EQ(ProjectFromJsonText("[1]", StartupProject(3)).error(),
-            msg::JsonFieldWrongType(msg::kJsonTopLevel, msg::kJsonObject));
+            msg::JsonFieldWrongType(msg::kJsonTopLevel.str(), msg::kJsonObject));
 }
 
 TEST(ProjectJson, MissingFieldsTakeTheirDefaults) {

@@ -92,7 +92,7 @@ TEST(SerialPort, OneUserAtATime) {
     ASSERT_TRUE(first.ok()) << first.error();
     const auto second = SerialPort::Open(pty->devicePath());
     ASSERT_FALSE(second.ok());
-    EXPECT_EQ(second.error(), msg::WithReason(msg::PortOpenError(pty->devicePath()), msg::kPortBusyHint));
+    EXPECT_EQ(second.error(), msg::WithReason(msg::PortOpenError(pty->devicePath()), msg::kPortBusyHint.str()));
     // The failed attempt must not have lifted the first user's claim.
     const auto third = SerialPort::Open(pty->devicePath());
     EXPECT_FALSE(third.ok());
