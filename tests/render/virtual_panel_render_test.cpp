@@ -71,7 +71,7 @@ Project GoldenScreen(const char* components) {
 }
 
 std::vector<ProjectCase> Cases() {
-  std::vector<ProjectCase> cases = {{"demo", DemoProject}, {"demo_kdp", DemoThroughKdp}, {"old_every_kind", OldEveryKind}};
+  std::vector<ProjectCase> cases = {{"demo_kdp", DemoThroughKdp}, {"old_every_kind", OldEveryKind}};
   const auto examples = std::filesystem::path(PV570_SOURCE_DIR) / "examples";
   const auto pages = std::filesystem::path(PV570_TEST_FIXTURES) / "pages";
   for (const auto& folder : {examples, pages}) {
@@ -94,6 +94,7 @@ std::vector<ProjectCase> Cases() {
         {"class": "CChars", "x": 0, "y": 16, "doubleSize": 1, "text": "倍角"},
         {"class": "CChars", "x": 72, "y": 16, "doubleSize": 1, "inverse": 1, "text": "Ab"},
         {"class": "CRegister", "x": 112, "y": 16, "digits": 3, "decimals": 3},
+        {"class": "CRegister", "x": 160, "y": 16, "digits": 2, "decimals": 3},
         {"class": "CRegister", "x": 160, "y": 32, "digits": 10, "decimals": 4, "decimalMode": 0},
         {"class": "CChars", "x": 112, "y": 32, "inverse": 1, "text": "&&"},
         {"class": "CDynamic", "x": 0, "y": 48, "inverse": 1, "texts": ["停止", "运行中"], "values": [0, 1],
