@@ -11,6 +11,7 @@
 #include "core/simulator/PanelImageReader.h"
 #include "core/simulator/PanelNumbers.h"
 #include "core/simulator/VirtualPanel.h"
+#include "core/text/Language.h"
 #include "support/compile_support.h"
 
 namespace pv570::test {
@@ -294,6 +295,15 @@ TEST(VirtualPanelLoad, RefusesDamagedImagesWithAReason) {
     ASSERT_FALSE(panel) << d.name;
     EXPECT_NE(panel.error().find(d.says), std::string::npos) << d.name << ": " << panel.error();
   }
+}
+
+TEST(VirtualPanelLoad, SaysWhatIsWrongInEitherLanguage) {
+  const std::vector<uint8_t> tiny(10, 0xFF);
+  EXPECT_EQ(VirtualPanel::Load(tiny).error(), "画面数据只有10字节, 不足48字节的文件头!");
+  SetMessageLanguage(Language::English);
+  const std::string english = VirtualPanel::Load(tiny).error();
+  SetMessageLanguage(Language::Chinese);
+  EXPECT_EQ(english, "The screen data has only 10 bytes, less than its 48-byte header!");
 }
 
 // Whatever loads can be drawn and pressed; run under the sanitizers, this
