@@ -34,6 +34,7 @@
 #include "app/RecoveryWriter.h"
 #include "app/download/DownloadController.h"
 #include "app/import/ImportOldCommand.h"
+#include "app/simulate/SimulateController.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"
 #include "app/pages/ComponentPage.h"
@@ -133,6 +134,7 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   }
   renderer_ = std::make_unique<CanvasRenderer>(*glyphs_);
   downloads_ = std::make_unique<DownloadController>(*this, *document_, *asker_, workspace_);
+  simulate_ = new SimulateController(*this, *document_, *asker_, workspace_);
   recovery_ = new RecoveryWriter(*document_, workspace_.stateDir, this);
 
   if (!workspace_.configDir.empty()) {
@@ -279,6 +281,7 @@ void MainWindow::BuildMenus() {
   fileMenu_->addAction(action(Command::ComPort));
   fileMenu_->addAction(action(Command::Download));
   fileMenu_->addAction(downloads_->forceDriverAction());
+  fileMenu_->addAction(simulate_->action());
   fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::ImportOld));
   fileMenu_->addSeparator();
