@@ -41,7 +41,7 @@ constexpr const char* kLegends[kPanelKeyCount] = {"ESC", "←", "→", "↓", "�
 // membrane keypads usually are.
 const char* const kKeyStyle = R"(
 QToolButton {
-  min-width: 46px; min-height: 34px; border-radius: 6px;
+  border-radius: 6px;
   font-weight: bold; font-size: 13px;
   border: 1px solid #0f1113; color: #f2f2f2;
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a4f57, stop:1 #30343a);
@@ -91,11 +91,12 @@ PanelKeypad::PanelKeypad(QWidget* parent) : QWidget(parent) {
   setStyleSheet(QString::fromUtf8(kKeyStyle));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(24);
+  row->setSpacing(36);
 
   auto block = [this](const auto& keys, const char* kind) {
     auto* grid = new QGridLayout;
     grid->setSpacing(8);
+    grid->setAlignment(Qt::AlignTop);
     for (const KeyLook& look : keys) {
       auto* b = new QToolButton(this);
       const QString legend = QString::fromUtf8(look.legend);
@@ -103,7 +104,7 @@ PanelKeypad::PanelKeypad(QWidget* parent) : QWidget(parent) {
       b->setAccessibleName(legend);
       b->setToolTip(tr("键盘: %1").arg(QString::fromUtf8(look.keyboard)));
       b->setFocusPolicy(Qt::NoFocus);
-      b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      b->setFixedSize(64, 40);
       const char* keyKind = look.key == PanelKey::Alarm ? "alarm" : kind;
       b->setProperty("keyKind", QString::fromLatin1(keyKind));
       connect(b, &QToolButton::clicked, this, [this, key = look.key] { emit keyPressed(key); });
@@ -112,8 +113,10 @@ PanelKeypad::PanelKeypad(QWidget* parent) : QWidget(parent) {
     }
     return grid;
   };
-  row->addLayout(block(kNavigation, "function"), 1);
-  row->addLayout(block(kNumbers, "number"), 1);
+  row->addStretch(1);
+  row->addLayout(block(kNavigation, "function"));
+  row->addLayout(block(kNumbers, "number"));
+  row->addStretch(1);
 }
 
 void PanelKeypad::SetKeysEnabled(bool enabled) {

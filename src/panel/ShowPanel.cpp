@@ -60,6 +60,16 @@ int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& lin
   watch.start(100);
 
   window.show();
+  bool pictureFailed = false;
+  if (setup.screenshot) {
+    QTimer::singleShot(800, &window, [&] {
+      if (!window.grab().save(FromUtf8(*setup.screenshot))) {
+        std::cerr << "pv570-panel: " << msg::WriteFileError(*setup.screenshot) << '\n';
+        pictureFailed = true;
+      }
+      app.quit();
+    });
+  }
   app.exec();
   stop.store(true);
   serving.join();
@@ -67,7 +77,7 @@ int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& lin
     std::cerr << "pv570-panel: " << served.error() << '\n';
     return 1;
   }
-  return 0;
+  return pictureFailed ? 1 : 0;
 }
 
 }  // namespace pv570

@@ -28,6 +28,8 @@ struct ShowSetup {
   std::optional<std::vector<uint8_t>> image;  // --image, already read and checked
   std::string imageName;
   std::string device;  // where downloads come in
+  // Save a picture of the window here once it is shown, then quit.
+  std::optional<std::string> screenshot;
 };
 
 // Runs the window until it is closed or `stop` is set (a signal), serving

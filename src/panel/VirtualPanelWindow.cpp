@@ -146,6 +146,8 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   splitter->setChildrenCollapsible(false);
+  valuesBox->setMinimumWidth(340);
+  splitter->setSizes({840, 400});
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->addWidget(splitter);
@@ -162,7 +164,7 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 
   lcd_->setFocus();
   Redraw();
-  resize(1180, 560);
+  resize(1260, 660);
 }
 
 VirtualPanelWindow::~VirtualPanelWindow() = default;

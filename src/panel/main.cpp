@@ -91,6 +91,7 @@ int Run(int argc, char** argv) {
   double ignoreHandshakes = 0;
   bool show = false;
   std::optional<std::string> imageFile;
+  ShowSetup showSetup;
   PanelFaults faults;
   app.set_version_flag("--version", std::string("pv570-panel ") + PV570_VERSION);
   app.add_option("--port", port, "Serve this serial device instead of a new pseudo-terminal");
@@ -106,6 +107,8 @@ int Run(int argc, char** argv) {
                                 "Open the virtual panel window: it runs each image the panel receives, with a keypad "
                                 "and a table of PLC values (serves further downloads until it is closed)");
   app.add_option("--image", imageFile, "With --show: run this image file at once (image.bin of --dump, or pv570 compile output)")
+      ->needs(showFlag);
+  app.add_option("--screenshot", showSetup.screenshot, "With --show: save a picture of the window to FILE once it is shown, then quit")
       ->needs(showFlag);
   app.add_option("--silent-first", faults.silentFirstFrames, "Answer none of the first N frames")
       ->check(CLI::NonNegativeNumber);
@@ -140,7 +143,6 @@ int Run(int argc, char** argv) {
   }
   // An image the window could not run is refused before the line is opened,
   // so a script sees the error rather than a device.
-  ShowSetup showSetup;
   if (imageFile) {
     auto bytes = ReadWholeFile(*imageFile);
     if (!bytes) return Fail(bytes.error());
