@@ -30,6 +30,8 @@ SimulateController::SimulateController(QWidget& window, EditorDocument& document
   UpdateEnabled();
 }
 
+VirtualPanelWindow* SimulateController::panelWindow() const { return panel_.data(); }
+
 void SimulateController::UpdateEnabled() { action_->setEnabled(document_.project().open); }
 
 void SimulateController::Start() {

@@ -32,7 +32,7 @@ class SimulateController final : public QObject {
   QAction* action() const { return action_; }
   void Start();
   // The window while it is open, else nullptr.
-  VirtualPanelWindow* panelWindow() const { return panel_; }
+  VirtualPanelWindow* panelWindow() const;
 
  private:
   void UpdateEnabled();
