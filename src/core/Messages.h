@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/text/Language.h"
+
 namespace pv570::msg {
 
 // Project files.
@@ -356,5 +358,9 @@ inline constexpr const char* kAppTitle = "PV570画面设置工具";
 inline std::string SaveChanges(const std::string& name) { return "是否保存对" + name + "的更改?"; }
 // A project file that could not be read to the end; nothing was loaded.
 inline std::string LoadError(const std::string& reason) { return "读取工程时出错, 工程未打开:\n" + reason; }
+
+// pv570-panel --show where no window can be opened.
+inline constexpr Text kNoDisplay{"没有可显示窗口的图形界面: DISPLAY和WAYLAND_DISPLAY都未设置!",
+                                 "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set!"};
 
 }  // namespace pv570::msg

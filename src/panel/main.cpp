@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -140,6 +141,10 @@ int Run(int argc, char** argv) {
   // the whole download.
   if (dumpDir) {
     if (Status writable = MakeWritableFolder(*dumpDir); !writable) return Fail(writable.error());
+  }
+  // Without a display Qt would abort the program; this says why instead.
+  if (show && !std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    return Fail(msg::kNoDisplay.str());
   }
   // An image the window could not run is refused before the line is opened,
   // so a script sees the error rather than a device.

@@ -22,9 +22,10 @@ using std::chrono::milliseconds;
 const std::string kPanelProgram = PV570_BUILD_BIN "/pv570-panel";
 
 // Runs the program to its end and gives its exit status and standard error.
-std::pair<int, std::string> RunToEnd(const std::string& args) {
+std::pair<int, std::string> RunToEnd(const std::string& args,
+                                     const std::string& environment = "env QT_QPA_PLATFORM=offscreen") {
   // A program that does not refuse would wait for its window to close.
-  const std::string command = "QT_QPA_PLATFORM=offscreen timeout 20 '" + kPanelProgram + "' " + args + " 2>&1 >/dev/null";
+  const std::string command = environment + " timeout 20 '" + kPanelProgram + "' " + args + " 2>&1 >/dev/null";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
@@ -70,6 +71,11 @@ TEST(PanelShow, RefusesWhatItCannotShow) {
   // --image belongs to the window.
   std::tie(status, error) = RunToEnd("--image '" + notImage + "'");
   EXPECT_EQ(status, 2) << error;
+
+  // No display: said so, rather than Qt aborting.
+  std::tie(status, error) = RunToEnd("--show", "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY PV570_LANG=zh");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(error.find(msg::kNoDisplay.zh), std::string::npos) << error;
 }
 
 }  // namespace
