@@ -364,3 +364,45 @@ inline constexpr Text kNoDisplay{"没有可显示窗口的图形界面: DISPLAY�
                                  "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set!"};
 
 }  // namespace pv570::msg
+
+// The virtual panel: a download image that cannot be run as it stands, and
+// the PLC value table it reads. `what` names the part of the image at fault.
+#include <cstdio>
+
+#include "core/text/Language.h"
+
+namespace pv570::msg {
+
+inline std::string PanelImageTooShort(size_t size) {
+  return Pick("画面数据只有" + std::to_string(size) + "字节, 不足48字节的文件头!",
+              "The screen data has only " + std::to_string(size) + " bytes, less than its 48-byte header!");
+}
+inline constexpr Text kPanelImageNoMark{"画面数据的开头应为FF FF或5A A5!",
+                                        "The screen data must start with FF FF or 5A A5!"};
+inline constexpr Text kPanelImageScreenTable{"画面表", "the screen table"};
+inline constexpr Text kPanelImageAlarmList{"报警列表", "the alarm list"};
+inline constexpr Text kPanelImageGlyphs{"字模", "the glyphs"};
+inline std::string PanelImageScreen(int number) {
+  return Pick(std::to_string(number) + "号画面", "screen " + std::to_string(number));
+}
+inline std::string PanelImageComponent(int screen, size_t position) {
+  return Pick(std::to_string(screen) + "号画面的第" + std::to_string(position) + "个部件",
+              "component " + std::to_string(position) + " of screen " + std::to_string(screen));
+}
+inline std::string PanelImageAddress(const std::string& what, unsigned address) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%04X", address & 0xFFFFu);
+  return Pick("画面数据中" + what + "的地址" + hex + "超出范围!",
+              std::string("The address ") + hex + " of " + what + " lies outside the screen data!");
+}
+inline std::string PanelImageGlyphCode(const std::string& what, unsigned code) {
+  return Pick("画面数据中" + what + "的字模代码" + std::to_string(code) + "超出范围!",
+              "The glyph code " + std::to_string(code) + " of " + what + " lies outside the glyphs of the screen data!");
+}
+inline std::string PanelImageKind(const std::string& what, unsigned kind) {
+  return Pick(what + "的部件种类" + std::to_string(kind) + "未知!",
+              "The component kind " + std::to_string(kind) + " of " + what + " is unknown!");
+}
+inline constexpr Text kPlcValuesBoolean{"true或false", "true or false"};
+
+}  // namespace pv570::msg

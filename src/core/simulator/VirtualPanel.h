@@ -11,12 +11,15 @@
 
 #include <cstdint>
 #include <compare>
+#include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Result.h"
 #include "core/datafiles/DotImage.h"
+#include "core/datafiles/FontFiles.h"
 
 namespace pv570 {
 
@@ -27,6 +30,7 @@ struct PlcPoint {
   int address = 0;
   int subAddress = 0;  // bit or sub-address where the area has one, else 0
   bool bit = false;    // a coil or bit (lights, alarm bits, set-coil keys); else a word
+  int bitOffset = 0;   // a bit's number within its word ("偏移"), else 0
   auto operator<=>(const PlcPoint&) const = default;
 };
 
@@ -54,11 +58,25 @@ enum class PanelKey {
 };
 inline constexpr int kPanelKeyCount = 20;
 
+struct PanelImage;
+struct PanelScreen;
+
+// The 8 x 16 glyphs of the ASCII characters the panel draws numbers with
+// (registers): the panel's own character set, which the image does not carry.
+using PanelCharacterSet = std::array<NarrowGlyph, 128>;
+// Those of the single-byte font file, the ones the editor draws with.
+PanelCharacterSet CharacterSetFromFont(const FontFiles& fonts);
+
 class VirtualPanel {
  public:
   // Decodes a compiled (FF FF) or downloaded (5A A5) image; the error says
   // what is wrong with it. The panel starts on the image's initial screen.
+  // Every address and glyph code of the image is checked here, so that no
+  // image, however damaged, makes a later call read outside it.
   static Result<VirtualPanel> Load(std::vector<uint8_t> image);
+  // The same, with the character set registers show their numbers in;
+  // without one their cells stay unlit.
+  static Result<VirtualPanel> Load(std::vector<uint8_t> image, const PanelCharacterSet& characters);
 
   // Screen numbers in the order of the image's screen table.
   std::vector<int> screens() const;
@@ -69,16 +87,25 @@ class VirtualPanel {
   void ShowScreen(int number);
   // A key of the keypad: up and down follow the screen's targets, a function
   // key of the screen does its action (a jump, or a write into `values`),
-  // any key leaves the alarm list.
+  // any key leaves the alarm list (back to the screen shown before).
+  // "ALM" shows the alarm list when no function key of the screen takes it
+  // and the image has one. A set-coil key that is "瞬时ON" sets its coil
+  // here and clears it on Release.
   void Press(PanelKey key, PlcValues& values);
+  void Release(PanelKey key, PlcValues& values);
   // Every point the image reads or writes, sorted, each once.
   std::vector<PlcPoint> points() const;
-  // The 192 x 64 dots the panel shows now.
+  // The 192 x 64 dots the panel shows now: the screen's components in
+  // directory order, a later one covering an earlier one; or the alarm list,
+  // one line of 16 dots per alarm whose bit is set, as many as fit.
   DotImage Draw(const PlcValues& values) const;
 
  private:
-  std::vector<uint8_t> image_;
-  int screen_ = 0;
+  const PanelScreen* Shown() const;
+
+  std::shared_ptr<const PanelImage> image_;
+  std::shared_ptr<const PanelCharacterSet> characters_;
+  int screen_ = 0;  // index into the screen table; -1 for an image without screens
   bool alarmList_ = false;
 };
 
