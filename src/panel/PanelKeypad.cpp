@@ -107,7 +107,8 @@ PanelKeypad::PanelKeypad(QWidget* parent) : QWidget(parent) {
       b->setFixedSize(64, 40);
       const char* keyKind = look.key == PanelKey::Alarm ? "alarm" : kind;
       b->setProperty("keyKind", QString::fromLatin1(keyKind));
-      connect(b, &QToolButton::clicked, this, [this, key = look.key] { emit keyPressed(key); });
+      connect(b, &QToolButton::pressed, this, [this, key = look.key] { emit keyPressed(key); });
+      connect(b, &QToolButton::released, this, [this, key = look.key] { emit keyReleased(key); });
       grid->addWidget(b, look.row, look.column);
       buttons_[size_t(look.key)] = b;
     }

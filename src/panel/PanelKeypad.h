@@ -33,7 +33,10 @@ class PanelKeypad final : public QWidget {
   void SetKeysEnabled(bool enabled);
 
  signals:
+  // A button went down and came up again (a momentary key holds its coil
+  // on in between).
   void keyPressed(pv570::PanelKey key);
+  void keyReleased(pv570::PanelKey key);
 
  private:
   std::array<QAbstractButton*, kPanelKeyCount> buttons_{};

@@ -21,6 +21,7 @@ int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& lin
   qRegisterMetaType<std::vector<uint8_t>>("std::vector<uint8_t>");
   VirtualPanelWindow window;
   window.SetNote(VirtualPanelWindow::tr("下载到 %1").arg(FromUtf8(setup.device)));
+  if (setup.characters) window.SetCharacterSet(*setup.characters);
   if (setup.image) (void)window.ShowImage(*setup.image, FromUtf8(setup.imageName));
 
   DownloadRelay relay;

@@ -13,6 +13,7 @@
 #include "core/link/Transport.h"
 #include "core/simulator/PanelServer.h"
 #include "core/simulator/PanelSimulator.h"
+#include "core/simulator/VirtualPanel.h"
 
 namespace pv570 {
 
@@ -28,6 +29,8 @@ struct ShowSetup {
   std::optional<std::vector<uint8_t>> image;  // --image, already read and checked
   std::string imageName;
   std::string device;  // where downloads come in
+  // The numbers of registers, from the data folder's font; none: blank.
+  std::optional<PanelCharacterSet> characters;
   // Save a picture of the window here once it is shown, then quit.
   std::optional<std::string> screenshot;
 };

@@ -26,7 +26,7 @@
 namespace pv570 {
 namespace {
 
-enum Column { kStation, kArea, kAddress, kSubAddress, kKind, kValue, kColumnCount };
+enum Column { kStation, kArea, kAddress, kSubAddress, kKind, kBitOffset, kValue, kColumnCount };
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -117,7 +117,7 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   auto* valuesLayout = new QVBoxLayout(valuesBox);
   table_ = new QTableWidget(0, kColumnCount);
   table_->setAccessibleName(tr("PLC数值"));
-  table_->setHorizontalHeaderLabels({tr("站号"), tr("区域"), tr("地址"), tr("子地址"), tr("位/字"), tr("数值")});
+  table_->setHorizontalHeaderLabels({tr("站号"), tr("区域"), tr("地址"), tr("子地址"), tr("位/字"), tr("偏移"), tr("数值")});
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Stretch);
@@ -153,6 +153,7 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   layout->addWidget(splitter);
 
   connect(keypad_, &PanelKeypad::keyPressed, this, &VirtualPanelWindow::Press);
+  connect(keypad_, &PanelKeypad::keyReleased, this, &VirtualPanelWindow::Release);
   connect(table_, &QTableWidget::itemChanged, this, &VirtualPanelWindow::OnItemChanged);
   connect(screenBox_, &QComboBox::activated, this, [this](int index) {
     if (!panel_ || index < 0) return;
@@ -169,8 +170,10 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 
 VirtualPanelWindow::~VirtualPanelWindow() = default;
 
+void VirtualPanelWindow::SetCharacterSet(const PanelCharacterSet& characters) { characters_ = characters; }
+
 Status VirtualPanelWindow::ShowImage(std::vector<uint8_t> image, const QString& origin) {
-  auto loaded = VirtualPanel::Load(std::move(image));
+  auto loaded = characters_ ? VirtualPanel::Load(std::move(image), *characters_) : VirtualPanel::Load(std::move(image));
   if (!loaded) return Error{loaded.error()};
   panel_ = std::move(loaded).value();
   origin_ = origin;
@@ -198,6 +201,13 @@ void VirtualPanelWindow::Press(PanelKey key) {
   if (!panel_) return;
   panel_->Press(key, values_);
   // A function key may have written a value.
+  RefreshValues();
+  Redraw();
+}
+
+void VirtualPanelWindow::Release(PanelKey key) {
+  if (!panel_) return;
+  panel_->Release(key, values_);
   RefreshValues();
   Redraw();
 }
@@ -262,6 +272,7 @@ void VirtualPanelWindow::RebuildTable() {
     auto* kind = FixedItem(p.bit ? tr("位") : tr("字"));
     kind->setTextAlignment(Qt::AlignCenter);
     table_->setItem(r, kKind, kind);
+    table_->setItem(r, kBitOffset, FixedItem(p.bit ? QString::number(p.bitOffset) : QString()));
     auto* value = new QTableWidgetItem;
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setFlags(p.bit ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
@@ -340,18 +351,34 @@ void VirtualPanelWindow::Warn(const QString& text) {
   QMessageBox::warning(this, tr("PV570 虚拟面板"), text);
 }
 
-void VirtualPanelWindow::keyPressEvent(QKeyEvent* event) {
+bool VirtualPanelWindow::KeyboardGoesToPanel() const {
   // The table keeps the keyboard while it has the focus (editing a value).
   QWidget* focus = focusWidget();
   const bool inTable = focus && (focus == table_ || table_->isAncestorOf(focus));
-  if (!inTable && panel_) {
+  return panel_ && !inTable;
+}
+
+void VirtualPanelWindow::keyPressEvent(QKeyEvent* event) {
+  if (KeyboardGoesToPanel()) {
     if (const auto key = KeyForKeyboard(*event)) {
-      Press(*key);
+      // A held key repeats on the PC; the panel's key is simply held.
+      if (!event->isAutoRepeat()) Press(*key);
       event->accept();
       return;
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+void VirtualPanelWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (KeyboardGoesToPanel()) {
+    if (const auto key = KeyForKeyboard(*event)) {
+      if (!event->isAutoRepeat()) Release(*key);
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace pv570

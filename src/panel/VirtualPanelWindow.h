@@ -36,6 +36,11 @@ class VirtualPanelWindow final : public QWidget {
   explicit VirtualPanelWindow(QWidget* parent = nullptr);
   ~VirtualPanelWindow() override;
 
+  // The characters registers draw their numbers with (the panel's own set,
+  // which images do not carry); without them a register's cells stay unlit.
+  // Takes effect with the next image.
+  void SetCharacterSet(const PanelCharacterSet& characters);
+
   // Runs the image from its initial screen; `origin` (a file, a download)
   // goes into the title. The PLC values are kept, so a new compile of the
   // same project carries on with them. An image that does not decode
@@ -45,8 +50,10 @@ class VirtualPanelWindow final : public QWidget {
   // the error names the file.
   Status ShowImageFile(const QString& path);
 
-  // Presses a key of the keypad, as a click or a typed key does.
+  // Presses and lets go of a key of the keypad, as a click or a typed key
+  // does (a momentary key holds its coil on in between).
   void Press(PanelKey key);
+  void Release(PanelKey key);
   // Sets a value as an edit of the table does.
   void SetValue(const PlcPoint& point, int64_t value);
   // Replaces every value by those of the JSON file; an error names the file
@@ -82,6 +89,7 @@ class VirtualPanelWindow final : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void Redraw();
@@ -91,7 +99,9 @@ class VirtualPanelWindow final : public QWidget {
   void ChooseAndLoadValues();
   void ChooseAndSaveValues();
   void Warn(const QString& text);
+  bool KeyboardGoesToPanel() const;
 
+  std::optional<PanelCharacterSet> characters_;
   std::optional<VirtualPanel> panel_;
   PlcValues values_;
   std::vector<PlcPoint> rows_;  // the point of each table row

@@ -23,6 +23,7 @@
 #include <pthread.h>
 
 #include "core/workspace/DataPaths.h"
+#include "core/datafiles/FontFiles.h"
 #include "core/serial/SerialPort.h"
 #include "core/datafiles/LinkConfig.h"
 #include "core/simulator/PanelServer.h"
@@ -192,6 +193,12 @@ int Run(int argc, char** argv) {
   };
   if (show) {
     showSetup.device = device;
+    // The panel's own digits for the registers; without the font they stay blank.
+    if (auto fonts = FontFiles::Open(ResolveDataDir(dataDir, SystemPathEnvironment()))) {
+      showSetup.characters = CharacterSetFromFont(*fonts);
+    } else {
+      std::cerr << "pv570-panel: " << fonts.error() << '\n';
+    }
     const int status = RunWithWindow(argc, argv, showSetup, *line, panel, options, stop.flag());
     return dumpFailed ? kExitFailure : status;
   }

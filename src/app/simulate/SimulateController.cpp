@@ -6,6 +6,7 @@
 
 #include "app/Asker.h"
 #include "app/EditorDocument.h"
+#include "core/datafiles/FontFiles.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
 #include "core/workspace/Workspace.h"
@@ -48,6 +49,9 @@ void SimulateController::Start() {
   if (!panel_) {
     panel_ = new VirtualPanelWindow(&window_);
     panel_->setAttribute(Qt::WA_DeleteOnClose);
+    // The panel's own digits for the registers; the compile above has read
+    // the same font, so it is there.
+    if (auto fonts = FontFiles::Open(ws_.dataDir)) panel_->SetCharacterSet(CharacterSetFromFont(*fonts));
   }
   const QString origin = document_.path().isEmpty() ? tr("未命名工程") : QFileInfo(document_.path()).fileName();
   if (Status shown = panel_->ShowImage(std::move(image->bytes), origin); !shown) {

@@ -56,14 +56,9 @@ struct SimulateFixture : EditorFixture {
   }
   QString ValueCell(const PlcPoint& point) const {
     const int row = panel->RowOf(point);
-    return row < 0 ? QString() : panel->valuesTable()->item(row, 5)->text();
+    return row < 0 ? QString() : panel->valuesTable()->item(row, panel->valuesTable()->columnCount() - 1)->text();
   }
 };
-
-bool RealPanel(const VirtualPanelWindow& w) { return w.panel() && w.panel()->screens().size() > 1; }
-#define REQUIRE_REAL_PANEL(w)                                                                           \
-  if (!RealPanel(w)) GTEST_SKIP() << "VirtualPanel has placeholder bodies here: the image decoder, " \
-                                     "Press and Draw are not merged yet"
 
 TEST(Simulate, OpensTheWindowOnTheCompiledProjectAndReusesIt) {
   SimulateFixture f;
@@ -101,7 +96,7 @@ TEST(Simulate, NeedsAnOpenProject) {
 
 TEST(VirtualPanelKeys, UpAndDownFollowTheScreensTargets) {
   SimulateFixture f;
-  REQUIRE_REAL_PANEL(*f.panel);
+  ASSERT_NE(f.panel, nullptr);
   EXPECT_EQ(f.Screen(), 1);
   EXPECT_EQ(f.panel->stateLabel()->text(), QStringLiteral("画面 1"));
   f.Click(PanelKey::Down);
@@ -120,7 +115,7 @@ TEST(VirtualPanelKeys, UpAndDownFollowTheScreensTargets) {
 
 TEST(VirtualPanelKeys, TheKeyboardPressesTheKeysWhileTheTableHasNoFocus) {
   SimulateFixture f;
-  REQUIRE_REAL_PANEL(*f.panel);
+  ASSERT_NE(f.panel, nullptr);
   ShowActive(f.panel);
   f.panel->lcd()->setFocus();
   QTest::keyClick(f.panel->lcd(), Qt::Key_Down);
@@ -135,7 +130,7 @@ TEST(VirtualPanelKeys, TheKeyboardPressesTheKeysWhileTheTableHasNoFocus) {
 
 TEST(VirtualPanelKeys, FunctionKeysJumpAndWrite) {
   SimulateFixture f;
-  REQUIRE_REAL_PANEL(*f.panel);
+  ASSERT_NE(f.panel, nullptr);
   f.Click(PanelKey::Right);
   EXPECT_EQ(f.Screen(), 2);
   // ENT on screen 2 sets word 103 to 500; the table shows it.
@@ -155,27 +150,40 @@ TEST(VirtualPanelKeys, FunctionKeysJumpAndWrite) {
 
 TEST(VirtualPanelKeys, AlarmKeyShowsTheAlarmListAndAnyKeyLeavesIt) {
   SimulateFixture f;
-  REQUIRE_REAL_PANEL(*f.panel);
-  const DotImage screen1 = f.panel->lcd()->dots();
+  ASSERT_NE(f.panel, nullptr);
+  // Screen 1's ALM is a function key that jumps to the list.
   f.Click(PanelKey::Alarm);
   EXPECT_TRUE(f.AlarmList());
   EXPECT_EQ(f.panel->stateLabel()->text(), QStringLiteral("报警列表"));
   EXPECT_EQ(f.panel->screenBox()->currentIndex(), -1);
-  EXPECT_NE(f.panel->lcd()->dots(), screen1);
+  // No alarm bit set: an empty list. With the bits set, their lines.
+  EXPECT_EQ(f.panel->lcd()->dots().LitCount(), 0);
+  for (const PlcPoint& p : f.panel->panel()->points()) {
+    if (p.bit) f.panel->SetValue(p, 1);
+  }
+  EXPECT_GT(f.panel->lcd()->dots().LitCount(), 0);
   f.Click(PanelKey::Esc);
   EXPECT_FALSE(f.AlarmList());
-  EXPECT_EQ(f.panel->lcd()->dots(), screen1);
+  EXPECT_EQ(f.Screen(), 1);
+
+  // Screen 2 has no ALM key of its own: the panel's ALM shows the list, and
+  // leaving it comes back to screen 2.
+  f.Click(PanelKey::Down);
+  f.Click(PanelKey::Alarm);
+  EXPECT_TRUE(f.AlarmList());
+  f.Click(PanelKey::Digit5);
+  EXPECT_EQ(f.Screen(), 2);
 }
 
 TEST(VirtualPanelValues, EditingAValueRedrawsTheLcd) {
   SimulateFixture f;
-  REQUIRE_REAL_PANEL(*f.panel);
+  ASSERT_NE(f.panel, nullptr);
   const PlcPoint word100 = f.Word(100);  // screen 1's register
   const int row = f.panel->RowOf(word100);
   ASSERT_GE(row, 0);
   const DotImage before = f.panel->lcd()->dots();
 
-  QTableWidgetItem* cell = f.panel->valuesTable()->item(row, 5);
+  QTableWidgetItem* cell = f.panel->valuesTable()->item(row, f.panel->valuesTable()->columnCount() - 1);
   cell->setText(QStringLiteral("1234"));
   EXPECT_EQ(f.panel->values().Get(word100), 1234);
   EXPECT_NE(f.panel->lcd()->dots(), before);
@@ -191,7 +199,7 @@ TEST(VirtualPanelValues, EditingAValueRedrawsTheLcd) {
 
 TEST(VirtualPanelValues, SaveAndLoadGoThroughTheFileAndErrorsNameIt) {
   SimulateFixture f;
-  REQUIRE_REAL_PANEL(*f.panel);
+  ASSERT_NE(f.panel, nullptr);
   const PlcPoint word100 = f.Word(100);
   f.panel->SetValue(word100, 321);
   const QString file = QString::fromStdString(f.files.path() + "/values.json");
