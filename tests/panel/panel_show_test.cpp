@@ -52,6 +52,36 @@ TEST(PanelShow, OpensAnImageFileAndStopsCleanlyOnRequest) {
   EXPECT_EQ(panel->Stop(milliseconds(5000)), 0);
 }
 
+// The window does not end the serving: one download after another comes in,
+// each reported, until the program is stopped.
+TEST(PanelShow, ServesDownloadsUntilStopped) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  test::ScratchDir dump;
+  Project demo = test::DemoProject();
+  LinkJob job;
+  job.image = test::CompileOk(demo).bytes;
+  job.protocolCode = 0;
+
+  auto started = PanelProcess::Start(kPanelProgram, {"--show", "--dump", dump.path()});
+  ASSERT_TRUE(started.ok()) << started.error();
+  auto& panel = *started;
+  for (int i = 0; i < 2; ++i) {
+    const test::Download download = test::RunDownload(panel->device(), test::FastLinkConfig(), job);
+    ASSERT_TRUE(download.outcome.ok()) << download.outcome.message;
+  }
+  EXPECT_EQ(panel->Wait(milliseconds(300)), std::nullopt);
+  EXPECT_EQ(panel->Stop(milliseconds(5000)), 0);
+  const std::string& output = panel->output();
+  size_t marks = 0;
+  for (size_t at = output.find("completion mark"); at != std::string::npos; at = output.find("completion mark", at + 1)) {
+    ++marks;
+  }
+  EXPECT_EQ(marks, 2u) << output;
+  const auto image = ReadWholeFile(dump.path() + "/image.bin");
+  ASSERT_TRUE(image.ok()) << image.error();
+  EXPECT_EQ(image->size(), job.image.size());
+}
+
 TEST(PanelShow, RefusesWhatItCannotShow) {
   test::ScratchDir dir;
   const std::string notImage = dir.path() + "/notes.txt";
