@@ -23,7 +23,16 @@
 
 namespace pv570 {
 
-// One PLC value a record of the image reads or writes, as the record names it.
+// One PLC value a record of the image reads or writes, as the record names it:
+// record bytes 3 to 8 (station, area type code, address, sub-address) for
+// registers, dynamic texts, graphs, lights and set keys, and a light's bit
+// number (byte 9) as bitOffset. An alarm's bit is named as the alarm list
+// record names its start coil, which follows the protocol's own counting:
+// the word of bytes 5 and 6, the first bit value (byte 8) as subAddress, and
+// the second bit value (byte 9) plus the alarm's number as bitOffset.
+//
+// A word holds the number the panel shows as it stands (the table is not cut
+// to the record's byte count), so a value can be tried before it fits.
 struct PlcPoint {
   int station = 0;
   int areaCode = 0;    // the area type code the record carries
@@ -42,7 +51,9 @@ class PlcValues {
   const std::map<PlcPoint, int64_t>& all() const { return values_; }
 
   // {"values": [{"station": 1, "area": 3, "address": 100, "subAddress": 0,
-  //   "bit": false, "value": 1234}, ...]}; an error names the field at fault.
+  //   "bit": false, "bitOffset": 0, "value": 1234}, ...]}; subAddress, bit
+  //   and bitOffset may be left out (0, false, 0). An error names the field
+  //   at fault ("values[2].address"); nothing is thrown.
   static Result<PlcValues> FromJson(const std::string& text);
   std::string ToJson() const;
 
@@ -90,7 +101,9 @@ class VirtualPanel {
   // any key leaves the alarm list (back to the screen shown before).
   // "ALM" shows the alarm list when no function key of the screen takes it
   // and the image has one. A set-coil key that is "瞬时ON" sets its coil
-  // here and clears it on Release.
+  // here and clears it on Release. Not run here: the password a key or
+  // register may ask, entering a register's value on the keypad, and the
+  // panel's own time/date screen (such a jump does nothing).
   void Press(PanelKey key, PlcValues& values);
   void Release(PanelKey key, PlcValues& values);
   // Every point the image reads or writes, sorted, each once.
