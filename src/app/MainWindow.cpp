@@ -35,6 +35,7 @@
 #include "app/download/DownloadController.h"
 #include "app/export/PdfExport.h"
 #include "app/import/ImportOldCommand.h"
+#include "app/simulate/SimulateController.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"
 #include "app/pages/ComponentPage.h"
@@ -137,6 +138,7 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   }
   renderer_ = std::make_unique<CanvasRenderer>(*glyphs_);
   downloads_ = std::make_unique<DownloadController>(*this, *document_, *asker_, workspace_);
+  simulate_ = new SimulateController(*this, *document_, *asker_, workspace_);
   recovery_ = new RecoveryWriter(*document_, workspace_.stateDir, this);
 
   if (!workspace_.configDir.empty()) {
@@ -283,6 +285,7 @@ void MainWindow::BuildMenus() {
   fileMenu_->addAction(action(Command::ComPort));
   fileMenu_->addAction(action(Command::Download));
   fileMenu_->addAction(downloads_->forceDriverAction());
+  fileMenu_->addAction(simulate_->action());
   fileMenu_->addSeparator();
   fileMenu_->addAction(action(Command::ImportOld));
   fileMenu_->addAction(MakePdfExportAction(*this, *asker_));

@@ -36,6 +36,7 @@ class ImageGaugePane;
 class RecoveryWriter;
 class EditorDocument;
 class ScreenPage;
+class SimulateController;
 
 // The commands of the menus and the toolbar, by their numbers.
 enum class Command {
@@ -179,6 +180,7 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<CanvasRenderer> renderer_;
   // Ends a running download before the window's widgets go.
   std::unique_ptr<DownloadController> downloads_;
+  SimulateController* simulate_ = nullptr;  // "模拟运行", a child of the window
 
   std::map<Command, QAction*> actions_;
   std::vector<QAction*> recentActions_;

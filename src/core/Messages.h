@@ -872,6 +872,10 @@ inline constexpr Text kDocNoAddresses{"工程不读写任何PLC地址。", "The 
 // Writing the document.
 inline constexpr Text kDocRenderFailed{"无法生成PDF文档!", "Could not draw the PDF document!"};
 
+// pv570-panel --show where no window can be opened.
+inline constexpr Text kNoDisplay{"没有可显示窗口的图形界面: DISPLAY和WAYLAND_DISPLAY都未设置!",
+                                 "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set!"};
+
 }  // namespace pv570::msg
 
 // The virtual panel: a download image that cannot be run as it stands, and

@@ -1,13 +1,17 @@
 // pv570-panel: the panel simulator. Prints the device the tool should use on
 // its first line, serves downloads on it, and on each completion mark writes
-// driver.bin and image.bin (with --dump) and a summary.
+// driver.bin and image.bin (with --dump) and a summary. With --show it also
+// opens the virtual panel window, which runs each image the panel receives
+// (or the one --image names); only then is there a QApplication at all.
 //
 // Exit status: 0 a download completed, 1 an error, 2 a usage error, 3
-// stopped (SIGINT, SIGTERM) before any download completed.
+// stopped (SIGINT, SIGTERM) before any download completed. With --show: 0
+// the window was closed or the program stopped, 1 an error, 2 a usage error.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -19,14 +23,17 @@
 #include <pthread.h>
 
 #include "core/workspace/DataPaths.h"
+#include "core/datafiles/FontFiles.h"
 #include "core/serial/SerialPort.h"
 #include "core/datafiles/LinkConfig.h"
 #include "core/simulator/PanelServer.h"
 #include "core/simulator/PanelSimulator.h"
 #include "core/simulator/PseudoTerminal.h"
+#include "core/simulator/VirtualPanel.h"
 #include "core/files/AtomicFile.h"
 #include "core/Messages.h"
 #include "core/text/Language.h"
+#include "panel/ShowPanel.h"
 
 namespace {
 
@@ -57,7 +64,7 @@ class StopOnSignal {
       stop_.store(true);
     }).detach();
   }
-  const std::atomic<bool>& flag() const { return stop_; }
+  std::atomic<bool>& flag() { return stop_; }
 
  private:
   sigset_t signals_;
@@ -74,7 +81,8 @@ int Run(int argc, char** argv) {
   CLI::App app{"PV570 panel simulator: the panel's end of the download link"};
   app.footer(
       "Prints the device to download to on its first line. Exit status: 0 a download completed, 1 an error,\n"
-      "2 a usage error, 3 stopped before any download completed.");
+      "2 a usage error, 3 stopped before any download completed. With --show: 0 the window was closed or\n"
+      "the program stopped, 1 an error, 2 a usage error.");
   std::optional<std::string> port;
   std::optional<std::string> dataDir;
   std::optional<std::string> dumpDir;
@@ -84,6 +92,9 @@ int Run(int argc, char** argv) {
   int lineRate = 0;
   bool keepRunning = false;
   double ignoreHandshakes = 0;
+  bool show = false;
+  std::optional<std::string> imageFile;
+  ShowSetup showSetup;
   PanelFaults faults;
   app.set_version_flag("--version", std::string("pv570-panel ") + PV570_VERSION);
   app.add_option("--port", port, "Serve this serial device instead of a new pseudo-terminal");
@@ -95,6 +106,13 @@ int Run(int argc, char** argv) {
   app.add_option("--line-rate", lineRate, "Pace the line like a real one at this many bits per second (10 bits a byte)")
       ->check(CLI::Range(1, 10'000'000));
   app.add_flag("--keep-running", keepRunning, "Serve further downloads after a completion mark");
+  auto* showFlag = app.add_flag("--show", show,
+                                "Open the virtual panel window: it runs each image the panel receives, with a keypad "
+                                "and a table of PLC values (serves further downloads until it is closed)");
+  app.add_option("--image", imageFile, "With --show: run this image file at once (image.bin of --dump, or pv570 compile output)")
+      ->needs(showFlag);
+  app.add_option("--screenshot", showSetup.screenshot, "With --show: save a picture of the window to FILE once it is shown, then quit")
+      ->needs(showFlag);
   app.add_option("--silent-first", faults.silentFirstFrames, "Answer none of the first N frames")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--silent-after", faults.silentAfterFrames, "Answer no frame after frame N")
@@ -118,13 +136,26 @@ int Run(int argc, char** argv) {
   faults.ignoreHandshakesFor =
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(ignoreHandshakes));
 
-  const StopOnSignal stop;
+  StopOnSignal stop;
   const auto config = LoadLinkConfig(ResolveDataDir(dataDir, SystemPathEnvironment()));
   if (!config) return Fail(config.error());
   // A dump folder that cannot take the files would only be found out after
   // the whole download.
   if (dumpDir) {
     if (Status writable = MakeWritableFolder(*dumpDir); !writable) return Fail(writable.error());
+  }
+  // Without a display Qt would abort the program; this says why instead.
+  if (show && !std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    return Fail(msg::kNoDisplay.str());
+  }
+  // An image the window could not run is refused before the line is opened,
+  // so a script sees the error rather than a device.
+  if (imageFile) {
+    auto bytes = ReadWholeFile(*imageFile);
+    if (!bytes) return Fail(bytes.error());
+    if (auto decoded = VirtualPanel::Load(*bytes); !decoded) return Fail(msg::NotAnImage(*imageFile, decoded.error()));
+    showSetup.image = std::move(bytes).value();
+    showSetup.imageName = std::filesystem::path(*imageFile).filename().string();
   }
 
   std::unique_ptr<Transport> line;
@@ -161,6 +192,17 @@ int Run(int argc, char** argv) {
     }
     std::cout << std::flush;
   };
+  if (show) {
+    showSetup.device = device;
+    // The panel's own digits for the registers; without the font they stay blank.
+    if (auto fonts = FontFiles::Open(ResolveDataDir(dataDir, SystemPathEnvironment()))) {
+      showSetup.characters = CharacterSetFromFont(*fonts);
+    } else {
+      std::cerr << "pv570-panel: " << fonts.error() << '\n';
+    }
+    const int status = RunWithWindow(argc, argv, showSetup, *line, panel, options, stop.flag());
+    return dumpFailed ? kExitFailure : status;
+  }
   if (Status served = ServePanel(*line, panel, options, stop.flag()); !served) return Fail(served.error());
   if (dumpFailed) return kExitFailure;
   return completions > 0 ? kExitCompleted : kExitStopped;

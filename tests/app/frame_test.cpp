@@ -39,7 +39,7 @@ TEST(Frame, MenusInTheirOrder) {
   for (qsizetype i = 0; i < titles.size(); ++i) EXPECT_EQ(menus[i]->text(), titles[i]);
   EXPECT_EQ(Items(menus[0]->menu()).join(QLatin1Char('|')),
             QStringLiteral("新建工程(&N)|打开工程(&O)...|保存工程(&S)|工程另存为(&A)...|-|PLC选择(P)...|选择通信口(C)...|"
-                           "下载数据(D)|强制下载驱动|-|导入旧工程|导出PDF...|-|退出(&X)"));
+                           "下载数据(D)|强制下载驱动|模拟运行|-|导入旧工程|导出PDF...|-|退出(&X)"));
   EXPECT_EQ(Items(menus[3]->menu()).join(QLatin1Char('|')),
             QStringLiteral("新建画面|复制画面(&C)|删除画面(&D)|-|删除部件(&P)|-|设置KT630B(&S)|报警列表(&L)"));
   EXPECT_EQ(Items(menus[4]->menu()).join(QLatin1Char('|')),

@@ -1,0 +1,45 @@
+#pragma once
+// pv570-panel --show: the simulator with its virtual panel window. The
+// serving loop runs on a thread of its own; each download that completes is
+// handed to the window (a queued signal), which then runs what the panel
+// received. The window's own image, if any, comes from --image.
+
+#include <QObject>
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/link/Transport.h"
+#include "core/simulator/PanelServer.h"
+#include "core/simulator/PanelSimulator.h"
+#include "core/simulator/VirtualPanel.h"
+
+namespace pv570 {
+
+// Carries a received image from the serving thread to the window's thread.
+class DownloadRelay final : public QObject {
+  Q_OBJECT
+
+ signals:
+  void imageReceived(const std::vector<uint8_t>& image);
+};
+
+struct ShowSetup {
+  std::optional<std::vector<uint8_t>> image;  // --image, already read and checked
+  std::string imageName;
+  std::string device;  // where downloads come in
+  // The numbers of registers, from the data folder's font; none: blank.
+  std::optional<PanelCharacterSet> characters;
+  // Save a picture of the window here once it is shown, then quit.
+  std::optional<std::string> screenshot;
+};
+
+// Runs the window until it is closed or `stop` is set (a signal), serving
+// `line` meanwhile; further downloads are served after a completion mark.
+// Returns the exit status: 0 the window was closed or the program stopped,
+// 1 the line failed.
+int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& line, PanelSimulator& panel,
+                  PanelServeOptions options, std::atomic<bool>& stop);
+
+}  // namespace pv570

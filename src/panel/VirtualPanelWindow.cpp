@@ -1,0 +1,384 @@
+#include "panel/VirtualPanelWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/Messages.h"
+#include "core/files/AtomicFile.h"
+#include "panel/LcdView.h"
+#include "panel/PanelKeypad.h"
+
+namespace pv570 {
+namespace {
+
+enum Column { kStation, kArea, kAddress, kSubAddress, kKind, kBitOffset, kValue, kColumnCount };
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// A word as typed: decimal (with a sign) or hexadecimal with 0x. A leading
+// zero is not octal: "010" is ten, as the panel's own entry reads it.
+std::optional<int64_t> ParseValue(QString text) {
+  text = text.trimmed();
+  bool ok = false;
+  qlonglong v = 0;
+  if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+    v = text.mid(2).toLongLong(&ok, 16);
+  } else if (text.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)) {
+    v = -text.mid(3).toLongLong(&ok, 16);
+  } else {
+    v = text.toLongLong(&ok, 10);
+  }
+  if (!ok) return std::nullopt;
+  return int64_t(v);
+}
+
+QTableWidgetItem* FixedItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+const char* const kBodyStyle = R"(
+QFrame#panelBody { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a3e45, stop:1 #2a2d32);
+                   border-radius: 14px; border: 1px solid #16181b; }
+QFrame#panelBody QLabel { color: #d8dbe0; }
+QFrame#panelBody QLabel#brand { color: #9aa0a8; font-weight: bold; letter-spacing: 2px; }
+QFrame#panelBody QLabel#state { color: #f0f2f4; font-weight: bold; }
+QFrame#panelBody QLabel#note { color: #9aa0a8; }
+)";
+
+}  // namespace
+
+VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(tr("PV570 虚拟面板"));
+  setAccessibleName(windowTitle());
+
+  auto* body = new QFrame;
+  body->setObjectName(QStringLiteral("panelBody"));
+  body->setStyleSheet(QString::fromUtf8(kBodyStyle));
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(22, 14, 22, 20);
+  bodyLayout->setSpacing(10);
+
+  auto* brand = new QLabel(QStringLiteral("PV570"));
+  brand->setObjectName(QStringLiteral("brand"));
+  bodyLayout->addWidget(brand);
+
+  lcd_ = new LcdView;
+  lcd_->setAccessibleName(tr("液晶屏"));
+  lcd_->setAccessibleDescription(tr("面板的192x64点液晶屏; 有焦点时键盘的方向键、Esc、Enter和数字键按面板的键"));
+  lcd_->setToolTip(tr("点击此处后可用键盘操作: 方向键, Esc, Enter, 数字, S=SET, A=ALM, +/-, Backspace=CLR"));
+  bodyLayout->addWidget(lcd_, 1);
+
+  auto* stateRow = new QHBoxLayout;
+  state_ = new QLabel;
+  state_->setObjectName(QStringLiteral("state"));
+  state_->setAccessibleName(tr("面板状态"));
+  auto* screenCaption = new QLabel(tr("画面(&C):"));
+  screenBox_ = new QComboBox;
+  screenBox_->setAccessibleName(tr("画面"));
+  screenBox_->setMinimumContentsLength(8);
+  screenCaption->setBuddy(screenBox_);
+  stateRow->addWidget(state_, 1);
+  stateRow->addWidget(screenCaption);
+  stateRow->addWidget(screenBox_);
+  bodyLayout->addLayout(stateRow);
+
+  note_ = new QLabel;
+  note_->setObjectName(QStringLiteral("note"));
+  note_->setAccessibleName(tr("说明"));
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  note_->hide();
+  bodyLayout->addWidget(note_);
+
+  keypad_ = new PanelKeypad;
+  keypad_->setAccessibleName(tr("键盘"));
+  bodyLayout->addSpacing(6);
+  bodyLayout->addWidget(keypad_);
+
+  auto* valuesBox = new QGroupBox(tr("PLC数值"));
+  auto* valuesLayout = new QVBoxLayout(valuesBox);
+  table_ = new QTableWidget(0, kColumnCount);
+  table_->setAccessibleName(tr("PLC数值"));
+  table_->setHorizontalHeaderLabels({tr("站号"), tr("区域"), tr("地址"), tr("子地址"), tr("位/字"), tr("偏移"), tr("数值")});
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Stretch);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setAlternatingRowColors(true);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  valuesLayout->addWidget(table_, 1);
+  auto* hint = new QLabel(tr("双击数值可修改(十进制, 或0x开头的十六进制); 位用勾选框。"));
+  hint->setWordWrap(true);
+  valuesLayout->addWidget(hint);
+  auto* buttons = new QHBoxLayout;
+  load_ = new QPushButton(tr("加载数值..."));
+  load_->setAccessibleName(load_->text());
+  save_ = new QPushButton(tr("保存数值..."));
+  save_->setAccessibleName(save_->text());
+  buttons->addWidget(load_);
+  buttons->addWidget(save_);
+  buttons->addStretch(1);
+  valuesLayout->addLayout(buttons);
+
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->addWidget(body);
+  splitter->addWidget(valuesBox);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  splitter->setChildrenCollapsible(false);
+  valuesBox->setMinimumWidth(340);
+  splitter->setSizes({840, 400});
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->addWidget(splitter);
+
+  connect(keypad_, &PanelKeypad::keyPressed, this, &VirtualPanelWindow::Press);
+  connect(keypad_, &PanelKeypad::keyReleased, this, &VirtualPanelWindow::Release);
+  connect(table_, &QTableWidget::itemChanged, this, &VirtualPanelWindow::OnItemChanged);
+  connect(screenBox_, &QComboBox::activated, this, [this](int index) {
+    if (!panel_ || index < 0) return;
+    panel_->ShowScreen(screenBox_->itemData(index).toInt());
+    Redraw();
+  });
+  connect(load_, &QPushButton::clicked, this, &VirtualPanelWindow::ChooseAndLoadValues);
+  connect(save_, &QPushButton::clicked, this, &VirtualPanelWindow::ChooseAndSaveValues);
+
+  lcd_->setFocus();
+  Redraw();
+  resize(1260, 660);
+}
+
+VirtualPanelWindow::~VirtualPanelWindow() = default;
+
+void VirtualPanelWindow::SetCharacterSet(const PanelCharacterSet& characters) { characters_ = characters; }
+
+Status VirtualPanelWindow::ShowImage(std::vector<uint8_t> image, const QString& origin) {
+  auto loaded = characters_ ? VirtualPanel::Load(std::move(image), *characters_) : VirtualPanel::Load(std::move(image));
+  if (!loaded) return Error{loaded.error()};
+  panel_ = std::move(loaded).value();
+  origin_ = origin;
+  setWindowTitle(origin.isEmpty() ? tr("PV570 虚拟面板") : tr("PV570 虚拟面板 - %1").arg(origin));
+
+  screenBox_->clear();
+  for (int number : panel_->screens()) screenBox_->addItem(tr("画面 %1").arg(number), number);
+  RebuildTable();
+  Redraw();
+  return Status::Ok();
+}
+
+Status VirtualPanelWindow::ShowImageFile(const QString& path) {
+  auto bytes = ReadWholeFile(LocalPath(path));
+  if (!bytes) return Error{bytes.error()};
+  if (Status shown = ShowImage(std::move(bytes).value(), QFileInfo(path).fileName()); !shown) {
+    return Error{msg::NotAnImage(LocalPath(path), shown.error())};
+  }
+  return Status::Ok();
+}
+
+QAbstractButton* VirtualPanelWindow::keyButton(PanelKey key) const { return keypad_->button(key); }
+
+void VirtualPanelWindow::Press(PanelKey key) {
+  if (!panel_) return;
+  panel_->Press(key, values_);
+  // A function key may have written a value.
+  RefreshValues();
+  Redraw();
+}
+
+void VirtualPanelWindow::Release(PanelKey key) {
+  if (!panel_) return;
+  panel_->Release(key, values_);
+  RefreshValues();
+  Redraw();
+}
+
+void VirtualPanelWindow::SetValue(const PlcPoint& point, int64_t value) {
+  values_.Set(point, value);
+  if (std::find(rows_.begin(), rows_.end(), point) == rows_.end()) {
+    RebuildTable();
+  } else {
+    RefreshValues();
+  }
+  Redraw();
+}
+
+void VirtualPanelWindow::SetNote(const QString& text) {
+  note_->setText(text);
+  note_->setVisible(!text.isEmpty());
+}
+
+int VirtualPanelWindow::RowOf(const PlcPoint& point) const {
+  const auto it = std::find(rows_.begin(), rows_.end(), point);
+  return it == rows_.end() ? -1 : int(it - rows_.begin());
+}
+
+void VirtualPanelWindow::Redraw() {
+  const bool running = panel_.has_value();
+  keypad_->SetKeysEnabled(running);
+  screenBox_->setEnabled(running);
+  if (!running) {
+    lcd_->SetDots(DotImage(192, 64));
+    state_->setText(tr("无画面数据"));
+  } else {
+    lcd_->SetDots(panel_->Draw(values_));
+    if (panel_->showingAlarmList()) {
+      state_->setText(tr("报警列表"));
+      screenBox_->setCurrentIndex(-1);
+    } else {
+      state_->setText(tr("画面 %1").arg(panel_->screen()));
+      screenBox_->setCurrentIndex(screenBox_->findData(panel_->screen()));
+    }
+  }
+  emit redrawn();
+}
+
+void VirtualPanelWindow::RebuildTable() {
+  // Every point the image uses, and those the values file brought besides,
+  // so a save gives back what was loaded.
+  rows_ = panel_ ? panel_->points() : std::vector<PlcPoint>{};
+  for (const auto& [point, value] : values_.all()) {
+    if (std::find(rows_.begin(), rows_.end(), point) == rows_.end()) rows_.push_back(point);
+  }
+  std::sort(rows_.begin(), rows_.end());
+
+  filling_ = true;
+  table_->setRowCount(int(rows_.size()));
+  for (int r = 0; r < int(rows_.size()); ++r) {
+    const PlcPoint& p = rows_[size_t(r)];
+    table_->setItem(r, kStation, FixedItem(QString::number(p.station)));
+    table_->setItem(r, kArea, FixedItem(QString::number(p.areaCode)));
+    table_->setItem(r, kAddress, FixedItem(QString::number(p.address)));
+    table_->setItem(r, kSubAddress, FixedItem(QString::number(p.subAddress)));
+    auto* kind = FixedItem(p.bit ? tr("位") : tr("字"));
+    kind->setTextAlignment(Qt::AlignCenter);
+    table_->setItem(r, kKind, kind);
+    table_->setItem(r, kBitOffset, FixedItem(p.bit ? QString::number(p.bitOffset) : QString()));
+    auto* value = new QTableWidgetItem;
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setFlags(p.bit ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                          : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    table_->setItem(r, kValue, value);
+  }
+  filling_ = false;
+  RefreshValues();
+}
+
+void VirtualPanelWindow::RefreshValues() {
+  filling_ = true;
+  for (int r = 0; r < int(rows_.size()); ++r) {
+    const PlcPoint& p = rows_[size_t(r)];
+    const int64_t v = values_.Get(p);
+    QTableWidgetItem* item = table_->item(r, kValue);
+    item->setText(QString::number(v));
+    if (p.bit) item->setCheckState(v != 0 ? Qt::Checked : Qt::Unchecked);
+  }
+  filling_ = false;
+}
+
+void VirtualPanelWindow::OnItemChanged(QTableWidgetItem* item) {
+  if (filling_ || item->column() != kValue) return;
+  const int r = item->row();
+  if (r < 0 || r >= int(rows_.size())) return;
+  const PlcPoint point = rows_[size_t(r)];
+  std::optional<int64_t> value;
+  if (point.bit) {
+    value = item->checkState() == Qt::Checked ? 1 : 0;
+  } else {
+    value = ParseValue(item->text());
+  }
+  if (value) values_.Set(point, *value);
+  // A text that is no number goes back to the value held.
+  RefreshValues();
+  Redraw();
+}
+
+Status VirtualPanelWindow::LoadValues(const QString& path) {
+  const std::string local = LocalPath(path);
+  auto bytes = ReadWholeFile(local);
+  if (!bytes) return Error{bytes.error()};
+  auto loaded = PlcValues::FromJson(std::string(bytes->begin(), bytes->end()));
+  if (!loaded) return Error{msg::WithReason(msg::OpenFileError(local), loaded.error())};
+  values_ = std::move(loaded).value();
+  RebuildTable();
+  Redraw();
+  return Status::Ok();
+}
+
+Status VirtualPanelWindow::SaveValues(const QString& path) const {
+  const std::string text = values_.ToJson();
+  return WriteFileAtomically(LocalPath(path), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void VirtualPanelWindow::ChooseAndLoadValues() {
+  const QString path = QFileDialog::getOpenFileName(this, tr("加载数值"), lastValuesFolder_,
+                                                    tr("PLC数值 (*.json);;所有文件 (*)"));
+  if (path.isEmpty()) return;
+  lastValuesFolder_ = QFileInfo(path).absolutePath();
+  if (Status loaded = LoadValues(path); !loaded) Warn(FromUtf8(loaded.error()));
+}
+
+void VirtualPanelWindow::ChooseAndSaveValues() {
+  QString path = QFileDialog::getSaveFileName(this, tr("保存数值"), lastValuesFolder_,
+                                              tr("PLC数值 (*.json);;所有文件 (*)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+  lastValuesFolder_ = QFileInfo(path).absolutePath();
+  if (Status saved = SaveValues(path); !saved) Warn(FromUtf8(saved.error()));
+}
+
+void VirtualPanelWindow::Warn(const QString& text) {
+  if (warner_) return warner_(text);
+  QMessageBox::warning(this, tr("PV570 虚拟面板"), text);
+}
+
+bool VirtualPanelWindow::KeyboardGoesToPanel() const {
+  // The table keeps the keyboard while it has the focus (editing a value).
+  QWidget* focus = focusWidget();
+  const bool inTable = focus && (focus == table_ || table_->isAncestorOf(focus));
+  return panel_ && !inTable;
+}
+
+void VirtualPanelWindow::keyPressEvent(QKeyEvent* event) {
+  if (KeyboardGoesToPanel()) {
+    if (const auto key = KeyForKeyboard(*event)) {
+      // A held key repeats on the PC; the panel's key is simply held.
+      if (!event->isAutoRepeat()) Press(*key);
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void VirtualPanelWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (KeyboardGoesToPanel()) {
+    if (const auto key = KeyForKeyboard(*event)) {
+      if (!event->isAutoRepeat()) Release(*key);
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+}  // namespace pv570

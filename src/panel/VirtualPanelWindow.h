@@ -1,0 +1,123 @@
+#pragma once
+// The virtual panel window: a download image run as the panel runs it. The
+// LCD is drawn large, the keypad below it presses the panel's keys (the PC
+// keyboard too, while the LCD has the focus), and the table beside it holds
+// the PLC's values: every point the image reads or writes, the value column
+// edited by the user; each change redraws the LCD at once.
+//
+// Used by pv570-panel --show (images from a file or a download) and by the
+// editor's "模拟运行" (the project compiled). It only reads the image: the
+// rules live in VirtualPanel, the window binds them.
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/Result.h"
+#include "core/simulator/VirtualPanel.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace pv570 {
+
+class LcdView;
+class PanelKeypad;
+
+class VirtualPanelWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit VirtualPanelWindow(QWidget* parent = nullptr);
+  ~VirtualPanelWindow() override;
+
+  // The characters registers draw their numbers with (the panel's own set,
+  // which images do not carry); without them a register's cells stay unlit.
+  // Takes effect with the next image.
+  void SetCharacterSet(const PanelCharacterSet& characters);
+
+  // Runs the image from its initial screen; `origin` (a file, a download)
+  // goes into the title. The PLC values are kept, so a new compile of the
+  // same project carries on with them. An image that does not decode
+  // changes nothing and comes back as the error.
+  Status ShowImage(std::vector<uint8_t> image, const QString& origin);
+  // Reads the image file (image.bin of a download, or a compiled image);
+  // the error names the file.
+  Status ShowImageFile(const QString& path);
+
+  // Presses and lets go of a key of the keypad, as a click or a typed key
+  // does (a momentary key holds its coil on in between).
+  void Press(PanelKey key);
+  void Release(PanelKey key);
+  // Sets a value as an edit of the table does.
+  void SetValue(const PlcPoint& point, int64_t value);
+  // Replaces every value by those of the JSON file; an error names the file
+  // and changes nothing.
+  Status LoadValues(const QString& path);
+  Status SaveValues(const QString& path) const;
+
+  // A line under the LCD on where the images come from (pv570-panel: the
+  // device a download goes to).
+  void SetNote(const QString& text);
+
+  // The message boxes of the load and save buttons go through this, so
+  // tests see them instead of a modal box.
+  void SetWarner(std::function<void(const QString&)> warner) { warner_ = std::move(warner); }
+
+  const std::optional<VirtualPanel>& panel() const { return panel_; }
+  const PlcValues& values() const { return values_; }
+  LcdView* lcd() const { return lcd_; }
+  PanelKeypad* keypad() const { return keypad_; }
+  QAbstractButton* keyButton(PanelKey key) const;
+  QTableWidget* valuesTable() const { return table_; }
+  QLabel* stateLabel() const { return state_; }
+  QLabel* noteLabel() const { return note_; }
+  QComboBox* screenBox() const { return screenBox_; }
+  QPushButton* loadButton() const { return load_; }
+  QPushButton* saveButton() const { return save_; }
+  // The value column's row of a point; -1 when the table has none.
+  int RowOf(const PlcPoint& point) const;
+
+ signals:
+  // The LCD was drawn again (a key, a value, an image).
+  void redrawn();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  void Redraw();
+  void RebuildTable();
+  void RefreshValues();
+  void OnItemChanged(QTableWidgetItem* item);
+  void ChooseAndLoadValues();
+  void ChooseAndSaveValues();
+  void Warn(const QString& text);
+  bool KeyboardGoesToPanel() const;
+
+  std::optional<PanelCharacterSet> characters_;
+  std::optional<VirtualPanel> panel_;
+  PlcValues values_;
+  std::vector<PlcPoint> rows_;  // the point of each table row
+  bool filling_ = false;        // the table is being filled, not edited
+  QString origin_;
+  QString lastValuesFolder_;
+  std::function<void(const QString&)> warner_;
+
+  LcdView* lcd_ = nullptr;
+  PanelKeypad* keypad_ = nullptr;
+  QLabel* state_ = nullptr;
+  QLabel* note_ = nullptr;
+  QComboBox* screenBox_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QPushButton* load_ = nullptr;
+  QPushButton* save_ = nullptr;
+};
+
+}  // namespace pv570

@@ -1,0 +1,112 @@
+// pv570-panel --show: the window under the offscreen platform, started on an
+// image file, ends cleanly when asked to stop; a bad --image is refused
+// before any device is offered.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/Messages.h"
+#include "core/files/AtomicFile.h"
+#include "panel_support.h"
+#include "support/PanelProcess.h"
+#include "support/compile_support.h"
+
+namespace pv570 {
+namespace {
+
+using std::chrono::milliseconds;
+
+const std::string kPanelProgram = PV570_BUILD_BIN "/pv570-panel";
+
+// Runs the program to its end and gives its exit status and standard error.
+std::pair<int, std::string> RunToEnd(const std::string& args,
+                                     const std::string& environment = "env QT_QPA_PLATFORM=offscreen") {
+  // A program that does not refuse would wait for its window to close.
+  const std::string command = environment + " timeout 20 '" + kPanelProgram + "' " + args + " 2>&1 >/dev/null";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, ""};
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(PanelShow, OpensAnImageFileAndStopsCleanlyOnRequest) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  test::ScratchDir dir;
+  Project demo = test::DemoProject();
+  const CompiledImage image = test::CompileOk(demo);
+  const std::string file = dir.path() + "/demo.img";
+  ASSERT_TRUE(WriteFileAtomically(file, image.bytes).ok());
+
+  auto started = PanelProcess::Start(kPanelProgram, {"--show", "--image", file});
+  ASSERT_TRUE(started.ok()) << started.error();
+  auto& panel = *started;
+  EXPECT_EQ(panel->device().rfind("/dev/", 0), 0u) << panel->device();
+  // Still running with its window: no download ends it.
+  EXPECT_EQ(panel->Wait(milliseconds(300)), std::nullopt);
+  EXPECT_EQ(panel->Stop(milliseconds(5000)), 0);
+}
+
+// The window does not end the serving: one download after another comes in,
+// each reported, until the program is stopped.
+TEST(PanelShow, ServesDownloadsUntilStopped) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  test::ScratchDir dump;
+  Project demo = test::DemoProject();
+  LinkJob job;
+  job.image = test::CompileOk(demo).bytes;
+  job.protocolCode = 0;
+
+  auto started = PanelProcess::Start(kPanelProgram, {"--show", "--dump", dump.path()});
+  ASSERT_TRUE(started.ok()) << started.error();
+  auto& panel = *started;
+  for (int i = 0; i < 2; ++i) {
+    const test::Download download = test::RunDownload(panel->device(), test::FastLinkConfig(), job);
+    ASSERT_TRUE(download.outcome.ok()) << download.outcome.message;
+  }
+  EXPECT_EQ(panel->Wait(milliseconds(300)), std::nullopt);
+  EXPECT_EQ(panel->Stop(milliseconds(5000)), 0);
+  const std::string& output = panel->output();
+  size_t marks = 0;
+  for (size_t at = output.find("completion mark"); at != std::string::npos; at = output.find("completion mark", at + 1)) {
+    ++marks;
+  }
+  EXPECT_EQ(marks, 2u) << output;
+  const auto image = ReadWholeFile(dump.path() + "/image.bin");
+  ASSERT_TRUE(image.ok()) << image.error();
+  EXPECT_EQ(image->size(), job.image.size());
+}
+
+TEST(PanelShow, RefusesWhatItCannotShow) {
+  test::ScratchDir dir;
+  const std::string notImage = dir.path() + "/notes.txt";
+  const std::string text = "not an image";
+  ASSERT_TRUE(WriteFileAtomically(notImage, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())).ok());
+  const std::string missing = dir.path() + "/missing.img";
+
+  auto [status, error] = RunToEnd("--show --image '" + missing + "'");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(error.find(missing), std::string::npos) << error;
+
+  std::tie(status, error) = RunToEnd("--show --image '" + notImage + "'");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(error.find(notImage), std::string::npos) << error;
+  EXPECT_EQ(error.find("/dev/"), std::string::npos) << error;
+
+  // --image belongs to the window.
+  std::tie(status, error) = RunToEnd("--image '" + notImage + "'");
+  EXPECT_EQ(status, 2) << error;
+
+  // No display: said so, rather than Qt aborting.
+  std::tie(status, error) = RunToEnd("--show", "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY PV570_LANG=zh");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(error.find(msg::kNoDisplay.zh), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace pv570
