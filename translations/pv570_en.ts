@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>PdfExport</name>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>导出PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <source>把工程的设置、画面和地址写成PDF文档</source>
+        <translation>Write the project's settings, screens and addresses as a PDF document</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>正在生成PDF文档...</source>
+        <translation>Writing the PDF document...</translation>
+    </message>
+    <message>
+        <source>已导出%1</source>
+        <translation>Exported %1</translation>
+    </message>
+</context>
+<context>
     <name>pv570::AboutDialog</name>
     <message>
         <source>关于 PV570</source>
@@ -1285,6 +1316,25 @@ Screen Properties</translation>
     <message>
         <source>按向下键至画面:</source>
         <translation>Down key to screen:</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::SimulateController</name>
+    <message>
+        <source>模拟运行</source>
+        <translation>Simulate</translation>
+    </message>
+    <message>
+        <source>编译工程并在虚拟面板上运行, 不经通信口</source>
+        <translation>Compile the project and run it on the virtual panel, without a port</translation>
+    </message>
+    <message>
+        <source>模拟运行(F5)</source>
+        <translation>Simulate (F5)</translation>
+    </message>
+    <message>
+        <source>未命名工程</source>
+        <translation>Untitled project</translation>
     </message>
 </context>
 <context>

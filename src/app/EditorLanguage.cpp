@@ -1,5 +1,7 @@
 #include "app/EditorLanguage.h"
 
+#include "panel/PanelLanguage.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -22,6 +24,8 @@ std::unique_ptr<QTranslator>& Installed() {
 
 bool UseEditorLanguage(Language language) {
   SetMessageLanguage(language);
+  // The simulation's window is the virtual panel's, with texts of its own.
+  if (!UsePanelWindowLanguage(language)) return false;
   auto& installed = Installed();
   if (installed) {
     QCoreApplication::removeTranslator(installed.get());

@@ -8,6 +8,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "core/Messages.h"
 #include "core/datafiles/FontFiles.h"
 #include "render/GlyphSource.h"
 #include "render/ProjectDocument.h"
@@ -47,12 +48,11 @@ Command DocCommand() {
   auto o = std::make_shared<Options>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("doc", "Write the project's documentation as a PDF: settings, every screen's "
-                                       "dots and components, the alarm and address lists");
-    o->sub->add_option("PROJECT", o->in, "Project (.kdp of any version, or .json)")->required();
-    o->sub->add_option("-o,--output", o->out, "PDF file to write")->required();
-    o->sub->add_option("--data-dir", o->dataDir, "Folder of the driver and font files");
-    o->sub->add_flag("--force", o->force, "Write the PDF even over a project file");
+    o->sub = app.add_subcommand("doc", msg::kHelpDoc.str());
+    o->sub->add_option("PROJECT", o->in, msg::kHelpDocIn.str())->required();
+    o->sub->add_option("-o,--output", o->out, msg::kHelpDocOut.str())->required();
+    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
+    o->sub->add_flag("--force", o->force, msg::kHelpDocForce.str());
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {

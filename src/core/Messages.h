@@ -612,6 +612,12 @@ inline constexpr Text kHelpCompileIn{"要编译的工程(任何版本的.kdp, �
 inline constexpr Text kHelpCompileOut{"要写入的画面数据文件, 与发送的字节完全相同",
                                       "Image file to write, exactly as it is sent"};
 inline constexpr Text kHelpCompileForce{"即使输出文件是工程也写入画面数据", "Write the image even over a project file"};
+inline constexpr Text kHelpDoc{"把工程的说明文档写成PDF: 设置、每个画面的点阵和部件、报警列表和地址表",
+                               "Write the project's documentation as a PDF: settings, every screen's dots and "
+                               "components, the alarm and address lists"};
+inline constexpr Text kHelpDocIn{"工程(任何版本的.kdp, 或.json)", "Project (.kdp of any version, or .json)"};
+inline constexpr Text kHelpDocOut{"要写入的PDF文件", "PDF file to write"};
+inline constexpr Text kHelpDocForce{"即使输出文件是工程也写入PDF", "Write the PDF even over a project file"};
 inline constexpr Text kHelpRender{"把画面画成PNG图片: 编辑器的画布或面板的点阵",
                                   "Draw screens as PNG images: the editor canvas or the panel's dots"};
 inline constexpr Text kHelpRenderScreen{"要画的画面号(默认: 当前画面)",

@@ -1,4 +1,5 @@
 #include "panel/ShowPanel.h"
+#include "panel/PanelLanguage.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +19,7 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsiz
 int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& line, PanelSimulator& panel,
                   PanelServeOptions options, std::atomic<bool>& stop) {
   QApplication app(argc, argv);
+  UsePanelWindowLanguage(MessageLanguage());
   qRegisterMetaType<std::vector<uint8_t>>("std::vector<uint8_t>");
   VirtualPanelWindow window;
   window.SetNote(VirtualPanelWindow::tr("下载到 %1").arg(FromUtf8(setup.device)));

@@ -20,12 +20,11 @@
 namespace pv570 {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PdfExport", text); }
 
 // The project's file name with .pdf, beside it; an unsaved project offers
 // its name in the current folder.
 QString SuggestedName(const QString& projectPath) {
-  if (projectPath.isEmpty()) return Tr("未命名") + QStringLiteral(".pdf");
+  if (projectPath.isEmpty()) return QCoreApplication::translate("PdfExport", "未命名") + QStringLiteral(".pdf");
   const QFileInfo info(projectPath);
   return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
@@ -33,8 +32,8 @@ QString SuggestedName(const QString& projectPath) {
 }  // namespace
 
 QAction* MakePdfExportAction(MainWindow& window, Asker& asker) {
-  auto* action = new QAction(Tr("导出PDF..."), &window);
-  action->setStatusTip(Tr("把工程的设置、画面和地址写成PDF文档"));
+  auto* action = new QAction(QCoreApplication::translate("PdfExport", "导出PDF..."), &window);
+  action->setStatusTip(QCoreApplication::translate("PdfExport", "把工程的设置、画面和地址写成PDF文档"));
   action->setObjectName(QStringLiteral("exportPdf"));
   QObject::connect(action, &QAction::triggered, &window, [&window, &asker] { RunPdfExport(window, asker); });
   auto update = [&window, action] { action->setEnabled(window.document().project().open); };
@@ -46,8 +45,8 @@ QAction* MakePdfExportAction(MainWindow& window, Asker& asker) {
 void RunPdfExport(MainWindow& window, Asker& asker) {
   const Project& project = window.document().project();
   if (!project.open) return;
-  const QString caption = Tr("导出PDF");
-  QString path = asker.SaveFileNameAt(&window, caption, Tr("PDF 文件 (*.pdf)"), SuggestedName(window.document().path()));
+  const QString caption = QCoreApplication::translate("PdfExport", "导出PDF");
+  QString path = asker.SaveFileNameAt(&window, caption, QCoreApplication::translate("PdfExport", "PDF 文件 (*.pdf)"), SuggestedName(window.document().path()));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   const std::string local = QFile::encodeName(path).toStdString();
@@ -64,7 +63,7 @@ void RunPdfExport(MainWindow& window, Asker& asker) {
                          .toStdString();
 
   std::optional<QProgressDialog> progress;
-  progress.emplace(Tr("正在生成PDF文档..."), QString(), 0, 1, &window);
+  progress.emplace(QCoreApplication::translate("PdfExport", "正在生成PDF文档..."), QString(), 0, 1, &window);
   progress->setWindowTitle(caption);
   progress->setCancelButton(nullptr);
   progress->setWindowModality(Qt::WindowModal);
@@ -79,7 +78,7 @@ void RunPdfExport(MainWindow& window, Asker& asker) {
     asker.Inform(&window, QMessageBox::Critical, caption, QString::fromStdString(written.error()));
     return;
   }
-  window.statusBar()->showMessage(Tr("已导出%1").arg(path), 5000);
+  window.statusBar()->showMessage(QCoreApplication::translate("PdfExport", "已导出%1").arg(path), 5000);
 }
 
 }  // namespace pv570
