@@ -7,6 +7,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/HelpLanguage.h"
 #include "core/Messages.h"
 #include "core/text/Language.h"
 
@@ -45,25 +46,9 @@ int ReportParseError(CLI::App& app, const CLI::ParseError& e, int argc, char** a
   return kExitUsage;
 }
 
-// The parser's own words in the help, in the user's language.
-void SetHelpLanguage(CLI::App& app) {
-  namespace msg = pv570::msg;
-  auto formatter = app.get_formatter();
-  formatter->label("Usage", msg::kHelpUsage.str());
-  formatter->label("OPTIONS", msg::kHelpOptionsLabel.str());
-  formatter->label("SUBCOMMAND", msg::kHelpCommandLabel.str());
-  formatter->label("SUBCOMMANDS", msg::kHelpCommandLabel.str());
-  formatter->label("Positionals", msg::kHelpPositionals.str());
-  formatter->label("REQUIRED", msg::kHelpRequired.str());
-  formatter->label("Excludes", msg::kHelpExcludes.str());
-  formatter->label("Needs", msg::kHelpNeeds.str());
-  app.option_defaults()->group(msg::kHelpOptionsGroup.str());
-  app.set_help_flag("-h,--help", msg::kHelpFlag.str());
-}
-
 int Run(int argc, char** argv) {
   CLI::App app{pv570::msg::kHelpCli.str()};
-  SetHelpLanguage(app);
+  pv570::SetHelpLanguage(app);
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", pv570::msg::kHelpAllFlag.str());
   app.set_version_flag("--version", std::string("pv570 ") + PV570_VERSION, pv570::msg::kHelpVersion.str());

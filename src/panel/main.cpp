@@ -34,6 +34,7 @@
 #include "core/Messages.h"
 #include "core/text/Language.h"
 #include "panel/ShowPanel.h"
+#include "cli/HelpLanguage.h"
 
 namespace {
 
@@ -78,11 +79,9 @@ Status Dump(const std::string& dir, const PanelSimulator& panel) {
 }
 
 int Run(int argc, char** argv) {
-  CLI::App app{"PV570 panel simulator: the panel's end of the download link"};
-  app.footer(
-      "Prints the device to download to on its first line. Exit status: 0 a download completed, 1 an error,\n"
-      "2 a usage error, 3 stopped before any download completed. With --show: 0 the window was closed or\n"
-      "the program stopped, 1 an error, 2 a usage error.");
+  CLI::App app{msg::kPanelHelp.str()};
+  SetHelpLanguage(app);
+  app.footer(msg::kPanelHelpFooter.str());
   std::optional<std::string> port;
   std::optional<std::string> dataDir;
   std::optional<std::string> dumpDir;
@@ -96,35 +95,34 @@ int Run(int argc, char** argv) {
   std::optional<std::string> imageFile;
   ShowSetup showSetup;
   PanelFaults faults;
-  app.set_version_flag("--version", std::string("pv570-panel ") + PV570_VERSION);
-  app.add_option("--port", port, "Serve this serial device instead of a new pseudo-terminal");
-  app.add_option("--data-dir", dataDir, "Folder of link.conf");
-  app.add_option("--dump", dumpDir, "Write driver.bin and image.bin here on each completion mark");
-  app.add_option("--hardware", hardware, "Hardware version the panel reports")->check(CLI::Range(0, 255));
-  app.add_option("--protocol", protocol, "Protocol code of the driver the panel runs")->check(CLI::Range(0, 255));
-  app.add_option("--driver-version", driverVersion, "Version of the driver the panel runs")->check(CLI::Range(0, 255));
-  app.add_option("--line-rate", lineRate, "Pace the line like a real one at this many bits per second (10 bits a byte)")
+  app.set_version_flag("--version", std::string("pv570-panel ") + PV570_VERSION, msg::kHelpVersion.str());
+  app.add_option("--port", port, msg::kPanelHelpPort.str());
+  app.add_option("--data-dir", dataDir, msg::kPanelHelpDataDir.str());
+  app.add_option("--dump", dumpDir, msg::kPanelHelpDump.str());
+  app.add_option("--hardware", hardware, msg::kPanelHelpHardware.str())->check(CLI::Range(0, 255));
+  app.add_option("--protocol", protocol, msg::kPanelHelpProtocol.str())->check(CLI::Range(0, 255));
+  app.add_option("--driver-version", driverVersion, msg::kPanelHelpDriverVersion.str())->check(CLI::Range(0, 255));
+  app.add_option("--line-rate", lineRate, msg::kPanelHelpLineRate.str())
       ->check(CLI::Range(1, 10'000'000));
-  app.add_flag("--keep-running", keepRunning, "Serve further downloads after a completion mark");
+  app.add_flag("--keep-running", keepRunning, msg::kPanelHelpKeepRunning.str());
   auto* showFlag = app.add_flag("--show", show,
-                                "Open the virtual panel window: it runs each image the panel receives, with a keypad "
-                                "and a table of PLC values (serves further downloads until it is closed)");
-  app.add_option("--image", imageFile, "With --show: run this image file at once (image.bin of --dump, or pv570 compile output)")
+                                msg::kPanelHelpShow.str());
+  app.add_option("--image", imageFile, msg::kPanelHelpImage.str())
       ->needs(showFlag);
-  app.add_option("--screenshot", showSetup.screenshot, "With --show: save a picture of the window to FILE once it is shown, then quit")
+  app.add_option("--screenshot", showSetup.screenshot, msg::kPanelHelpScreenshot.str())
       ->needs(showFlag);
-  app.add_option("--silent-first", faults.silentFirstFrames, "Answer none of the first N frames")
+  app.add_option("--silent-first", faults.silentFirstFrames, msg::kPanelHelpSilentFirst.str())
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--silent-after", faults.silentAfterFrames, "Answer no frame after frame N")
+  app.add_option("--silent-after", faults.silentAfterFrames, msg::kPanelHelpSilentAfter.str())
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--refuse-write", faults.refuseWriteOnce, "Refuse the k-th write once")->check(CLI::NonNegativeNumber);
-  app.add_option("--refuse-write-always", faults.refuseWriteAlways, "Refuse the k-th write every time")
+  app.add_option("--refuse-write", faults.refuseWriteOnce, msg::kPanelHelpRefuseWrite.str())->check(CLI::NonNegativeNumber);
+  app.add_option("--refuse-write-always", faults.refuseWriteAlways, msg::kPanelHelpRefuseWriteAlways.str())
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--corrupt-reply", faults.corruptReplyTo, "Spoil the checksum of the reply to frame N")
+  app.add_option("--corrupt-reply", faults.corruptReplyTo, msg::kPanelHelpCorruptReply.str())
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--drop-reply", faults.dropReplyTo, "Carry out frame N but send no reply")
+  app.add_option("--drop-reply", faults.dropReplyTo, msg::kPanelHelpDropReply.str())
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--ignore-handshakes", ignoreHandshakes, "Answer no handshake for the first SECONDS")
+  app.add_option("--ignore-handshakes", ignoreHandshakes, msg::kPanelHelpIgnoreHandshakes.str())
       ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);

@@ -12,6 +12,7 @@
 #include "core/files/AtomicFile.h"
 #include "panel_support.h"
 #include "support/PanelProcess.h"
+#include "core/text/Language.h"
 #include "support/compile_support.h"
 
 namespace pv570 {
@@ -80,6 +81,28 @@ TEST(PanelShow, ServesDownloadsUntilStopped) {
   const auto image = ReadWholeFile(dump.path() + "/image.bin");
   ASSERT_TRUE(image.ok()) << image.error();
   EXPECT_EQ(image->size(), job.image.size());
+}
+
+// The help in the user's language, the parser's own words included.
+TEST(PanelHelp, FollowsTheLanguage) {
+  const auto help = [](const std::string& language) {
+    const std::string command = "env PV570_LANG=" + language + " '" + kPanelProgram + "' --help 2>/dev/null";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+  };
+  const std::string chinese = help("zh");
+  EXPECT_NE(chinese.find("用法"), std::string::npos) << chinese;
+  EXPECT_NE(chinese.find(msg::kPanelHelpShow.zh), std::string::npos) << chinese;
+  EXPECT_EQ(chinese.find("Open the virtual panel window"), std::string::npos) << chinese;
+  const std::string english = help("en");
+  EXPECT_NE(english.find("Usage"), std::string::npos) << english;
+  EXPECT_NE(english.find(msg::kPanelHelpShow.en), std::string::npos) << english;
+  EXPECT_TRUE(IsEnglishText(english + "x")) << english;
 }
 
 TEST(PanelShow, RefusesWhatItCannotShow) {
