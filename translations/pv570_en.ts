@@ -617,9 +617,9 @@ Save As</translation>
         <translation>&amp;Download</translation>
     </message>
     <message>
-        <source>下载画面数据至KT630B
+        <source>下载画面数据至PV570
 下载数据</source>
-        <translation>Download the screen data to the KT630B
+        <translation>Download the screen data to the PV570
 Download</translation>
     </message>
     <message>
@@ -747,14 +747,14 @@ Delete Screen</translation>
         <translation>Delete Com&amp;ponent</translation>
     </message>
     <message>
-        <source>设置KT630B(&amp;S)</source>
-        <translation>KT630B &amp;Settings</translation>
+        <source>设置PV570(&amp;S)</source>
+        <translation>PV570 &amp;Settings</translation>
     </message>
     <message>
-        <source>设置KT630B初始画面号,口令等
-设置KT630B</source>
-        <translation>Set the KT630B&apos;s start screen, password and more
-KT630B Settings</translation>
+        <source>设置PV570初始画面号,口令等
+设置PV570</source>
+        <translation>Set the PV570&apos;s start screen, password and more
+PV570 Settings</translation>
     </message>
     <message>
         <source>报警列表(&amp;L)</source>
@@ -971,8 +971,8 @@ Screen Properties</translation>
         <translation>PLC Selection</translation>
     </message>
     <message>
-        <source>设置KT630B</source>
-        <translation>KT630B Settings</translation>
+        <source>设置PV570</source>
+        <translation>PV570 Settings</translation>
     </message>
     <message>
         <source>报警列表</source>
@@ -1013,8 +1013,8 @@ Screen Properties</translation>
 <context>
     <name>pv570::PanelSettingsDialog</name>
     <message>
-        <source>设置KT630B</source>
-        <translation>KT630B Settings</translation>
+        <source>设置PV570</source>
+        <translation>PV570 Settings</translation>
     </message>
     <message>
         <source>关闭背景光</source>
@@ -1041,8 +1041,8 @@ Screen Properties</translation>
         <translation>register N15:65535</translation>
     </message>
     <message>
-        <source>KT630B参数</source>
-        <translation>KT630B Parameters</translation>
+        <source>PV570参数</source>
+        <translation>PV570 Parameters</translation>
     </message>
     <message>
         <source>初始画面号:</source>
@@ -1057,8 +1057,8 @@ Screen Properties</translation>
         <translation>Screen saver:</translation>
     </message>
     <message>
-        <source>KT630B控制</source>
-        <translation>KT630B Control</translation>
+        <source>PV570控制</source>
+        <translation>PV570 Control</translation>
     </message>
     <message>
         <source>控制寄存器号:</source>

@@ -87,7 +87,7 @@ const CommandEntry kCommands[] = {
     {Command::SaveAs, QT_TRANSLATE_NOOP("pv570::MainWindow", "工程另存为(&A)..."), QT_TRANSLATE_NOOP("pv570::MainWindow", "将活动文档以一个新文件名保存\n另存为"), std::nullopt},
     {Command::PlcSelection, QT_TRANSLATE_NOOP("pv570::MainWindow", "PLC选择(P)..."), nullptr, std::nullopt},
     {Command::ComPort, QT_TRANSLATE_NOOP("pv570::MainWindow", "选择通信口(C)..."), nullptr, std::nullopt},
-    {Command::Download, QT_TRANSLATE_NOOP("pv570::MainWindow", "下载数据(D)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "下载画面数据至KT630B\n下载数据"), IconName::Download},
+    {Command::Download, QT_TRANSLATE_NOOP("pv570::MainWindow", "下载数据(D)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "下载画面数据至PV570\n下载数据"), IconName::Download},
     {Command::ImportOld, QT_TRANSLATE_NOOP("pv570::MainWindow", "导入旧工程"), QT_TRANSLATE_NOOP("pv570::MainWindow", "导入一个旧工程文档\n导入旧工程"), std::nullopt},
     {Command::Exit, QT_TRANSLATE_NOOP("pv570::MainWindow", "退出(&X)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "退出应用程序；提示保存文档\n退出"), std::nullopt},
     {Command::Undo, QT_TRANSLATE_NOOP("pv570::MainWindow", "撤销(&U)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "撤销上一步操作\n撤销(Ctrl+Z)"), std::nullopt},
@@ -101,7 +101,7 @@ const CommandEntry kCommands[] = {
     {Command::CopyScreen, QT_TRANSLATE_NOOP("pv570::MainWindow", "复制画面(&C)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "复制当前画面到新画面\n复制画面"), IconName::CopyScreen},
     {Command::DeleteScreen, QT_TRANSLATE_NOOP("pv570::MainWindow", "删除画面(&D)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "删除当前画面\n删除画面"), IconName::DeleteScreen},
     {Command::DeleteComponent, QT_TRANSLATE_NOOP("pv570::MainWindow", "删除部件(&P)"), nullptr, std::nullopt},
-    {Command::PanelSettings, QT_TRANSLATE_NOOP("pv570::MainWindow", "设置KT630B(&S)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "设置KT630B初始画面号,口令等\n设置KT630B"), IconName::PanelSettings},
+    {Command::PanelSettings, QT_TRANSLATE_NOOP("pv570::MainWindow", "设置PV570(&S)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "设置PV570初始画面号,口令等\n设置PV570"), IconName::PanelSettings},
     {Command::AlarmList, QT_TRANSLATE_NOOP("pv570::MainWindow", "报警列表(&L)"), QT_TRANSLATE_NOOP("pv570::MainWindow", "设置报警列表内容\n报警列表"), IconName::AlarmList},
     {Command::InsertLight, QT_TRANSLATE_NOOP("pv570::MainWindow", "指示灯"), QT_TRANSLATE_NOOP("pv570::MainWindow", "指示灯\n指示灯"), IconName::Light},
     {Command::InsertFunctionKey, QT_TRANSLATE_NOOP("pv570::MainWindow", "功能键"), QT_TRANSLATE_NOOP("pv570::MainWindow", "功能键\n功能键"), IconName::FunctionKey},
@@ -844,7 +844,7 @@ void MainWindow::EditPanelSettings() {
   if (!project.open) return;
   // OK marks the project modified even when nothing was changed.
   if (auto settings = asker_->EditPanelSettings(this, project)) {
-    document_->Apply(ChangeSettings{*settings}, tr("设置KT630B"));
+    document_->Apply(ChangeSettings{*settings}, tr("设置PV570"));
   }
 }
 
@@ -1040,9 +1040,9 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowPanelModel(int hardwareType) {
-  protocolPane_->setText(hardwareType == 2   ? QStringLiteral("KT630B V4.5")
-                         : hardwareType == 4 ? QStringLiteral("KT650B V1")
-                                             : QStringLiteral("KT630B V4"));
+  protocolPane_->setText(hardwareType == 2   ? QStringLiteral("PV570 V4.5")
+                         : hardwareType == 4 ? QStringLiteral("PV590 V1")
+                                             : QStringLiteral("PV570 V4"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -41,7 +41,7 @@ TEST(Frame, MenusInTheirOrder) {
             QStringLiteral("新建工程(&N)|打开工程(&O)...|保存工程(&S)|工程另存为(&A)...|-|PLC选择(P)...|选择通信口(C)...|"
                            "下载数据(D)|强制下载驱动|模拟运行|-|导入旧工程|导出PDF...|-|退出(&X)"));
   EXPECT_EQ(Items(menus[3]->menu()).join(QLatin1Char('|')),
-            QStringLiteral("新建画面|复制画面(&C)|删除画面(&D)|-|删除部件(&P)|-|设置KT630B(&S)|报警列表(&L)"));
+            QStringLiteral("新建画面|复制画面(&C)|删除画面(&D)|-|删除部件(&P)|-|设置PV570(&S)|报警列表(&L)"));
   EXPECT_EQ(Items(menus[4]->menu()).join(QLatin1Char('|')),
             QStringLiteral("指示灯|功能键|-|文本|动态文本|-|寄存器|-|棒状图|趋势图|-|图片"));
   QAction* open = f.w().action(Command::Open);
@@ -93,8 +93,8 @@ TEST(Frame, F6GoesRoundListCanvasAndPageAndCtrlIsRemembered) {
 
 TEST(Frame, PanelModelInTheProtocolPane) {
   EditorFixture f;
-  const std::pair<int, const char*> cases[] = {{2, "KT630B V4.5"}, {4, "KT650B V1"}, {0, "KT630B V4"},
-                                               {3, "KT630B V4"},   {5, "KT630B V4"}};
+  const std::pair<int, const char*> cases[] = {{2, "PV570 V4.5"}, {4, "PV590 V1"}, {0, "PV570 V4"},
+                                               {3, "PV570 V4"},   {5, "PV570 V4"}};
   for (const auto& [type, text] : cases) {
     f.w().ShowPanelModel(type);
     EXPECT_EQ(f.w().protocolPane()->text(), QString::fromUtf8(text)) << type;

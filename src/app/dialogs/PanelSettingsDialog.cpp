@@ -40,7 +40,7 @@ constexpr StatusFunction kFunctions[3] = {StatusFunction::AutoChangeScreen, Stat
 PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const ProjectSettings& settings,
                                          QWidget* parent)
     : QDialog(parent), protocolCode_(profile.code), form_(profile, settings) {
-  setWindowTitle(tr("设置KT630B"));
+  setWindowTitle(tr("设置PV570"));
 
   initialScreen_ = new NumSpinBox;
   password_ = new NumSpinBox;
@@ -67,7 +67,7 @@ PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const P
     register_[i]->setSizePolicy(policy);
   }
 
-  auto* panel = new QGroupBox(tr("KT630B参数"));
+  auto* panel = new QGroupBox(tr("PV570参数"));
   auto* panelGrid = new QGridLayout(panel);
   panelGrid->addWidget(Caption(tr("初始画面号:"), initialScreen_), 0, 0);
   panelGrid->addWidget(initialScreen_, 0, 1);
@@ -80,7 +80,7 @@ PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const P
   panelGrid->addWidget(saverScreen_, 4, 1);
   panelGrid->setRowStretch(5, 1);
 
-  auto* control = new QGroupBox(tr("KT630B控制"));
+  auto* control = new QGroupBox(tr("PV570控制"));
   auto* controlLayout = new QVBoxLayout(control);
   auto* registerRow = new QHBoxLayout;
   registerRow->addWidget(Caption(tr("控制寄存器号:"), controlRegister_));

@@ -1,5 +1,5 @@
 #pragma once
-// The panel settings dialog ("设置KT630B"): initial screen, password, screen
+// The panel settings dialog ("设置PV570"): initial screen, password, screen
 // saver and control register, bound to the PanelSettingsForm rules. Every
 // change is shown at once with what follows from it (which fields are
 // enabled, the registers the ticked status functions use).

@@ -121,7 +121,7 @@ CheckField PanelSettingsForm::Status(StatusFunction f) const {
 
 LabelField PanelSettingsForm::Direction(StatusFunction f) const {
   LabelField l;
-  l.text = f == StatusFunction::AutoChangeScreen ? "(KT630B<-PLC)" : "(KT630B->PLC)";
+  l.text = f == StatusFunction::AutoChangeScreen ? "(PV570<-PLC)" : "(PV570->PLC)";
   l.enabled = statusOn(f);
   l.shown = f != StatusFunction::ClockModule;
   return l;

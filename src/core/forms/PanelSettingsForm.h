@@ -1,5 +1,5 @@
 #pragma once
-// The panel settings ("设置KT630B"): the screen shown at power-up, the
+// The panel settings ("设置PV570"): the screen shown at power-up, the
 // password, the screen saver, and the control register through which the
 // PLC and the panel exchange the screen number and the clock. The form holds
 // the working values while the dialog is open and answers, after every
@@ -47,8 +47,8 @@ class PanelSettingsForm {
   NumField ControlStation() const;  // "PLC局号:"
 
   CheckField Status(StatusFunction f) const;
-  // The direction label beside a function's check box ("(KT630B<-PLC)" or
-  // "(KT630B->PLC)"), enabled with its box.
+  // The direction label beside a function's check box ("(PV570<-PLC)" or
+  // "(PV570->PLC)"), enabled with its box.
   LabelField Direction(StatusFunction f) const;
   // The register a ticked function uses ("对应D100"); hidden when unticked.
   LabelField Register(StatusFunction f) const;

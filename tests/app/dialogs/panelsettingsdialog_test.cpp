@@ -42,7 +42,7 @@ class PanelSettingsDialogTest : public ::testing::Test {
 TEST_F(PanelSettingsDialogTest, EveryControlIsNamedByItsCaption) {
   Protocol(3);
   PanelSettingsDialog dialog(profile, settings);
-  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("设置KT630B"));
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("设置PV570"));
   std::map<QString, int> names;
   for (QWidget* w : dialog.findChildren<QWidget*>()) {
     if (qobject_cast<QComboBox*>(w) || qobject_cast<NumSpinBox*>(w)) {
@@ -71,7 +71,7 @@ TEST_F(PanelSettingsDialogTest, OpensWithTheHiddenAndDisabledControls) {
   EXPECT_FALSE(Control<NumSpinBox>(dialog, "控制寄存器号:")->isEnabled());
   EXPECT_FALSE(Control<QComboBox>(dialog, "控制寄存器号:")->isEnabled());
   EXPECT_FALSE(Control<NumSpinBox>(dialog, "PLC局号:")->isEnabled());
-  EXPECT_FALSE(Control<QLabel>(dialog, "(KT630B<-PLC)")->isEnabled());
+  EXPECT_FALSE(Control<QLabel>(dialog, "(PV570<-PLC)")->isEnabled());
   EXPECT_TRUE(ShownLabels(dialog).isEmpty());
   EXPECT_EQ(Control<QComboBox>(dialog, "屏幕保护:")->currentText(), QString::fromUtf8("3分钟后"));
   EXPECT_TRUE(Control<QRadioButton>(dialog, "关闭背景光")->isChecked());
@@ -87,7 +87,7 @@ TEST_F(PanelSettingsDialogTest, TickingFunctionsShowsTheirRegisters) {
   QTest::mouseClick(autoBox, Qt::LeftButton, {}, QPoint(4, autoBox->height() / 2));
   EXPECT_TRUE(reg->isEnabled());
   EXPECT_TRUE(Control<NumSpinBox>(dialog, "PLC局号:")->isEnabled());
-  EXPECT_TRUE(Control<QLabel>(dialog, "(KT630B<-PLC)")->isEnabled());
+  EXPECT_TRUE(Control<QLabel>(dialog, "(PV570<-PLC)")->isEnabled());
   TypeOver(reg, "64");
   QTest::mouseClick(reportBox, Qt::LeftButton, {}, QPoint(4, reportBox->height() / 2));
   EXPECT_EQ(ShownLabels(dialog), (QStringList{QStringLiteral("对应D100"), QStringLiteral("对应D102")}));

@@ -90,7 +90,7 @@ TEST(EditorDownload, PanelReceivesTheCompiledImage) {
     if (c.hardware == 2) {
       EXPECT_EQ(f.w().protocolPane()->text(), Q(std::string(ProtocolName(3))) + QStringLiteral(".2"));
     } else {
-      EXPECT_EQ(f.w().protocolPane()->text(), QStringLiteral("KT630B V4"));
+      EXPECT_EQ(f.w().protocolPane()->text(), QStringLiteral("PV570 V4"));
     }
     EXPECT_FALSE(f.w().document().isModified()) << "nothing was repaired";
   }
@@ -224,7 +224,7 @@ TEST(EditorDownload, AMissingHardwareDriverFileIsShown) {
                                          Q(msg::kHardwareDriverFailed.str()), Q(msg::kWrongReply.str())};
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(std::vector<QString>(shown.end() - 3, shown.end()), expected);
-  EXPECT_EQ(f.w().protocolPane()->text(), QStringLiteral("KT630B V4.5"));
+  EXPECT_EQ(f.w().protocolPane()->text(), QStringLiteral("PV570 V4.5"));
   panel->Stop();
   EXPECT_FALSE(std::filesystem::exists(f.DumpFile("image.bin")));
 }

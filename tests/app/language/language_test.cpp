@@ -91,7 +91,7 @@ TEST_F(Language, MenusPagesAndDialogsInEnglish) {
   EXPECT_EQ(w.action(Command::NewProject)->text(), "&New Project");
   EXPECT_EQ(w.action(Command::NewProject)->toolTip(), "New Project (Ctrl+N)");
   EXPECT_EQ(w.action(Command::Download)->statusTip(),
-            "Download the screen data to the KT630B");
+            "Download the screen data to the PV570");
   EXPECT_EQ(w.action(Command::Undo)->text(), "&Undo");
   EXPECT_EQ(w.protocolPane()->accessibleName(), "Protocol");
 
