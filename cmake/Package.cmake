@@ -33,4 +33,16 @@ add_custom_target(pv570changelog ALL DEPENDS ${PV570_CHANGELOG_GZ})
 install(FILES ${CMAKE_SOURCE_DIR}/data/package/copyright ${PV570_CHANGELOG_GZ}
   DESTINATION ${PV570_PACKAGE_DOC_DIR})
 
+# A stripped install (the package's) also drops the compilers' version notes,
+# as Debian's own packages do. The programs are installed by then: install
+# rules run in the order they were declared.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program pv570 pv570-editor pv570-panel)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 include(CPack)
