@@ -188,7 +188,7 @@ TEST(CanvasGraphs, AGraphOnThePanelsLastRowAndColumnKeepsItsFrameOnTheCanvas) {
   EXPECT_EQ(trend.pixel(100, 139), kCanvasLit);
   EXPECT_EQ(trend.pixel(100, 140), kCanvasDark);
   // A graph reaching past the panel is drawn at its own size.
-  const CMainView past = ScreenFromJson(R"([{"class": "CTide", "x": 2, "y": 50, "width": 190, "height": 18}])");
+  const CMainView past = ScreenFromJson(R"([{"class": "CTide", "x": 4, "y": 50, "width": 190, "height": 18}])");
   EXPECT_EQ(DrawnRect(*past.components[0]), past.components[0]->CanvasRect());
 }
 

@@ -44,7 +44,7 @@ RegisterPage::RegisterPage(EditorDocument& document, QWidget* parent) : Componen
 
   settable_ = AddCheck(this, tr("设  定"), 352, 26, 76);
   password_ = AddCheck(this, tr("加  密"), 430, 26, 76);
-  limitsOn_ = AddCheck(this, tr("上下限"), 352, 54, 154);
+  limitsOn_ = AddCheck(this, tr("上下限"), 352, 54, 76);
   // A longer caption for the password (English) takes what the first box
   // does not need.
   if (!CaptionFits(password_)) {
