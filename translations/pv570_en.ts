@@ -469,8 +469,8 @@
         <translation>Value:</translation>
     </message>
     <message>
-        <source>格式</source>
-        <translation>Format</translation>
+        <source>格式:</source>
+        <translation>Format:</translation>
     </message>
 </context>
 <context>
@@ -1257,7 +1257,7 @@ Screen Properties</translation>
     </message>
     <message>
         <source>设  定</source>
-        <translation>Input</translation>
+        <translation>Settable</translation>
     </message>
     <message>
         <source>加  密</source>
@@ -1268,8 +1268,8 @@ Screen Properties</translation>
         <translation>Limits</translation>
     </message>
     <message>
-        <source>数据类型</source>
-        <translation>Data type</translation>
+        <source>数据类型:</source>
+        <translation>Data type:</translation>
     </message>
     <message>
         <source>输入上限:</source>

@@ -13,8 +13,7 @@ constexpr int kPauseMs = 150;
 }  // namespace
 
 ImageGaugePane::ImageGaugePane(const std::string& dataDir, const Project& project, QWidget* parent)
-    : QLabel(parent), project_(project), sources_(std::make_unique<DataDirSources>(dataDir)) {
-  setAccessibleName(tr("画面数据容量"));
+    : ReadoutLabel(tr("画面数据容量"), parent), project_(project), sources_(std::make_unique<DataDirSources>(dataDir)) {
   setContentsMargins(6, 0, 6, 0);
   pause_.setSingleShot(true);
   pause_.setInterval(kPauseMs);

@@ -2,20 +2,21 @@
 // The status bar pane that shows how much of the panel's memory the
 // project's image takes. The image is compiled a moment after the last
 // change (with the compiler that changes nothing), so typing never waits
-// for it; a compile takes well under a millisecond.
+// for it; a compile takes well under a millisecond. A screen reader hears
+// the figure as the pane's description.
 
-#include <QLabel>
 #include <QTimer>
 #include <memory>
 
 #include "core/image/ImageGaugeRule.h"
+#include "panel/ReadoutLabel.h"
 
 namespace pv570 {
 
 class CompileSources;
 class Project;
 
-class ImageGaugePane final : public QLabel {
+class ImageGaugePane final : public ReadoutLabel {
   Q_OBJECT
 
  public:

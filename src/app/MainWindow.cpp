@@ -400,9 +400,10 @@ void MainWindow::BuildToolBar() {
 void MainWindow::BuildStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setAccessibleName(tr("状态栏"));
-  protocolPane_ = new QLabel(tr("无协议"), bar);
+  // The panes tell a screen reader their texts as well as their names.
+  protocolPane_ = new ReadoutLabel(tr("协议"), bar);
+  protocolPane_->setText(tr("无协议"));
   protocolPane_->setFixedWidth(150);
-  protocolPane_->setAccessibleName(tr("协议"));
   bar->addPermanentWidget(protocolPane_);
   gaugePane_ = new ImageGaugePane(workspace_.dataDir, document_->project(), bar);
   bar->addPermanentWidget(gaugePane_);
@@ -410,7 +411,11 @@ void MainWindow::BuildStatusBar() {
   // Caps, Num and Scroll Lock portably, and a pane that may be wrong is
   // worse than none.
   connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
-    if (text.isEmpty()) bar->showMessage(tr("就绪"));
+    if (text.isEmpty()) {
+      bar->showMessage(tr("就绪"));
+    } else {
+      bar->setAccessibleDescription(text);
+    }
   });
   bar->showMessage(tr("就绪"));
 }
@@ -424,8 +429,10 @@ void MainWindow::BuildForm() {
   screenList_->setGeometry(10, 20, 200, 428);
   screenList_->setAccessibleName(tr("画面列表"));
   screenList_->setHorizontalHeaderLabels({tr("画面"), tr("描述")});
+  // The description takes what the number leaves, so the list never
+  // scrolls sideways.
   screenList_->setColumnWidth(0, 40);
-  screenList_->setColumnWidth(1, 200);
+  screenList_->horizontalHeader()->setStretchLastSection(true);
   screenList_->verticalHeader()->hide();
   screenList_->verticalHeader()->setDefaultSectionSize(18);
   screenList_->horizontalHeader()->setHighlightSections(false);

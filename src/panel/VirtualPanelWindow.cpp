@@ -1,6 +1,7 @@
 #include "panel/VirtualPanelWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include "core/files/AtomicFile.h"
 #include "panel/LcdView.h"
 #include "panel/PanelKeypad.h"
+#include "panel/ReadoutLabel.h"
 
 namespace pv570 {
 namespace {
@@ -48,6 +50,13 @@ std::optional<int64_t> ParseValue(QString text) {
   return int64_t(v);
 }
 
+// A screen reader takes the window for a window (a frame), not for a
+// filler inside something else.
+QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(VirtualPanelWindow::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 QTableWidgetItem* FixedItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -67,6 +76,8 @@ QFrame#panelBody QLabel#note { color: #9aa0a8; }
 }  // namespace
 
 VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  static const bool installed = (QAccessible::installFactory(&MakeWindowAccessible), true);
+  (void)installed;
   setWindowTitle(tr("PV570 虚拟面板"));
   setAccessibleName(windowTitle());
 
@@ -88,9 +99,8 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   bodyLayout->addWidget(lcd_, 1);
 
   auto* stateRow = new QHBoxLayout;
-  state_ = new QLabel;
+  state_ = new ReadoutLabel(tr("面板状态"));
   state_->setObjectName(QStringLiteral("state"));
-  state_->setAccessibleName(tr("面板状态"));
   auto* screenCaption = new QLabel(tr("画面(&C):"));
   screenBox_ = new QComboBox;
   screenBox_->setAccessibleName(tr("画面"));

@@ -1,7 +1,9 @@
 #include "render/CanvasRenderer.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/components/CBarTide.h"
 #include "core/components/CFunction.h"
 #include "core/components/CLight.h"
 #include "core/components/CTide.h"
@@ -33,6 +35,15 @@ void DrawPicture(QPainter& painter, const CUpLoadPic& picture) {
 
 }  // namespace
 
+Rect DrawnRect(const CBase& component) {
+  Rect r = component.CanvasRect();
+  if (const auto* graph = dynamic_cast<const CBarTide*>(&component)) {
+    if (graph->x + graph->width <= kLcdWidth) r.right = std::min(r.right, kCanvasWidth);
+    if (graph->y + graph->height <= kLcdHeight) r.bottom = std::min(r.bottom, kCanvasHeight);
+  }
+  return r;
+}
+
 int LightImageNumber(uint8_t face, uint8_t inverse) { return face * 2 + inverse; }
 int KeyImageNumber(uint8_t face, uint8_t inverse, uint8_t hidden) {
   return hidden ? 3 * face + 6 : 3 * face + 4 + inverse;
@@ -57,7 +68,7 @@ void CanvasRenderer::Paint(QPainter& painter, const CMainView& screen, const Can
 
   std::optional<Rect> framed;
   if (frame.headSelected && !screen.components.empty()) {
-    const Rect head = screen.components.front()->CanvasRect();
+    const Rect head = DrawnRect(*screen.components.front());
     framed = Rect{head.left, head.top, head.right - 1, head.bottom - 1};
   } else if (frame.insertFrame) {
     framed = frame.insertFrame;
@@ -69,7 +80,7 @@ void CanvasRenderer::Paint(QPainter& painter, const CMainView& screen, const Can
 void CanvasRenderer::PaintComponent(QPainter& painter, const CBase& component) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  const Rect rect = component.CanvasRect();
+  const Rect rect = DrawnRect(component);
   const QRect r = ToQRect(rect);
   if (IsTextComponent(component)) {
     PaintText(painter, component);

@@ -66,6 +66,13 @@ class CanvasRenderer {
   LightKeyImages images_;
 };
 
+// The rectangle a component is drawn and framed in: its canvas rectangle,
+// except that a graph ending on the panel's last row (column) ends on the
+// canvas's last pixel. Its corner and its size are rounded to pixels
+// separately, which could otherwise put that edge, and the frame drawn on
+// it, one pixel past the canvas.
+Rect DrawnRect(const CBase& component);
+
 // The image numbers the canvas draws a light and a key with.
 int LightImageNumber(uint8_t face, uint8_t inverse);
 int KeyImageNumber(uint8_t face, uint8_t inverse, uint8_t hidden);

@@ -4,8 +4,11 @@
 
 #include "app/widgets/NumSpinBox.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -89,6 +92,22 @@ void ShowActive(QWidget* window) {
   window->show();
   window->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void ToggleAccessibly(QAbstractButton* button) {
+  ASSERT_NE(button, nullptr);
+  QAccessibleInterface* control = QAccessible::queryAccessibleInterface(button);
+  ASSERT_TRUE(control && control->actionInterface()) << button->text().toStdString();
+  control->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+QString AccessibleLabel(QWidget* control) {
+  QAccessibleInterface* self = QAccessible::queryAccessibleInterface(control);
+  if (!self) return {};
+  for (const auto& [label, relation] : self->relations(QAccessible::Label)) {
+    if (label && qobject_cast<QLabel*>(label->object())) return label->text(QAccessible::Name);
+  }
+  return {};
 }
 
 }  // namespace pv570::test

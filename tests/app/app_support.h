@@ -15,6 +15,8 @@
 #include "core/forms/PanelSettingsForm.h"
 #include "support/datafiles_support.h"
 
+class QAbstractButton;
+
 namespace pv570 {
 class NumSpinBox;
 }
@@ -145,5 +147,12 @@ void Type(QWidget* widget, const QString& text);
 void TypeNumber(NumSpinBox* box, const char* digits);
 // Shows the window and waits until it is active, so its shortcuts work.
 void ShowActive(QWidget* window);
+
+// What a screen reader or UI automation does to a check box or a radio
+// button: its accessible toggle action, no mouse click.
+void ToggleAccessibly(QAbstractButton* button);
+// The caption a screen reader names a control by when it asks for the
+// control's label: the text of the label that names it, empty when none does.
+QString AccessibleLabel(QWidget* control);
 
 }  // namespace pv570::test

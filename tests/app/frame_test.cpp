@@ -1,9 +1,12 @@
 // The frame: menus in their order, the status pane, the splash window,
 // fixed size and accessible names.
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include "app/AboutDialog.h"
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
+#include "app/ImageGaugePane.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
 
@@ -99,6 +103,45 @@ TEST(Frame, PanelModelInTheProtocolPane) {
     f.w().ShowPanelModel(type);
     EXPECT_EQ(f.w().protocolPane()->text(), QString::fromUtf8(text)) << type;
   }
+}
+
+TEST(Frame, AScreenReaderHearsTheStatusPanesTextsUnderTheirNames) {
+  EditorFixture f;
+  f.NewProject();
+  f.w().gaugePane()->Measure();
+  f.w().statusBar()->showMessage(QStringLiteral("已保存"));
+  const struct {
+    QWidget* pane;
+    QString name;
+    QString text;
+  } panes[] = {
+      {f.w().statusBar(), QStringLiteral("状态栏"), QStringLiteral("已保存")},
+      {f.w().protocolPane(), QStringLiteral("协议"), f.w().protocolPane()->text()},
+      {f.w().gaugePane(), QStringLiteral("画面数据容量"), f.w().gaugePane()->text()},
+  };
+  for (const auto& p : panes) {
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(p.pane);
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(p.text.isEmpty()) << p.name.toStdString();
+    EXPECT_EQ(pane->text(QAccessible::Name), p.name);
+    EXPECT_EQ(pane->text(QAccessible::Description), p.text) << p.name.toStdString();
+  }
+  // A text set later is heard as it stands.
+  f.w().ShowPanelModel(4);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.w().protocolPane())->text(QAccessible::Description),
+            QStringLiteral("PV590 V1"));
+  f.w().statusBar()->clearMessage();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.w().statusBar())->text(QAccessible::Description),
+            QStringLiteral("就绪"));
+}
+
+TEST(Frame, TheScreenListNeverScrollsSideways) {
+  EditorFixture f;
+  f.NewProject();
+  f.w().show();
+  QTableWidget* list = f.w().screenList();
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
 }
 
 TEST(Frame, SplashClosesOnAKeyOrByItself) {

@@ -170,6 +170,28 @@ TEST(CanvasGraphs, TrendCurvePassesThroughItsFivePoints) {
   EXPECT_EQ(image.pixel(5, 80), kCanvasLit);
 }
 
+TEST(CanvasGraphs, AGraphOnThePanelsLastRowAndColumnKeepsItsFrameOnTheCanvas) {
+  // (2, 46) and 190 x 18 dots end on dots 192 and 64; the corner (5, 104)
+  // and the size (428 x 41) rounded apart would end on pixels 433 and 145.
+  const std::string bar = R"([{"class": "CBar", "x": 2, "y": 46, "width": 190, "height": 18, "direction": 1}])";
+  const CMainView screen = ScreenFromJson(bar);
+  ASSERT_EQ(screen.components[0]->CanvasRect(), (Rect{5, 104, 433, 145}));
+  EXPECT_EQ(DrawnRect(*screen.components[0]), (Rect{5, 104, 432, 144}));
+  // The frame is two pixels wide on the last row and column, as at the top.
+  const QImage image = Canvas(bar);
+  for (const QPoint p : {QPoint(200, 104), QPoint(200, 105), QPoint(200, 142), QPoint(200, 143), QPoint(430, 130),
+                         QPoint(431, 130)}) {
+    EXPECT_EQ(image.pixel(p), kCanvasLit) << p.x() << ", " << p.y();
+  }
+  // The trend's axis keeps its place above the bottom: B - 5 = 139.
+  const QImage trend = Canvas(R"([{"class": "CTide", "x": 2, "y": 46, "width": 190, "height": 18}])");
+  EXPECT_EQ(trend.pixel(100, 139), kCanvasLit);
+  EXPECT_EQ(trend.pixel(100, 140), kCanvasDark);
+  // A graph reaching past the panel is drawn at its own size.
+  const CMainView past = ScreenFromJson(R"([{"class": "CTide", "x": 4, "y": 50, "width": 190, "height": 18}])");
+  EXPECT_EQ(DrawnRect(*past.components[0]), past.components[0]->CanvasRect());
+}
+
 int GreyPixels(const QImage& image, const QRect& r) {
   int n = 0;
   for (int y = r.top(); y <= r.bottom(); ++y) {

@@ -83,8 +83,10 @@ PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const P
   auto* control = new QGroupBox(tr("PV570控制"));
   auto* controlLayout = new QVBoxLayout(control);
   auto* registerRow = new QHBoxLayout;
-  registerRow->addWidget(Caption(tr("控制寄存器号:"), controlRegister_));
-  controlArea_->setAccessibleName(tr("控制寄存器号:"));
+  // The caption names the area that follows it (a screen reader finds a
+  // combo box by its label) and the number after the area.
+  registerRow->addWidget(Caption(tr("控制寄存器号:"), controlArea_));
+  controlRegister_->setAccessibleName(tr("控制寄存器号:"));
   registerRow->addWidget(controlArea_);
   registerRow->addWidget(controlRegister_, 1);
   auto* stationRow = new QHBoxLayout;
@@ -154,7 +156,7 @@ PanelSettingsDialog::PanelSettingsDialog(const ProtocolProfile& profile, const P
     form_.ChooseControlArea(i);
     Refresh();
   });
-  connect(saverAction_, &QButtonGroup::idClicked, this, [this](int id) {
+  OnChosen(saverAction_, this, [this](int id) {
     form_.ChooseSaverAction(id);
     Refresh();
   });

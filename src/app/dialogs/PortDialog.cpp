@@ -24,6 +24,8 @@ PortDialog::PortDialog(const Workspace& ws, QWidget* parent, const std::string& 
   port_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   const QString caption = tr("通信口:");
   port_->setAccessibleName(caption);
+  // The field typed into is a control of its own to a screen reader.
+  port_->lineEdit()->setAccessibleName(caption);
   auto* label = new QLabel(caption);
   label->setBuddy(port_);
   for (const std::string& line : form_.Entries()) port_->addItem(QString::fromStdString(line));

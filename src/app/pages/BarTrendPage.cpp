@@ -62,8 +62,8 @@ BarTrendPage::BarTrendPage(EditorDocument& document, QWidget* parent) : Componen
   connect(regCount_, &NumSpinBox::valueChanged, this,
           [this](qint64 v) { Change(kRegCount, [&](F& f) { f.SetRegCount(v); }); });
   connect(subType_, &QComboBox::activated, this, [this](int i) { Change(kSubType, [&](F& f) { f.SetSubType(i); }); });
-  connect(mode_, &QButtonGroup::idClicked, this, [this](int id) { Change(kMode, [&](F& f) { f.SetMode(id); }); });
-  connect(signed_, &QCheckBox::clicked, this, [this](bool on) { Change(kSigned, [&](F& f) { f.SetSigned(on); }); });
+  OnChosen(mode_, this, [this](int id) { Change(kMode, [&](F& f) { f.SetMode(id); }); });
+  connect(signed_, &QCheckBox::toggled, this, [this](bool on) { Change(kSigned, [&](F& f) { f.SetSigned(on); }); });
   connect(fullScale_, &NumSpinBox::valueChanged, this,
           [this](qint64 v) { Change(kFullScale, [&](F& f) { f.SetFullScale(v); }); });
   connect(zeroScale_, &NumSpinBox::valueChanged, this,

@@ -46,6 +46,8 @@ void Show(QComboBox* box, const ChoiceField& field) {
 }
 
 void Show(QButtonGroup* group, const ChoiceField& field) {
+  // The group announces its buttons' changes itself.
+  const QSignalBlocker quietGroup(group);
   for (QAbstractButton* button : group->buttons()) {
     const QSignalBlocker quiet(button);
     button->setChecked(group->id(button) == field.chosen);

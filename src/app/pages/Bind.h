@@ -1,12 +1,15 @@
 #pragma once
 // Shows what the forms rules answer on the page's widgets. None of these
-// announce a change: filling a page makes no edits. A field the user is
+// announce a change: filling a page makes no edits, so a page may react to
+// every state change of its controls (a click, a key, a screen reader's
+// toggle) without hearing its own. A field the user is
 // typing into keeps its text while the value it shows is unchanged.
+
+#include <QButtonGroup>
 
 #include "core/forms/FieldState.h"
 
 class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -24,5 +27,14 @@ void Show(QButtonGroup* group, const ChoiceField& field);
 void Show(QLineEdit* edit, const TextField& field);
 // Shows or hides a control with its label (the label may be nullptr).
 void ShowWithLabel(QWidget* control, QWidget* label, bool shown);
+
+// Calls `chosen(id)` when a button of the radio group becomes the checked
+// one, however it does: a click, a key, or a screen reader's toggle.
+template <class Chosen>
+void OnChosen(QButtonGroup* group, QObject* context, Chosen chosen) {
+  QObject::connect(group, &QButtonGroup::idToggled, context, [chosen](int id, bool on) {
+    if (on) chosen(id);
+  });
+}
 
 }  // namespace pv570

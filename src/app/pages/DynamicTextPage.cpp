@@ -35,10 +35,10 @@ DynamicTextPage::DynamicTextPage(EditorDocument& document, QWidget* parent) : Co
   auto* modeLabel = new QLabel(tr("模式:"), this);
   modeLabel->setGeometry(8, 196, 44, 22);
   mode_ = new QButtonGroup(this);
-  QRadioButton* decimal =
-      AddRadio(this, mode_, DynamicTextForm::kModeDecimal, tr("十进制"), 52, 196, 80);
-  AddRadio(this, mode_, DynamicTextForm::kModeHexBcd, QStringLiteral("HEX/BCD"), 136, 196, 100);
-  modeLabel->setBuddy(decimal);
+  // HEX/BCD first, as on every page with the two modes.
+  QRadioButton* hex = AddRadio(this, mode_, DynamicTextForm::kModeHexBcd, QStringLiteral("HEX/BCD"), 52, 196, 84);
+  AddRadio(this, mode_, DynamicTextForm::kModeDecimal, tr("十进制"), 140, 196, 96);
+  modeLabel->setBuddy(hex);
 
   auto* texts = new QGroupBox(tr("显示文本"), this);
   texts->setGeometry(252, 18, 254, 206);
@@ -56,8 +56,7 @@ DynamicTextPage::DynamicTextPage(EditorDocument& document, QWidget* parent) : Co
   OnNumber(address_, kAddress, &DynamicTextForm::SetAddress);
   OnNumber(subAddress_, kSubAddress, &DynamicTextForm::SetSubAddress);
   OnChoice(subType_, kSubType, &DynamicTextForm::SetSubType);
-  connect(mode_, &QButtonGroup::idClicked, this,
-          [this](int id) { Change(kMode, [id](DynamicTextForm& f) { f.SetMode(id); }); });
+  OnChosen(mode_, this, [this](int id) { Change(kMode, [id](DynamicTextForm& f) { f.SetMode(id); }); });
   connect(grid_, &TextGridWidget::cellChosen, this, &DynamicTextPage::OnCellChosen);
   connect(grid_->valueEdit(), &NumSpinBox::valueChanged, this, &DynamicTextPage::OnValueTyped);
   connect(grid_->valueEdit()->lineEdit(), &QLineEdit::textEdited, this, &DynamicTextPage::OnValueTyped);

@@ -59,16 +59,15 @@ FunctionKeyPage::FunctionKeyPage(EditorDocument& document, QWidget* parent) : Co
   using F = FunctionKeyForm;
   connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [&](F& f) { f.SetX(v); }); });
   connect(y_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kY, [&](F& f) { f.SetY(v); }); });
-  connect(inverse_, &QCheckBox::clicked, this, [this](bool on) { Change(kInverse, [&](F& f) { f.SetInverse(on); }); });
-  connect(double_, &QCheckBox::clicked, this, [this](bool on) { Change(kDouble, [&](F& f) { f.SetDoubleSize(on); }); });
+  connect(inverse_, &QCheckBox::toggled, this, [this](bool on) { Change(kInverse, [&](F& f) { f.SetInverse(on); }); });
+  connect(double_, &QCheckBox::toggled, this, [this](bool on) { Change(kDouble, [&](F& f) { f.SetDoubleSize(on); }); });
   connect(key_, &QComboBox::activated, this, [this](int i) { Change(kKey, [&](F& f) { f.SetKey(i); }); });
-  connect(hand_, &QCheckBox::clicked, this, [this](bool on) { Change(kHand, [&](F& f) { f.SetHand(on); }); });
-  connect(hidden_, &QCheckBox::clicked, this, [this](bool on) { Change(kHidden, [&](F& f) { f.SetHidden(on); }); });
-  connect(password_, &QCheckBox::clicked, this,
+  connect(hand_, &QCheckBox::toggled, this, [this](bool on) { Change(kHand, [&](F& f) { f.SetHand(on); }); });
+  connect(hidden_, &QCheckBox::toggled, this, [this](bool on) { Change(kHidden, [&](F& f) { f.SetHidden(on); }); });
+  connect(password_, &QCheckBox::toggled, this,
           [this](bool on) { Change(kPassword, [&](F& f) { f.SetPassword(on); }); });
-  connect(action_, &QButtonGroup::idClicked, this, [this](int id) { Change(kAction, [&](F& f) { f.SetAction(id); }); });
-  connect(jumpTarget_, &QButtonGroup::idClicked, this,
-          [this](int id) { Change(kJumpTarget, [&](F& f) { f.SetJumpTarget(id); }); });
+  OnChosen(action_, this, [this](int id) { Change(kAction, [&](F& f) { f.SetAction(id); }); });
+  OnChosen(jumpTarget_, this, [this](int id) { Change(kJumpTarget, [&](F& f) { f.SetJumpTarget(id); }); });
   connect(screenNo_, &NumSpinBox::valueChanged, this,
           [this](qint64 v) { Change(kScreenNo, [&](F& f) { f.SetScreenNo(v); }); });
   connect(station_, &NumSpinBox::valueChanged, this,
@@ -79,7 +78,7 @@ FunctionKeyPage::FunctionKeyPage(EditorDocument& document, QWidget* parent) : Co
   connect(subAddress_, &NumSpinBox::valueChanged, this,
           [this](qint64 v) { Change(kSubAddress, [&](F& f) { f.SetSubAddress(v); }); });
   connect(subType_, &QComboBox::activated, this, [this](int i) { Change(kSubType, [&](F& f) { f.SetSubType(i); }); });
-  connect(coilOp_, &QButtonGroup::idClicked, this, [this](int id) { Change(kCoilOp, [&](F& f) { f.SetCoilOp(id); }); });
+  OnChosen(coilOp_, this, [this](int id) { Change(kCoilOp, [&](F& f) { f.SetCoilOp(id); }); });
   connect(value_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kValue, [&](F& f) { f.SetValue(v); }); });
   connect(format_, &QComboBox::activated, this, [this](int i) { Change(kFormat, [&](F& f) { f.SetFormat(i); }); });
 }
@@ -127,7 +126,7 @@ void FunctionKeyPage::MakeCoilPage() {
   MakeRadio(coilOp_, coilPage_, tr("取反"), 2, {12, 154, 110, 20});
   MakeRadio(coilOp_, coilPage_, tr("瞬时ON"), 3, {130, 154, 110, 20});
   value_ = MakeNumber(coilPage_, tr("参数:"), {62, 134, 120, 22}, {10, 134, 52, 22}, &valueLabel_);
-  format_ = MakeChoice(coilPage_, tr("格式"), {188, 134, 90, 22});
+  format_ = MakeChoice(coilPage_, tr("格式:"), {234, 134, 90, 22}, {188, 134, 44, 22}, &formatLabel_);
 }
 
 void FunctionKeyPage::Load(const CBase& component, const Project& project) {
@@ -193,7 +192,9 @@ void FunctionKeyPage::ShowForm() {
   const NumField value = f.Value();
   Show(value_, value, code);
   ShowWithLabel(value_, valueLabel_, value.shown);
-  Show(format_, f.Format());
+  const ChoiceField format = f.Format();
+  Show(format_, format);
+  ShowWithLabel(format_, formatLabel_, format.shown);
 }
 
 }  // namespace pv570

@@ -72,6 +72,7 @@ class FunctionKeyPage final : public ComponentPage {
   NumSpinBox* value_ = nullptr;
   QLabel* valueLabel_ = nullptr;
   QComboBox* format_ = nullptr;
+  QLabel* formatLabel_ = nullptr;
 };
 
 }  // namespace pv570

@@ -15,18 +15,19 @@ LightPage::LightPage(EditorDocument& document, QWidget* parent) : ComponentPage(
   setTitle(tr("指示灯属性"));
   setAccessibleName(tr("指示灯属性"));
 
-  QGroupBox* place = MakeGroup(this, tr("坐标"), {12, 22, 160, 78});
+  // The left column is wide enough for the longest logic ("Positive logic").
+  QGroupBox* place = MakeGroup(this, tr("坐标"), {12, 22, 176, 78});
   x_ = MakeNumber(place, QStringLiteral("X:"), {50, 20, 90, 22}, {14, 20, 34, 22});
   y_ = MakeNumber(place, QStringLiteral("Y:"), {50, 48, 90, 22}, {14, 48, 34, 22});
 
-  QGroupBox* look = MakeGroup(this, tr("特性"), {12, 104, 160, 44});
+  QGroupBox* look = MakeGroup(this, tr("特性"), {12, 104, 176, 44});
   double_ = MakeCheck(look, tr("倍角"), {14, 18, 120, 22});
 
-  QGroupBox* show = MakeGroup(this, tr("显示"), {12, 152, 160, 70});
-  shape_ = MakeChoice(show, tr("种类:"), {58, 16, 90, 22}, {10, 16, 46, 22});
-  logic_ = MakeChoice(show, tr("逻辑:"), {58, 42, 90, 22}, {10, 42, 46, 22});
+  QGroupBox* show = MakeGroup(this, tr("显示"), {12, 152, 176, 70});
+  shape_ = MakeChoice(show, tr("种类:"), {52, 16, 116, 22}, {10, 16, 40, 22});
+  logic_ = MakeChoice(show, tr("逻辑:"), {52, 42, 116, 22}, {10, 42, 40, 22});
 
-  QGroupBox* coil = MakeGroup(this, tr("线圈"), {184, 22, 316, 200});
+  QGroupBox* coil = MakeGroup(this, tr("线圈"), {196, 22, 304, 200});
   station_ = MakeNumber(coil, tr("局号:"), {70, 22, 100, 22}, {16, 22, 52, 22});
   area_ = MakeChoice(coil, tr("类型:"), {70, 54, 100, 22}, {16, 54, 52, 22});
   address_ = MakeNumber(coil, tr("地址:"), {70, 86, 100, 22}, {16, 86, 52, 22});
@@ -36,7 +37,7 @@ LightPage::LightPage(EditorDocument& document, QWidget* parent) : ComponentPage(
 
   connect(x_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kX, [&](LightForm& f) { f.SetX(v); }); });
   connect(y_, &NumSpinBox::valueChanged, this, [this](qint64 v) { Change(kY, [&](LightForm& f) { f.SetY(v); }); });
-  connect(double_, &QCheckBox::clicked, this,
+  connect(double_, &QCheckBox::toggled, this,
           [this](bool on) { Change(kDouble, [&](LightForm& f) { f.SetDoubleSize(on); }); });
   connect(shape_, &QComboBox::activated, this,
           [this](int i) { Change(kShape, [&](LightForm& f) { f.SetShape(i); }); });

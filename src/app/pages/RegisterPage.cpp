@@ -51,13 +51,12 @@ RegisterPage::RegisterPage(EditorDocument& document, QWidget* parent) : Componen
     settable_->resize(std::min(settable_->width(), settable_->sizeHint().width()), settable_->height());
     password_->setGeometry(settable_->geometry().right() + 6, 26, password_->sizeHint().width(), 22);
   }
-  dataMode_ = new QComboBox(this);
-  dataMode_->setGeometry(420, 54, 86, 22);
-  dataMode_->setAccessibleName(tr("数据类型"));
-  inputHigh_ = AddNumber(this, tr("输入上限:"), 352, 82, 68, 86);
-  inputLow_ = AddNumber(this, tr("输入下限:"), 352, 110, 68, 86);
-  engHigh_ = AddNumber(this, tr("工程量上限:"), 352, 138, 68, 86);
-  engLow_ = AddNumber(this, tr("工程量下限:"), 352, 166, 68, 86);
+  // Its own captioned row: a screen reader names a combo box by its label.
+  dataMode_ = AddCombo(this, tr("数据类型:"), 352, 82, 68, 86);
+  inputHigh_ = AddNumber(this, tr("输入上限:"), 352, 110, 68, 86);
+  inputLow_ = AddNumber(this, tr("输入下限:"), 352, 138, 68, 86);
+  engHigh_ = AddNumber(this, tr("工程量上限:"), 352, 166, 68, 86);
+  engLow_ = AddNumber(this, tr("工程量下限:"), 352, 194, 68, 86);
 
   OnNumber(x_, kX, &RegisterForm::SetX);
   OnNumber(y_, kY, &RegisterForm::SetY);
@@ -66,8 +65,7 @@ RegisterPage::RegisterPage(EditorDocument& document, QWidget* parent) : Componen
   OnNumber(digits_, kDigits, &RegisterForm::SetDigits);
   OnNumber(decimals_, kDecimals, &RegisterForm::SetDecimals);
   OnCheck(signed_, kSigned, &RegisterForm::SetSigned);
-  connect(mode_, &QButtonGroup::idClicked, this,
-          [this](int id) { Change(kMode, [id](RegisterForm& f) { f.SetMode(id); }); });
+  OnChosen(mode_, this, [this](int id) { Change(kMode, [id](RegisterForm& f) { f.SetMode(id); }); });
   OnNumber(station_, kStation, &RegisterForm::SetStation);
   OnChoice(area_, kArea, &RegisterForm::SetArea);
   OnNumber(address_, kAddress, &RegisterForm::SetAddress);

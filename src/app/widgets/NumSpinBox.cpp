@@ -92,12 +92,19 @@ void NumSpinBox::keyPressEvent(QKeyEvent* event) {
       ShowRulesText();
       lineEdit()->selectAll();
     }
-    if (!rule.accept) {
+    if (!rule.accept || (typed[0] != QLatin1Char('\b') && !rules_.Holds(AfterTyping(typed).toStdString()))) {
       event->accept();
       return;
     }
   }
   QAbstractSpinBox::keyPressEvent(event);
+}
+
+QString NumSpinBox::AfterTyping(const QString& typed) const {
+  const QLineEdit* edit = lineEdit();
+  QString text = edit->text();
+  if (edit->hasSelectedText()) return text.replace(edit->selectionStart(), edit->selectedText().size(), typed);
+  return text.insert(edit->cursorPosition(), typed);
 }
 
 void NumSpinBox::focusOutEvent(QFocusEvent* event) {

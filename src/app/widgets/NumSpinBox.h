@@ -2,7 +2,8 @@
 // The numeric edit box with its up/down arrows, as every page and dialog
 // uses it: a thin view of the CNumEdit rules. The arrows, the Up and Down
 // keys and the mouse wheel step the value; typing follows the box's rules
-// (an out-of-range or wrong text is replaced by the next digit typed).
+// (an out-of-range or wrong text is replaced by the next digit typed; a
+// digit the box has no room for is refused).
 //
 // The box never writes into a component or the settings: each value the
 // rules write is announced by valueChanged(), and the page turns it into an
@@ -57,6 +58,9 @@ class NumSpinBox : public QAbstractSpinBox {
 
  private:
   qint64 AsValue(uint32_t bits) const;
+  // The edit's text once `typed` replaced the selection or went in at the
+  // cursor.
+  QString AfterTyping(const QString& typed) const;
   void ShowRulesText();
   void OnTextEdited(const QString& text);
   void OnWrite(uint32_t bits);

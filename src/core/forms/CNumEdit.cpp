@@ -1,5 +1,6 @@
 #include "core/forms/CNumEdit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -207,6 +208,20 @@ CNumEdit::TypedChar CNumEdit::BeforeCharacter(char32_t ch) {
       Write(GetValue());
       return {true, false};
   }
+}
+
+bool CNumEdit::Holds(const std::string& text) const {
+  // Octal limits apply to the digits read as a decimal number, so octal
+  // texts have the decimal room.
+  const auto digits = [this](double limit) {
+    if (hexMode_) {
+      return Format("%X", signedMode_ ? static_cast<uint32_t>(SignedLimit(limit)) : UnsignedLimit(limit)).size();
+    }
+    return Format("%u", UnsignedLimit(limit < 0 ? -limit : limit)).size();
+  };
+  size_t length = text.size();
+  if (length > 0 && (text[0] == '-' || text[0] == '+')) --length;
+  return length <= std::max(digits(minimum_), digits(maximum_));
 }
 
 bool CNumEdit::TextChanged(std::string text, bool hasFocus) {

@@ -74,6 +74,12 @@ class CNumEdit {
   };
   TypedChar BeforeCharacter(char32_t ch);
 
+  // Whether the box has room for `text`: no more digits (a leading sign not
+  // counted) than the limit farthest from zero has in the current base. A
+  // keystroke that would leave a text it has no room for is refused, so the
+  // box never shows a number it could not keep (9999 holds four digits).
+  bool Holds(const std::string& text) const;
+
   // The text was changed by the user (typing, deleting, pasting). With the
   // focus a valid, empty or "-" text writes its number into the bound
   // variable; an out-of-range or wrong text is to be selected (returns true).

@@ -97,6 +97,33 @@ TEST(NumSpinBox, TypingFollowsTheBoxRules) {
   EXPECT_EQ(Announced(spy), (std::vector<qint64>{1, 12, 0, 9, 0}));
 }
 
+TEST(NumSpinBox, AKeyThatWouldMakeTheNumberLongerThanTheBoxHoldsIsRefused) {
+  const struct {
+    bool hex, isSigned;
+    double lo, hi;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {false, false, 0, 9999, "12345", "1234"},
+      {true, false, 0, 0xFFFF, "FFFFF", "FFFF"},
+      {false, true, -9999, 9999, "-12345", "-1234"},
+  };
+  for (const auto& c : cases) {
+    NumSpinBox box;
+    box.setSignedMode(c.isSigned);
+    box.setHexMode(c.hex, 0);
+    box.setRange(c.lo, c.hi);
+    box.show();
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(&box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(box.lineEdit()->text(), QString::fromLatin1(c.shown)) << c.typed;
+    // A digit typed in the middle is refused too.
+    box.lineEdit()->setCursorPosition(1);
+    QTest::keyClicks(&box, QStringLiteral("5"));
+    EXPECT_EQ(box.lineEdit()->text(), QString::fromLatin1(c.shown)) << c.typed;
+  }
+}
+
 TEST(NumSpinBox, SignedValuesComeOutNegative) {
   NumSpinBox box;
   box.setSignedMode(true);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <map>
 
+#include "app/app_support.h"
 #include "app/dialogs/PanelSettingsDialog.h"
 #include "app/dialogs/dialog_controls.h"
 #include "app/widgets/NumSpinBox.h"
@@ -137,17 +138,42 @@ TEST_F(PanelSettingsDialogTest, TheSaverScreenFollowsTheRadioButtons) {
   EXPECT_EQ(dialog.form().working().saverAction, 0);
 }
 
+TEST_F(PanelSettingsDialogTest, AScreenReadersTogglesApplyTheRulesAndItsCaptionsReachTheCombos) {
+  Protocol(42);
+  PanelSettingsDialog dialog(profile, settings);
+  dialog.show();
+  auto* screen = Control<NumSpinBox>(dialog, "显示画面");
+  auto* reg = Control<NumSpinBox>(dialog, "控制寄存器号:");
+  ToggleAccessibly(Control<QRadioButton>(dialog, "显示画面"));
+  EXPECT_TRUE(screen->isEnabled());
+  EXPECT_EQ(dialog.form().working().saverAction, 1);
+  ToggleAccessibly(Control<QRadioButton>(dialog, "关闭背景光"));
+  EXPECT_FALSE(screen->isEnabled());
+  EXPECT_EQ(dialog.form().working().saverAction, 0);
+  ToggleAccessibly(Control<QCheckBox>(dialog, "自动变换显示画面,"));
+  EXPECT_TRUE(reg->isEnabled());
+  EXPECT_EQ(ShownLabels(dialog), QStringList{QStringLiteral("对应D0")});
+
+  for (const char* caption : {"控制寄存器号:", "屏幕保护:"}) {
+    EXPECT_EQ(AccessibleLabel(Control<QComboBox>(dialog, caption)), QString::fromUtf8(caption));
+  }
+}
+
 TEST_F(PanelSettingsDialogTest, OkGivesTheValuesAndEscapeNothing) {
   Protocol(3);
   {
     PanelSettingsDialog dialog(profile, settings);
     dialog.show();
     TypeOver(Control<NumSpinBox>(dialog, "初始画面号:"), "5");
-    TypeOver(Control<NumSpinBox>(dialog, "口令:"), "12345");  // the box keeps to 9999
+    // The password holds four digits: the fifth is refused, so the field
+    // shows what OK stores.
+    auto* password = Control<NumSpinBox>(dialog, "口令:");
+    TypeOver(password, "12345");
+    EXPECT_EQ(password->lineEdit()->text(), QStringLiteral("1234"));
     QTest::mouseClick(Control<QPushButton>(dialog, "确定"), Qt::LeftButton);
     ASSERT_TRUE(dialog.outcome());
     EXPECT_EQ(dialog.outcome()->initialScreen, 5);
-    EXPECT_LE(dialog.outcome()->password, 9999);
+    EXPECT_EQ(dialog.outcome()->password, 1234);
   }
   PanelSettingsDialog dialog(profile, settings);
   dialog.show();

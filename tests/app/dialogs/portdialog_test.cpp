@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/app_support.h"
 #include "app/dialogs/PortDialog.h"
 #include "support/datafiles_support.h"
 
@@ -33,6 +35,12 @@ TEST_F(PortDialogTest, ShowsItsTextsAndNamesTheCombo) {
   EXPECT_TRUE(labels.contains(QString::fromUtf8("选择计算机的通信口用于下载画面数据...")));
   EXPECT_TRUE(labels.contains(QString::fromUtf8("通信口:")));
   EXPECT_EQ(Combo(dialog)->accessibleName(), QString::fromUtf8("通信口:"));
+  // A screen reader finds the combo by its label and the field typed into
+  // by its own name.
+  EXPECT_EQ(AccessibleLabel(Combo(dialog)), QString::fromUtf8("通信口:"));
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Combo(dialog)->lineEdit());
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->text(QAccessible::Name), QString::fromUtf8("通信口:"));
 }
 
 TEST_F(PortDialogTest, OpensOnTheRememberedDeviceAndOkKeepsATypedOne) {

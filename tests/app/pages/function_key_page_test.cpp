@@ -73,7 +73,7 @@ TEST(FunctionKeyPage, EachEditReachesTheKeyAndTheCanvasAndUndoes) {
       {"set register",
        [&] {
          Control<QRadioButton>(page, "设定寄存器")->click();
-         Choose(Control<QComboBox>(page, "格式"), 2);
+         Choose(Control<QComboBox>(page, "格式:"), 2);
          TypeNumber(Control<NumSpinBox>(page, "参数:"), "-2");
        },
        [&](const CFunction& k) {
@@ -140,7 +140,7 @@ TEST(FunctionKeyPage, SavedProjectIsTheOneItsFormDescribes) {
   Control<QRadioButton>(page, "设定寄存器")->click();
   Choose(Control<QComboBox>(page, "类型:"), 1);  // "3x"
   TypeNumber(Control<NumSpinBox>(page, "地址:"), "300");
-  Choose(Control<QComboBox>(page, "格式"), 1);  // "HEX"
+  Choose(Control<QComboBox>(page, "格式:"), 1);  // "HEX"
   TypeNumber(Control<NumSpinBox>(page, "参数:"), "BEEF");
   ExpectSavedAs(f, "pages/function_key_edited.json");
 }

@@ -61,7 +61,7 @@ TEST(PagesProject, Register) {
   Click(Named<QCheckBox>(f.page, "设  定"));
   Click(Named<QCheckBox>(f.page, "加  密"));
   Click(Named<QCheckBox>(f.page, "上下限"));
-  Choose(Named<QComboBox>(f.page, "数据类型"), 1);
+  Choose(Named<QComboBox>(f.page, "数据类型:"), 1);
   TypeNumber(Named<NumSpinBox>(f.page, "输入上限:"), "1000");
   TypeNumber(Named<NumSpinBox>(f.page, "输入下限:"), "-50");
   TypeNumber(Named<NumSpinBox>(f.page, "工程量上限:"), "500");

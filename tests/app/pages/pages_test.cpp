@@ -148,7 +148,7 @@ TEST(RegisterPage, LimitFieldsFollowTheLimitsAndTheCount) {
   QTest::mouseClick(Named<QCheckBox>(f.page, "上下限"), Qt::LeftButton);
   EXPECT_TRUE(high->isEnabled());
   EXPECT_FALSE(engHigh->isEnabled());
-  auto* dataMode = Named<QComboBox>(f.page, "数据类型");
+  auto* dataMode = Named<QComboBox>(f.page, "数据类型:");
   dataMode->setFocus();
   QTest::keyClick(dataMode, Qt::Key_Down);
   EXPECT_EQ(f.as<CRegister>().dataMode, 1);

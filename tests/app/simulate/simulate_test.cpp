@@ -5,6 +5,7 @@
 //   screen 2 (up 1, down 3): ← jumps to 1, ENT writes 500 into word 103;
 //   screen 3: ESC jumps to 1.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -232,6 +233,19 @@ TEST(VirtualPanelLook, EveryControlHasItsCaptionAsAccessibleName) {
                      static_cast<QWidget*>(f.panel->screenBox()), static_cast<QWidget*>(f.panel->stateLabel())}) {
     EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
   }
+}
+
+TEST(VirtualPanelLook, AScreenReaderHearsTheWindowAsAWindowAndTheStateAsShown) {
+  SimulateFixture f;
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.panel);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  QAccessibleInterface* state = QAccessible::queryAccessibleInterface(f.panel->stateLabel());
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->text(QAccessible::Name), QStringLiteral("面板状态"));
+  EXPECT_EQ(state->text(QAccessible::Description), QStringLiteral("画面 1"));
+  f.Click(PanelKey::Down);
+  EXPECT_EQ(state->text(QAccessible::Description), QStringLiteral("画面 2"));
 }
 
 }  // namespace

@@ -205,6 +205,32 @@ TEST(NumEdit, TypingIntoAWrongTextStartsAfreshFromTheRange) {
   EXPECT_FALSE(e.BeforeCharacter(U' ').accept);
 }
 
+TEST(NumEdit, HoldsNoMoreDigitsThanTheRangeHasInItsBase) {
+  const struct {
+    const char* text;
+    Mode mode;
+    double lo, hi;
+    bool holds;
+  } cases[] = {
+      {"1234", kDec, 0, 9999, true},
+      {"12345", kDec, 0, 9999, false},
+      {"99999", kDec, 0, 65535, true},  // as long as the limit: out of range, not too long
+      {"-1234", kSigned, -9999, 99, true},
+      {"-12345", kSigned, -9999, 99, false},
+      {"+123", kDec, 0, 999, true},
+      {"FFFF", kHex, 0, 0xFFFF, true},
+      {"10000", kHex, 0, 0xFFFF, false},
+      {"FFFFFF9C", Mode{true, false, true}, -100, 100, true},
+      {"7777", kOct, 0, 7777, true},
+      {"17777", kOct, 0, 7777, false},
+  };
+  for (const auto& c : cases) {
+    CNumEdit e;
+    Configure(e, c.mode, c.lo, c.hi);
+    EXPECT_EQ(e.Holds(c.text), c.holds) << c.text;
+  }
+}
+
 TEST(NumEdit, ChangesWriteIntoTheBoundVariableWithItsWidth) {
   CNumEdit e;
   e.SetRange(0, 100000);
