@@ -109,6 +109,7 @@ class CheckRun {
       f.y = c.y;
       f.reason = std::move(reason);
       report_.findings.push_back(std::move(f));
+      if (severity == CheckSeverity::Error) faultyComponents_.insert(&c);
     };
 
     // A damaged kind code says nothing reliable about the rest.
@@ -222,7 +223,6 @@ class CheckRun {
   // image is getting: the size of the project without the parts at fault.
   // Settings at fault leave no header to build, hence no size.
   void SizeWithoutFaults() {
-    std::set<ComponentId> faultyComponents;
     std::set<size_t> faultyTexts;
     for (const CheckFinding& f : report_.findings) {
       if (f.severity != CheckSeverity::Error) continue;
@@ -230,7 +230,6 @@ class CheckRun {
         report_.noImageReason = msg::kNoImageSizeSettings.str();
         return;
       }
-      if (f.place == CheckFinding::Place::Component) faultyComponents.insert(f.componentId);
       if (f.place == CheckFinding::Place::AlarmList && f.alarmText != 0) faultyTexts.insert(f.alarmText - 1);
     }
     Project part;
@@ -248,7 +247,7 @@ class CheckRun {
       copy.downScreen = screen.downScreen;
       for (const auto& c : screen.components) {
         if (copy.components.size() == kMaxScreenComponents) break;
-        if (!faultyComponents.contains(c->id)) copy.components.push_back(c->Clone());
+        if (!faultyComponents_.contains(c.get())) copy.components.push_back(c->Clone());
       }
     }
     part.open = true;
@@ -264,6 +263,9 @@ class CheckRun {
 
   const Project& project_;
   CheckReport report_;
+  // Found by address: a project read from a file may not have given its
+  // components their identities.
+  std::set<const CBase*> faultyComponents_;
 };
 
 }  // namespace
