@@ -294,10 +294,6 @@
         <source>下载进度</source>
         <translation>Download progress</translation>
     </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>pv570::DynamicTextPage</name>

@@ -1,8 +1,7 @@
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QPushButton>
 
 #include "app/Asker.h"
+#include "app/MessageBoxes.h"
 #include "app/dialogs/AlarmListDialog.h"
 #include "app/dialogs/PanelSettingsDialog.h"
 #include "app/dialogs/PlcDialog.h"
@@ -12,23 +11,19 @@
 namespace pv570 {
 
 void QtAsker::Inform(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-  box.exec();
+  ShowMessage(parent, icon, caption, text);
 }
 
 bool QtAsker::Confirm(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("pv570::QtAsker", "确定"));
-  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("pv570::QtAsker", "取消"));
+  NameStandardButtons(box);
   return box.exec() == QMessageBox::Ok;
 }
 
 Asker::SaveChoice QtAsker::AskSave(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("PV570"), text,
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.button(QMessageBox::Save)->setText(QCoreApplication::translate("pv570::QtAsker", "保存(&S)"));
-  box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("pv570::QtAsker", "不保存(&N)"));
-  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("pv570::QtAsker", "取消"));
+  NameStandardButtons(box);
   switch (box.exec()) {
     case QMessageBox::Save: return SaveChoice::Save;
     case QMessageBox::Discard: return SaveChoice::Discard;

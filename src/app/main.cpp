@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("PV570"));
   // PV570_LANG, else the locale: before the first widget, which takes its
   // texts when made.
-  if (!pv570::UseEditorLanguage(pv570::LanguageFromEnvironment())) {
-    std::fprintf(stderr, "pv570-editor: the English texts are missing; the windows stay in Chinese\n");
+  if (pv570::Status language = pv570::UseEditorLanguage(pv570::LanguageFromEnvironment()); !language) {
+    std::fprintf(stderr, "pv570-editor: %s\n", language.error().c_str());
   }
 
   QCommandLineParser parser;

@@ -54,4 +54,8 @@ Status FinishStandardOutput();
 // GBK text for the terminal.
 std::string Show(const std::string& gbk);
 
+// Terminal columns a UTF-8 text takes: Chinese characters and full-width
+// forms take two.
+size_t DisplayWidth(const std::string& utf8);
+
 }  // namespace pv570::cli

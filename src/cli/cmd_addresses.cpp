@@ -12,27 +12,6 @@
 namespace pv570::cli {
 namespace {
 
-// Terminal columns a UTF-8 text takes: Chinese characters and full-width
-// forms take two.
-size_t DisplayWidth(const std::string& utf8) {
-  size_t width = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
-                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
-                      (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
-                      (code >= 0xFFE0 && code <= 0xFFE6);
-    width += wide ? 2 : 1;
-    i += length;
-  }
-  return width;
-}
-
 void PrintTable(const std::vector<AddressEntry>& entries) {
   std::vector<std::vector<std::string>> rows{AddressColumns()};
   for (const AddressEntry& e : entries) rows.push_back(AddressCells(e));

@@ -46,11 +46,7 @@ void PrintText(const CheckReport& report) {
   for (const CheckFinding& f : report.findings) {
     std::cout << SeverityLabel(f.severity) << ": " << DescribeFinding(f) << "\n";
   }
-  std::cout << (report.findings.empty()
-                    ? std::string(msg::kCheckClean)
-                    : msg::CheckSummary(report.Count(CheckSeverity::Error), report.Count(CheckSeverity::Warning)));
-  if (report.imageBytes) std::cout << "; " << msg::ImageBytes(*report.imageBytes);
-  std::cout << "\n";
+  std::cout << SummarizeReport(report) << "\n";
 }
 
 }  // namespace

@@ -28,57 +28,78 @@ std::string Hex(unsigned value, int digits) {
 
 std::string Address(unsigned address) { return "0x" + Hex(address, 4); }
 
+// "  label:" padded so that the values of a block line up in either language.
+std::string Label(const char* label) {
+  std::string line = std::string("  ") + label + ":";
+  constexpr size_t kValueColumn = 19;
+  const size_t width = DisplayWidth(line);
+  line.append(width < kValueColumn ? kValueColumn - width : 1, ' ');
+  return line;
+}
+
+// "word value", as the parts of one line's value.
+std::string Item(const char* word, const std::string& value) { return std::string(word) + " " + value; }
+std::string Item(const char* word, int value) { return Item(word, std::to_string(value)); }
+
+const char* YesNo(bool yes) { return yes ? msg::kInfoYes : msg::kInfoNo; }
+
 void PrintImageHeader(const ImageHeaderFields& h) {
-  const char* mark = h.mark == kImageCompiledMark   ? " (compiled)"
-                     : h.mark == kImageCompleteMark ? " (download complete)"
-                                                    : " (unknown)";
-  std::cout << "header\n"
-            << "  mark:            " << Hex(h.mark[0], 2) << " " << Hex(h.mark[1], 2) << mark << "\n"
-            << "  protocol:        " << int(h.protocol) << " " << ProtocolShownName(h.protocol) << ", driver version "
-            << int(h.driverVersion) << "\n"
-            << "  file version:    " << int(h.fileVersion) << "\n"
-            << "  screens:         " << h.screenCount << ", initial " << h.initialScreen << ", saver screen "
-            << h.saverScreen << ", saver delay " << int(h.saverMinutes) << " min\n"
-            << "  link:            PLC station " << int(h.plcStation) << ", baud code " << int(h.baudCode)
-            << ", data bits " << int(h.dataBits) << ", stop bits " << int(h.stopBits) << ", parity "
-            << int(h.parity) << ", link type " << int(h.linkType) << ", timeout " << h.timeout << "\n"
-            << "  control:         station " << int(h.controlStation) << ", type 0x" << Hex(h.controlType, 2)
-            << ", register " << h.controlRegister << ", status bits 0x" << Hex(h.statusControl, 2)
-            << ", stride " << int(h.statusStride) << "\n"
-            << "  password:        " << Hex(h.passwordBcd[0], 2) << Hex(h.passwordBcd[1], 2)
-            << " (BCD), asked by keys or registers: " << (h.passwordFlag ? "yes" : "no") << "\n"
-            << "  alarm list:      " << (h.alarmFlag ? "yes" : "no") << "\n"
-            << "  addresses:       screen table " << Address(h.screenTableAddress) << ", alarm list "
-            << Address(h.alarmListAddress) << ", data " << Address(h.dataAddress) << ", ASCII glyphs "
-            << Address(h.asciiGlyphAddress) << "\n";
+  const char* mark = h.mark == kImageCompiledMark   ? msg::kInfoMarkCompiled
+                     : h.mark == kImageCompleteMark ? msg::kInfoMarkComplete
+                                                    : msg::kInfoUnknown;
+  std::cout << msg::kInfoHeader << "\n"
+            << Label(msg::kInfoMark) << Hex(h.mark[0], 2) << " " << Hex(h.mark[1], 2) << " (" << mark << ")\n"
+            << Label(msg::kInfoProtocol) << int(h.protocol) << " " << ProtocolShownName(h.protocol) << ", "
+            << Item(msg::kInfoDriverVersion, h.driverVersion) << "\n"
+            << Label(msg::kInfoFileVersion) << int(h.fileVersion) << "\n"
+            << Label(msg::kInfoScreens) << h.screenCount << ", " << Item(msg::kInfoInitial, h.initialScreen) << ", "
+            << Item(msg::kInfoSaverScreen, h.saverScreen) << ", "
+            << Item(msg::kInfoSaverDelay, msg::InfoMinutes(h.saverMinutes)) << "\n"
+            << Label(msg::kInfoLink) << Item(msg::kInfoPlcStation, h.plcStation) << ", "
+            << Item(msg::kInfoBaudCode, h.baudCode) << ", " << Item(msg::kInfoDataBits, h.dataBits) << ", "
+            << Item(msg::kInfoStopBits, h.stopBits) << ", " << Item(msg::kInfoParity, h.parity) << ", "
+            << Item(msg::kInfoLinkType, h.linkType) << ", " << Item(msg::kInfoTimeout, h.timeout) << "\n"
+            << Label(msg::kInfoControl) << Item(msg::kInfoStation, h.controlStation) << ", "
+            << Item(msg::kInfoType, "0x" + Hex(h.controlType, 2)) << ", "
+            << Item(msg::kInfoRegister, h.controlRegister) << ", "
+            << Item(msg::kInfoStatusBits, "0x" + Hex(h.statusControl, 2)) << ", "
+            << Item(msg::kInfoStride, h.statusStride) << "\n"
+            << Label(msg::kInfoPassword) << Hex(h.passwordBcd[0], 2) << Hex(h.passwordBcd[1], 2) << " (BCD), "
+            << msg::kInfoAskedByKeys << ": " << YesNo(h.passwordFlag) << "\n"
+            << Label(msg::kInfoAlarmList) << YesNo(h.alarmFlag) << "\n"
+            << Label(msg::kInfoAddresses) << Item(msg::kInfoScreenTable, Address(h.screenTableAddress)) << ", "
+            << Item(msg::kInfoAlarmList, Address(h.alarmListAddress)) << ", "
+            << Item(msg::kInfoData, Address(h.dataAddress)) << ", "
+            << Item(msg::kInfoAsciiGlyphs, Address(h.asciiGlyphAddress)) << "\n";
 }
 
 void PrintImageMap(const std::string& path, const ImageMap& map) {
   char percent[16];
   std::snprintf(percent, sizeof percent, "%.1f",
                 100.0 * static_cast<double>(map.size) / static_cast<double>(kImageCapacity));
-  std::cout << path << ": " << map.size << " bytes (" << percent << "% of " << kImageCapacity << ")\n";
+  std::cout << path << ": " << msg::InfoImageSize(map.size, percent, kImageCapacity) << "\n";
   PrintImageHeader(map.header);
-  std::cout << "regions\n";
+  std::cout << msg::kInfoRegions << "\n";
   for (const ImageRegion& r : map.regions) {
-    std::cout << "  " << Address(r.address) << "  " << r.size << " bytes  " << r.name;
+    std::cout << "  " << Address(r.address) << "  " << msg::InfoBytes(r.size) << "  " << r.name;
     if (r.count) std::cout << " (" << r.count << ")";
     std::cout << "\n";
   }
-  std::cout << "screens\n";
+  std::cout << msg::kInfoScreens << "\n";
   for (const ImageScreen& s : map.screens) {
-    std::cout << "  " << s.number << ": " << int(s.componentCount) << " components, up " << s.upScreen
-              << ", down " << s.downScreen << ", directory " << Address(s.directoryAddress) << "\n";
+    std::cout << "  " << s.number << ": " << msg::InfoCount(s.componentCount, msg::kInfoComponents.str()) << ", "
+              << Item(msg::kInfoUp, s.upScreen) << ", " << Item(msg::kInfoDown, s.downScreen) << ", "
+              << Item(msg::kInfoDirectory, Address(s.directoryAddress)) << "\n";
     for (const ImageDirectoryEntry& e : s.entries) {
-      std::cout << "    " << ImageKindName(e.kind) << " at " << Address(e.recordAddress);
-      if (e.recordSize) std::cout << ", " << e.recordSize << " bytes";
+      std::cout << "    " << msg::InfoRecordAt(ImageKindName(e.kind), Address(e.recordAddress));
+      if (e.recordSize) std::cout << ", " << msg::InfoBytes(e.recordSize);
       std::cout << "\n";
     }
   }
   if (!map.problems.empty()) {
-    std::cout << "problems\n";
+    std::cout << msg::kInfoProblems << "\n";
     for (const std::string& p : map.problems) std::cout << "  " << p << "\n";
-    if (map.problemsLeftOut) std::cout << "  and " << map.problemsLeftOut << " more\n";
+    if (map.problemsLeftOut) std::cout << "  " << msg::InfoMoreProblems(map.problemsLeftOut) << "\n";
   }
 }
 
@@ -97,46 +118,53 @@ int InfoImage(const std::string& path) {
 // shown as such rather than as a wrong value.
 std::string Choice(std::span<const std::string_view> options, uint8_t index) {
   const std::string code = "(" + std::to_string(index) + ")";
-  if (index >= options.size()) return "unknown " + code;
+  if (index >= options.size()) return msg::kInfoUnknown + " " + code;
   return std::string(options[index]) + " " + code;
 }
 
 std::string SaverDelay(uint8_t index) {
-  if (index >= kSaverDelayMinutes.size()) return "unknown (" + std::to_string(index) + ")";
-  return std::to_string(kSaverDelayMinutes[index]) + " min (" + std::to_string(index) + ")";
+  const std::string code = "(" + std::to_string(index) + ")";
+  if (index >= kSaverDelayMinutes.size()) return msg::kInfoUnknown + " " + code;
+  return msg::InfoMinutes(kSaverDelayMinutes[index]) + " " + code;
 }
 
 void PrintSummary(const std::string& path, const Project& p) {
   const ProjectSettings& s = p.settings;
   std::cout << path << "\n"
-            << "  protocol:        " << int(p.protocolCode()) << " " << ProtocolShownName(p.protocolCode()) << "\n"
-            << "  file version:    " << int(s.fileVersion) << "\n"
-            << "  link:            baud " << Choice(BaudRates(p.protocolCode()), s.baudIndex) << ", data bits "
-            << Choice(DataBitsOptions(), s.dataBitsIndex) << ", stop bits " << Choice(StopBitsOptions(), s.stopBitsIndex)
-            << ", parity " << Choice(ParityOptions(), s.parityIndex) << ", station " << int(s.plcStation)
-            << ", link type " << Choice(LinkTypeOptions(), s.linkType) << ", timeout " << s.timeout << "\n"
-            << "  panel:           initial screen " << s.initialScreen << ", password "
-            << (s.password ? "set" : "none") << ", saver screen " << s.saverScreen << " (delay "
-            << SaverDelay(s.saverTime) << ", action " << int(s.saverAction) << ")\n"
-            << "  control:         station " << int(s.controlStation) << ", register " << s.controlRegister
-            << ", area " << int(s.controlArea) << ", status bits 0x" << std::hex << int(s.statusControl)
-            << std::dec << ", stride " << int(s.statusStride) << "\n"
-            << "  screens:         " << p.screens.size() << " (current index " << p.currentIndex << ")\n";
+            << Label(msg::kInfoProtocol) << int(p.protocolCode()) << " " << ProtocolShownName(p.protocolCode()) << "\n"
+            << Label(msg::kInfoFileVersion) << int(s.fileVersion) << "\n"
+            << Label(msg::kInfoLink) << Item(msg::kInfoBaud, Choice(BaudRates(p.protocolCode()), s.baudIndex)) << ", "
+            << Item(msg::kInfoDataBits, Choice(DataBitsOptions(), s.dataBitsIndex)) << ", "
+            << Item(msg::kInfoStopBits, Choice(StopBitsOptions(), s.stopBitsIndex)) << ", "
+            << Item(msg::kInfoParity, Choice(ParityOptions(), s.parityIndex)) << ", "
+            << Item(msg::kInfoStation, s.plcStation) << ", "
+            << Item(msg::kInfoLinkType, Choice(LinkTypeOptions(), s.linkType)) << ", "
+            << Item(msg::kInfoTimeout, s.timeout) << "\n"
+            << Label(msg::kInfoPanel) << Item(msg::kInfoInitialScreen, s.initialScreen) << ", "
+            << Item(msg::kInfoPassword, (s.password ? msg::kInfoPasswordSet : msg::kInfoNone).str()) << ", "
+            << Item(msg::kInfoSaverScreen, s.saverScreen) << " (" << Item(msg::kInfoDelay, SaverDelay(s.saverTime))
+            << ", " << Item(msg::kInfoAction, s.saverAction) << ")\n"
+            << Label(msg::kInfoControl) << Item(msg::kInfoStation, s.controlStation) << ", "
+            << Item(msg::kInfoRegister, s.controlRegister) << ", " << Item(msg::kInfoArea, s.controlArea) << ", "
+            << Item(msg::kInfoStatusBits, "0x" + Hex(s.statusControl, 1)) << ", "
+            << Item(msg::kInfoStride, s.statusStride) << "\n"
+            << Label(msg::kInfoScreens) << p.screens.size() << " (" << Item(msg::kInfoCurrentIndex, p.currentIndex)
+            << ")\n";
   for (const auto& screen : p.screens) {
-    std::map<std::string, int> kinds;
-    for (const auto& c : screen.components) ++kinds[ImageKindName(c->kind)];
+    std::map<uint8_t, int> kinds;
+    for (const auto& c : screen.components) ++kinds[c->kind];
     std::cout << "    " << screen.number << " \"" << Show(screen.description) << "\": "
-              << screen.components.size() << " components";
+              << msg::InfoCount(screen.components.size(), msg::kInfoComponents.str());
     const char* sep = " (";
-    for (const auto& [name, n] : kinds) {
-      std::cout << sep << n << " " << name;
+    for (const auto& [kind, n] : kinds) {
+      std::cout << sep << msg::InfoCount(n, ImageKindName(kind));
       sep = ", ";
     }
-    std::cout << (kinds.empty() ? "" : ")") << ", up " << screen.upScreen << ", down " << screen.downScreen
-              << "\n";
+    std::cout << (kinds.empty() ? "" : ")") << ", " << Item(msg::kInfoUp, screen.upScreen) << ", "
+              << Item(msg::kInfoDown, screen.downScreen) << "\n";
   }
-  std::cout << "  components:      " << p.ComponentCount() << "\n"
-            << "  alarm texts:     " << p.alarms.texts.size() << "\n";
+  std::cout << Label(msg::kInfoComponents) << p.ComponentCount() << "\n"
+            << Label(msg::kInfoAlarmTexts) << p.alarms.texts.size() << "\n";
 }
 
 }  // namespace

@@ -179,6 +179,57 @@ inline constexpr Text kImageMarkMissing{"首两字节既不是ff ff(已编译)�
                                         "the first two bytes are neither ff ff (compiled) nor 5a a5 (downloaded)"};
 inline constexpr Text kImageDataAddressWrong{"第6、7字节的数据起始地址不是0x8030",
                                              "the data start address in bytes 6 and 7 is not 0x8030"};
+// pv570 info --image: the regions of an image, and what in a damaged image
+// does not add up (addresses as "0x8000").
+inline constexpr Text kRegionHeader{"文件头", "header"};
+inline constexpr Text kRegionLampGlyphs{"指示灯字模", "lamp glyphs"};
+inline constexpr Text kRegionKeyGlyphs{"按键符号字模", "key-symbol glyphs"};
+inline constexpr Text kRegionChineseGlyphs{"汉字字模", "Chinese glyphs"};
+inline constexpr Text kRegionAsciiGlyphs{"ASCII字模", "ASCII glyphs"};
+inline constexpr Text kRegionPictures{"图片数据", "picture data"};
+inline constexpr Text kRegionScreenTable{"画面表", "screen table"};
+inline constexpr Text kRegionDirectory{"部件目录", "component directory"};
+inline constexpr Text kRegionRecords{"部件记录", "component records"};
+inline constexpr Text kRegionDynamicText{"动态文本块", "dynamic text block"};
+inline constexpr Text kRegionAlarmList{"报警列表", "alarm list"};
+inline std::string UnknownKind(int kind) { return Pick("类型" + std::to_string(kind), "kind " + std::to_string(kind)); }
+inline std::string ScreenTableCut(size_t read, size_t screens) {
+  return Pick("画面表读到第" + std::to_string(read) + "个画面(共" + std::to_string(screens) + "个)时超出画面数据",
+              "the screen table ends outside the image after " + std::to_string(read) + " of " +
+                  std::to_string(screens) + " screens");
+}
+inline std::string DirectoryCut(int screen) {
+  return Pick(std::to_string(screen) + "号画面" + "的部件目录超出画面数据",
+              "the directory of screen " + std::to_string(screen) + " ends outside the image");
+}
+// `kind` as ImageKindName gives it.
+inline std::string RecordKindUnknown(const std::string& kind, const std::string& address, int screen) {
+  return Pick(std::to_string(screen) + "号画面" + "位于" + address + "的记录类型未知(" + kind + ")",
+              "the " + kind + " record at " + address + " of screen " + std::to_string(screen) +
+                  " has an unknown kind");
+}
+inline std::string RecordOutside(const std::string& kind, const std::string& address, int screen) {
+  return Pick(std::to_string(screen) + "号画面" + "位于" + address + "的" + kind + "记录超出画面数据",
+              "the " + kind + " record at " + address + " of screen " + std::to_string(screen) +
+                  " lies outside the image");
+}
+inline std::string RegionOutside(const std::string& region, const std::string& start, const std::string& end) {
+  return Pick(region + "(" + start + "至" + end + ")超出画面数据",
+              "the " + region + " (" + start + " to " + end + ") do not fit the image");
+}
+inline std::string RegionNotWhole(const std::string& region, size_t unit) {
+  return Pick(region + "不是整数个" + std::to_string(unit) + "字节的项",
+              "the " + region + " are not a whole number of " + std::to_string(unit) + "-byte items");
+}
+inline std::string ImageEndsElsewhere(const std::string& alarmListAddress) {
+  return Pick("画面数据没有报警列表, 却不在报警列表地址" + alarmListAddress + "处结束",
+              "the image does not end at the alarm list address " + alarmListAddress +
+                  " although it has no alarm list");
+}
+inline std::string AlarmTextsEndElsewhere(const std::string& textsEnd, const std::string& imageEnd) {
+  return Pick("报警文本结束于" + textsEnd + ", 画面数据结束于" + imageEnd,
+              "the alarm list's texts end at " + textsEnd + ", the image at " + imageEnd);
+}
 // A character outside ASCII and GB2312: the panel's fonts have no glyph for
 // it. `character` is its UTF-8 form, `gbkHex` its bytes ("0x8140").
 inline std::string CharacterNotOnPanel(const std::string& character, const std::string& gbkHex) {
@@ -394,6 +445,17 @@ inline std::string ImageBytes(size_t bytes) {
   return Pick("画面数据共" + std::to_string(bytes) + "字节(上限32767字节)",
               "Screen data: " + std::to_string(bytes) + " bytes (limit 32767 bytes)");
 }
+// A project with errors: the size of the image without what is at fault, or
+// why none can be told.
+inline std::string ImageBytesWithoutFaults(size_t bytes) {
+  return Pick("不计出错的部分, 画面数据共" + std::to_string(bytes) + "字节(上限32767字节)",
+              "Screen data without the parts at fault: " + std::to_string(bytes) + " bytes (limit 32767 bytes)");
+}
+inline constexpr Text kNoImageSizeSettings{"工程设置有错, 无法计算画面数据的大小",
+                                           "The size of the screen data is unknown: the project settings are at fault"};
+inline std::string NoImageSize(const std::string& reason) {
+  return Pick("无法计算画面数据的大小: ", "The size of the screen data is unknown: ") + reason;
+}
 inline std::string CheckSummary(size_t errors, size_t warnings) {
   return Pick(std::to_string(errors) + "个错误, " + std::to_string(warnings) + "个警告",
               std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") + std::to_string(warnings) +
@@ -539,6 +601,80 @@ inline std::string CompileSummary(const std::string& path, size_t screens, size_
 inline constexpr Text kOutputKdpOrJson{"输出文件的扩展名应为.kdp或.json", "the output must end in .kdp or .json"};
 inline constexpr Text kOutputKdp{"输出文件的扩展名应为.kdp", "the output must end in .kdp"};
 inline constexpr Text kInfoNeedsInput{"请给出工程文件FILE或--image IMAGE", "give a project FILE or --image IMAGE"};
+// pv570 info: the labels of its summaries of a project and of an image, and
+// the words of their values.
+inline constexpr Text kInfoProtocol{"协议", "protocol"};
+inline constexpr Text kInfoFileVersion{"文件版本", "file version"};
+inline constexpr Text kInfoLink{"通讯", "link"};
+inline constexpr Text kInfoPanel{"面板", "panel"};
+inline constexpr Text kInfoControl{"控制", "control"};
+inline constexpr Text kInfoScreens{"画面", "screens"};
+inline constexpr Text kInfoComponents{"部件", "components"};
+inline constexpr Text kInfoAlarmTexts{"报警文本", "alarm texts"};
+inline constexpr Text kInfoMark{"标志", "mark"};
+inline constexpr Text kInfoPassword{"口令", "password"};
+inline constexpr Text kInfoAlarmList{"报警列表", "alarm list"};
+inline constexpr Text kInfoAddresses{"地址", "addresses"};
+inline constexpr Text kInfoHeader{"文件头", "header"};
+inline constexpr Text kInfoRegions{"区域", "regions"};
+inline constexpr Text kInfoProblems{"问题", "problems"};
+inline constexpr Text kInfoBaud{"波特率", "baud"};
+inline constexpr Text kInfoBaudCode{"波特率代码", "baud code"};
+inline constexpr Text kInfoDataBits{"数据位", "data bits"};
+inline constexpr Text kInfoStopBits{"停止位", "stop bits"};
+inline constexpr Text kInfoParity{"校验", "parity"};
+inline constexpr Text kInfoStation{"局号", "station"};
+inline constexpr Text kInfoPlcStation{"PLC局号", "PLC station"};
+inline constexpr Text kInfoLinkType{"连接方式", "link type"};
+inline constexpr Text kInfoTimeout{"超时", "timeout"};
+inline constexpr Text kInfoInitialScreen{"初始画面", "initial screen"};
+inline constexpr Text kInfoInitial{"初始", "initial"};
+inline constexpr Text kInfoSaverScreen{"屏保画面", "saver screen"};
+inline constexpr Text kInfoSaverDelay{"屏保延时", "saver delay"};
+inline constexpr Text kInfoDelay{"延时", "delay"};
+inline constexpr Text kInfoAction{"动作", "action"};
+inline constexpr Text kInfoRegister{"寄存器", "register"};
+inline constexpr Text kInfoArea{"区域", "area"};
+inline constexpr Text kInfoType{"类型", "type"};
+inline constexpr Text kInfoStatusBits{"状态位", "status bits"};
+inline constexpr Text kInfoStride{"步长", "stride"};
+inline constexpr Text kInfoCurrentIndex{"当前序号", "current index"};
+inline constexpr Text kInfoUp{"上翻", "up"};
+inline constexpr Text kInfoDown{"下翻", "down"};
+inline constexpr Text kInfoDirectory{"目录", "directory"};
+inline constexpr Text kInfoDriverVersion{"驱动版本", "driver version"};
+inline constexpr Text kInfoScreenTable{"画面表", "screen table"};
+inline constexpr Text kInfoData{"数据", "data"};
+inline constexpr Text kInfoAsciiGlyphs{"ASCII字模", "ASCII glyphs"};
+inline constexpr Text kInfoPasswordSet{"已设", "set"};
+inline constexpr Text kInfoNone{"无", "none"};
+inline constexpr Text kInfoYes{"是", "yes"};
+inline constexpr Text kInfoNo{"否", "no"};
+inline constexpr Text kInfoUnknown{"未知", "unknown"};
+inline constexpr Text kInfoMarkCompiled{"已编译", "compiled"};
+inline constexpr Text kInfoMarkComplete{"下载完成", "download complete"};
+inline constexpr Text kInfoAskedByKeys{"由按键或寄存器询问", "asked by keys or registers"};
+inline std::string InfoMinutes(int minutes) {
+  return Pick(std::to_string(minutes) + "分钟", std::to_string(minutes) + " min");
+}
+inline std::string InfoBytes(size_t bytes) {
+  return Pick(std::to_string(bytes) + "字节", std::to_string(bytes) + " bytes");
+}
+// "N个部件" with the kinds in parentheses after it.
+inline std::string InfoCount(size_t count, const std::string& what) {
+  return Pick(std::to_string(count) + "个" + what, std::to_string(count) + " " + what);
+}
+// `percent` as "12.3".
+inline std::string InfoImageSize(size_t bytes, const std::string& percent, size_t capacity) {
+  return Pick(std::to_string(bytes) + "字节(占" + std::to_string(capacity) + "的" + percent + "%)",
+              std::to_string(bytes) + " bytes (" + percent + "% of " + std::to_string(capacity) + ")");
+}
+inline std::string InfoRecordAt(const std::string& kind, const std::string& address) {
+  return Pick(kind + " 位于" + address, kind + " at " + address);
+}
+inline std::string InfoMoreProblems(size_t count) {
+  return Pick("另有" + std::to_string(count) + "个", "and " + std::to_string(count) + " more");
+}
 inline std::string NoSuchScreen(int number) {
   return Pick("工程中没有" + ScreenTitle(number), "the project has no screen " + std::to_string(number));
 }
@@ -756,6 +892,12 @@ inline std::string SaveChanges(const std::string& name) {
 // A project file that could not be read to the end; nothing was loaded.
 inline std::string LoadError(const std::string& reason) {
   return Pick("读取工程时出错, 工程未打开:\n", "Error reading the project; it was not opened:\n") + reason;
+}
+// A translation of the window texts that could not be loaded: the windows
+// keep the texts they are written with.
+inline std::string WindowTextsMissing(const std::string& path) {
+  return Pick("无法读取翻译文件" + path + ", 部分窗口文字不随界面语言显示",
+              "Cannot read the translation file " + path + "; some window texts do not follow the language");
 }
 
 }  // namespace pv570::msg

@@ -1,13 +1,21 @@
 #pragma once
-// The language of the virtual panel window: the English texts are built into
-// the program; Chinese, the source language, needs none.
+// The language of the virtual panel window: its English texts are built into
+// the window's library; Chinese, the source language, takes Qt's own Chinese
+// texts only.
 
+#include <QString>
+
+#include "core/Result.h"
 #include "core/text/Language.h"
 
 namespace pv570 {
 
-// Installs (English) or removes (Chinese) the window's translator; false when
-// the built-in texts cannot be loaded. Needs a QCoreApplication.
-bool UsePanelWindowLanguage(Language language);
+// The window's built-in English texts, for a program that shows the window
+// among its own (the editor's simulation).
+QString PanelWindowTexts();
+
+// The language of messages and windows of pv570-panel --show; see
+// UseWindowLanguage. Needs a QCoreApplication.
+Status UsePanelWindowLanguage(Language language);
 
 }  // namespace pv570

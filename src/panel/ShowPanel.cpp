@@ -19,7 +19,9 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsiz
 int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& line, PanelSimulator& panel,
                   PanelServeOptions options, std::atomic<bool>& stop) {
   QApplication app(argc, argv);
-  UsePanelWindowLanguage(MessageLanguage());
+  if (Status language = UsePanelWindowLanguage(MessageLanguage()); !language) {
+    std::cerr << "pv570-panel: " << language.error() << '\n';
+  }
   qRegisterMetaType<std::vector<uint8_t>>("std::vector<uint8_t>");
   VirtualPanelWindow window;
   window.SetNote(VirtualPanelWindow::tr("下载到 %1").arg(FromUtf8(setup.device)));

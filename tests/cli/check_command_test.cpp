@@ -56,7 +56,12 @@ TEST(CheckCommand, ExitStatusSaysWhetherADownloadWouldBeRefused) {
                        msg::InComponent(1, 3, 1, msg::PositionOffPanel(200, 0))),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find(msg::CheckSummary(1, 2) + "\n"), std::string::npos) << "warnings are listed too\n" << r.out;
+  // Warnings are listed too, and the size is that of what compiles: the
+  // project without the text at fault.
+  EXPECT_NE(r.out.find(msg::CheckSummary(1, 2) + "; " + msg::ImageBytesWithoutFaults(box.Read("warned.img").size()) +
+                       "\n"),
+            std::string::npos)
+      << r.out;
 
   for (const char* args : {"check broken.json", "check missing.json", "check", "check clean.json --nonsense"}) {
     r = box.Run(args);

@@ -106,10 +106,10 @@ TEST(CommandLine, InfoShowsLinkValuesWithTheirCodes) {
   CliSandbox box;
   const RunResult r = box.Run("info '" + kDemo + "'");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("link:            baud 19200 (4), data bits 8位 (1), stop bits 1位 (0), parity 偶校验 (2)"),
+  EXPECT_NE(r.out.find("通讯:            波特率 19200 (4), 数据位 8位 (1), 停止位 1位 (0), 校验 偶校验 (2)"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("delay 3 min (3)"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("延时 3分钟 (3)"), std::string::npos) << r.out;
 
   // Codes from a damaged or hand-made file are shown as codes, not as
   // someone else's value.
@@ -117,9 +117,9 @@ TEST(CommandLine, InfoShowsLinkValuesWithTheirCodes) {
                         "\"settings\": {\"baudIndex\": 2, \"parityIndex\": 9, \"saverTime\": 11}, \"screens\": []}");
   const RunResult odd = box.Run("info odd.json");
   ASSERT_EQ(odd.status, 0) << odd.err;
-  EXPECT_NE(odd.out.find("baud unknown (2)"), std::string::npos) << odd.out;
-  EXPECT_NE(odd.out.find("parity unknown (9)"), std::string::npos) << odd.out;
-  EXPECT_NE(odd.out.find("delay unknown (11)"), std::string::npos) << odd.out;
+  EXPECT_NE(odd.out.find("波特率 未知 (2)"), std::string::npos) << odd.out;
+  EXPECT_NE(odd.out.find("校验 未知 (9)"), std::string::npos) << odd.out;
+  EXPECT_NE(odd.out.find("延时 未知 (11)"), std::string::npos) << odd.out;
 }
 
 }  // namespace

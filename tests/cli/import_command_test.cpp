@@ -47,7 +47,7 @@ TEST(ImportCommand, AnImportedProjectCompiles) {
   ASSERT_EQ(r.status, 0) << r.err;
   r = box.Run("info every.kdp");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("8 components (1 bar, 1 dynamic, 1 key, 1 light, 1 picture, 1 register, 1 text, 1 trend)"),
+  EXPECT_NE(r.out.find("8个部件 (1个文本, 1个寄存器, 1个指示灯, 1个功能键, 1个图片, 1个棒状图, 1个趋势图, 1个动态文本)"),
             std::string::npos)
       << r.out;
   r = box.Run("compile every.kdp -o every.img", {.environment = "PV570_LANG=en", .stdoutTo = {}});

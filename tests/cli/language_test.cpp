@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cli/cli_support.h"
 #include "core/text/Language.h"
@@ -83,8 +84,8 @@ TEST(CliLanguage, MessagesInEitherLanguage) {
   }
 }
 
-// What a command reports on success, and the data it writes, which do not
-// change with the language.
+// What a command reports on success and what it prints: the summaries of
+// info and the address list's CSV, header and rows, in one language.
 TEST(CliLanguage, ResultsInEitherLanguage) {
   CliSandbox box;
   const std::string demo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
@@ -93,10 +94,35 @@ TEST(CliLanguage, ResultsInEitherLanguage) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, language.english ? "created p.json: protocol 3 (Modbus RTU), one empty screen\n"
                                       : "已创建p.json: 协议3 (Modbus RTU), 一个空画面\n");
+
     r = RunIn(box, language, "addresses '" + demo + "' --csv");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")), "画面,部件,位置,局号,类型,地址,子地址,偏移,个数,子类型,读写")
-        << "the CSV header names the columns for programs";
+    const std::string header = r.out.substr(0, r.out.find("\r\n"));
+    EXPECT_EQ(header, language.english ? "Screen,Component,Position,Station,Type,Address,Sub-address,Bit,Count,"
+                                         "Subtype,Access"
+                                       : "画面,部件,位置,局号,类型,地址,子地址,偏移,个数,子类型,读写");
+    EXPECT_EQ(HasChinese(r.out), !language.english) << language.environment << "\n" << r.out;
+
+    // The new project, whose one screen has no description, and its image:
+    // no text of the user's in either.
+    ASSERT_EQ(RunIn(box, language, "compile p.json -o p.img --force").status, 0);
+    struct Info {
+      std::string args;
+      std::vector<std::string> englishWords;
+    };
+    const Info infos[] = {
+        {"info p.json", {"protocol:", "link:", "baud", "station", "screens:", "components", "alarm texts:"}},
+        {"info --image p.img", {"bytes", "header", "protocol:", "link:", "station", "regions", "screens"}},
+    };
+    for (const Info& info : infos) {
+      r = RunIn(box, language, info.args);
+      const std::string context = language.environment + " pv570 " + info.args + "\n" + r.out;
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(HasChinese(r.out), !language.english) << context;
+      for (const std::string& word : info.englishWords) {
+        EXPECT_EQ(r.out.find(word) != std::string::npos, language.english) << word << "\n" << context;
+      }
+    }
   }
 }
 

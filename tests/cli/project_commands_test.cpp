@@ -16,7 +16,7 @@ TEST(ProjectCommands, NewInfoConvertRoundTrip) {
   r = box.Run("info p.kdp");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("Modbus RTU"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("screens:         1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("画面:            1"), std::string::npos) << r.out;
 
   ASSERT_EQ(box.Run("convert '" + kDemo + "' -o demo.kdp").status, 0);
   ASSERT_EQ(box.Run("convert demo.kdp -o demo.json").status, 0);

@@ -7,11 +7,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/MessageBoxes.h"
 #include "app/widgets/NumSpinBox.h"
 
 namespace pv570 {
@@ -28,7 +28,7 @@ QLabel* Caption(const QString& text, QWidget* control) {
 }
 
 void ShowError(QWidget* parent, const std::string& message) {
-  QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), QString::fromStdString(message));
+  ShowMessage(parent, QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(message));
 }
 
 }  // namespace

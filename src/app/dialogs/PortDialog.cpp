@@ -6,9 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app/MessageBoxes.h"
 
 namespace pv570 {
 
@@ -58,7 +59,7 @@ PortDialog::PortDialog(const Workspace& ws, QWidget* parent, const std::string& 
 void PortDialog::done(int result) {
   const Status st = FinishPortChoice(ws_, form_, result == QDialog::Accepted);
   if (!st) {
-    QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), QString::fromStdString(st.error()));
+    ShowMessage(this, QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(st.error()));
   }
   QDialog::done(result);
 }

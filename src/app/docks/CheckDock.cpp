@@ -85,12 +85,7 @@ void CheckDock::Refresh() {
   table_->resizeColumnToContents(0);
   table_->resizeColumnToContents(1);
 
-  QString text = report.findings.empty()
-                     ? QString::fromUtf8(msg::kCheckClean.get())
-                     : FromUtf8(msg::CheckSummary(report.Count(CheckSeverity::Error),
-                                                  report.Count(CheckSeverity::Warning)));
-  if (report.imageBytes) text += QStringLiteral("; ") + FromUtf8(msg::ImageBytes(*report.imageBytes));
-  summary_->setText(text);
+  summary_->setText(FromUtf8(SummarizeReport(report)));
 }
 
 void CheckDock::Activate(int row) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QThread>
 
 #include "app/Asker.h"
@@ -102,6 +103,8 @@ void DownloadController::Report() {
   const std::vector<std::string> messages = bridge_ ? bridge_->TakeMessages() : std::vector<std::string>{};
   Release();
   if (outcome.ok()) {
+    // Stays after the box is closed, until the next message replaces it.
+    window_.statusBar()->showMessage(FromUtf8(outcome.message));
     asker_.Inform(&window_, QMessageBox::Information, Caption(), FromUtf8(outcome.message));
   } else if (outcome.result != LinkResult::kCancelled) {
     for (const std::string& m : messages) Warn(m);

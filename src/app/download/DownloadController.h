@@ -8,7 +8,10 @@
 // runs on a worker thread while the progress dialog, modal to the
 // application, shows it; the GUI thread never waits on the port. When the
 // link has ended the dialog closes and the result is shown: the success
-// message, or the messages of the failure (nothing after a cancel).
+// message (in a box and on the status line), or the messages of the
+// failure (nothing after a cancel). A cancel confirmed after the panel
+// acknowledged the completion mark is a success: the link reports what the
+// panel did.
 //
 // The driver goes to the panel when it needs it, and always when Ctrl was
 // held as the command came (Ctrl+D always holds it) or the menu entry

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Asker.h"
+#include "app/MessageBoxes.h"
 #include "app/download/LinkBridge.h"
 #include "core/Messages.h"
 
@@ -84,7 +85,7 @@ void DownloadDialog::ShowNoAnswer() {
   auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8(msg::kNoAnswerCaption.get()),
                               QString::fromUtf8(msg::kNoAnswer.get()), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->button(QMessageBox::Ok)->setText(tr("确定"));
+  NameStandardButtons(*box);
   box->setAccessibleName(box->windowTitle());
   noAnswer_ = box;
   connect(box, &QMessageBox::finished, this, [this] {

@@ -180,24 +180,15 @@ std::string DescribeOwner(const AddressEntry& e) {
   return msg::ComponentPlace(e.screenNumber, e.position, e.kind);
 }
 
-namespace {
-
-constexpr const Text* kColumns[] = {&msg::kColumnScreen,  &msg::kColumnComponent,  &msg::kColumnPosition,
-                                    &msg::kColumnStation, &msg::kColumnArea,       &msg::kColumnAddress,
-                                    &msg::kColumnSubAddress, &msg::kColumnBit,     &msg::kColumnCount,
-                                    &msg::kColumnParameter, &msg::kColumnAccess};
-
-// The CSV header names the columns for the programs that read the file: it
-// stays the same whatever language the user reads.
-std::vector<std::string> ColumnNames(bool keys) {
+std::vector<std::string> AddressColumns() {
+  constexpr const Text* kColumns[] = {&msg::kColumnScreen,     &msg::kColumnComponent, &msg::kColumnPosition,
+                                      &msg::kColumnStation,    &msg::kColumnArea,      &msg::kColumnAddress,
+                                      &msg::kColumnSubAddress, &msg::kColumnBit,       &msg::kColumnCount,
+                                      &msg::kColumnParameter,  &msg::kColumnAccess};
   std::vector<std::string> names;
-  for (const Text* column : kColumns) names.emplace_back(keys ? column->zh : column->get());
+  for (const Text* column : kColumns) names.push_back(column->str());
   return names;
 }
-
-}  // namespace
-
-std::vector<std::string> AddressColumns() { return ColumnNames(false); }
 
 std::vector<std::string> AddressCells(const AddressEntry& e) {
   const bool onScreen = e.owner == AddressEntry::Owner::Component;
@@ -235,7 +226,7 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string AddressListCsv(const std::vector<AddressEntry>& entries) {
-  std::string csv = CsvRecord(ColumnNames(true));
+  std::string csv = CsvRecord(AddressColumns());
   for (const AddressEntry& e : entries) csv += CsvRecord(AddressCells(e));
   return csv;
 }

@@ -84,9 +84,7 @@ std::vector<std::string> AddressCells(const AddressEntry& entry);
 
 // The list as CSV (RFC 4180: comma-separated, CRLF line ends, a field
 // holding a comma, quote or line break quoted with its quotes doubled),
-// UTF-8, headers first. The headers are the Chinese column names in either
-// language, so that programs reading the file find their columns; the cells
-// are in the user's language.
+// UTF-8, headers first. Headers and cells alike are in the user's language.
 std::string AddressListCsv(const std::vector<AddressEntry>& entries);
 // One CSV record of fields, CRLF-terminated.
 std::string CsvRecord(const std::vector<std::string>& fields);

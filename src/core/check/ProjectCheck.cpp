@@ -1,6 +1,7 @@
 #include "core/check/ProjectCheck.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "core/Messages.h"
@@ -57,7 +58,11 @@ class CheckRun {
     for (const CMainView& screen : project_.screens) CheckScreen(screen);
     CheckAlarmList();
     CheckSettings();
-    if (!report_.HasErrors()) CheckImage();
+    if (report_.HasErrors()) {
+      SizeWithoutFaults();
+    } else {
+      CheckImage();
+    }
     return std::move(report_);
   }
 
@@ -104,6 +109,7 @@ class CheckRun {
       f.y = c.y;
       f.reason = std::move(reason);
       report_.findings.push_back(std::move(f));
+      if (severity == CheckSeverity::Error) faultyComponents_.insert(&c);
     };
 
     // A damaged kind code says nothing reliable about the rest.
@@ -213,8 +219,53 @@ class CheckRun {
     report_.findings.push_back(std::move(f));
   }
 
+  // Errors stop a compile, but the user still wants to know how large the
+  // image is getting: the size of the project without the parts at fault.
+  // Settings at fault leave no header to build, hence no size.
+  void SizeWithoutFaults() {
+    std::set<size_t> faultyTexts;
+    for (const CheckFinding& f : report_.findings) {
+      if (f.severity != CheckSeverity::Error) continue;
+      if (f.place == CheckFinding::Place::Settings) {
+        report_.noImageReason = msg::kNoImageSizeSettings.str();
+        return;
+      }
+      if (f.place == CheckFinding::Place::AlarmList && f.alarmText != 0) faultyTexts.insert(f.alarmText - 1);
+    }
+    Project part;
+    part.SetProtocolCode(project_.protocolCode());
+    part.settings = project_.settings;
+    part.RefreshProfile();
+    part.alarms = project_.alarms;
+    part.alarms.texts.clear();
+    for (size_t j = 0; j < project_.alarms.texts.size() && part.alarms.texts.size() < CAlarmList::kMaxTexts; ++j) {
+      if (!faultyTexts.contains(j)) part.alarms.texts.push_back(project_.alarms.texts[j]);
+    }
+    for (const CMainView& screen : project_.screens) {
+      CMainView& copy = part.screens.emplace_back(screen.number, screen.description);
+      copy.upScreen = screen.upScreen;
+      copy.downScreen = screen.downScreen;
+      for (const auto& c : screen.components) {
+        if (copy.components.size() == kMaxScreenComponents) break;
+        if (!faultyComponents_.contains(c.get())) copy.components.push_back(c->Clone());
+      }
+    }
+    part.open = true;
+    BlankSources sources;
+    auto image = CompileImage(part, sources);
+    if (!image) {
+      report_.noImageReason = msg::NoImageSize(image.error());
+      return;
+    }
+    report_.imageBytes = image->bytes.size();
+    report_.imageLeavesOutFaults = true;
+  }
+
   const Project& project_;
   CheckReport report_;
+  // Found by address: a project read from a file may not have given its
+  // components their identities.
+  std::set<const CBase*> faultyComponents_;
 };
 
 }  // namespace
@@ -225,6 +276,19 @@ size_t CheckReport::Count(CheckSeverity severity) const {
 }
 
 CheckReport CheckProject(const Project& project) { return CheckRun(project).Run(); }
+
+std::string SummarizeReport(const CheckReport& report) {
+  std::string line = report.findings.empty() ? msg::kCheckClean.str()
+                                             : msg::CheckSummary(report.Count(CheckSeverity::Error),
+                                                                 report.Count(CheckSeverity::Warning));
+  if (report.imageBytes) {
+    line += "; " + (report.imageLeavesOutFaults ? msg::ImageBytesWithoutFaults(*report.imageBytes)
+                                                : msg::ImageBytes(*report.imageBytes));
+  } else if (!report.noImageReason.empty()) {
+    line += "; " + report.noImageReason;
+  }
+  return line;
+}
 
 std::string DescribePlace(const CheckFinding& f) {
   switch (f.place) {

@@ -64,9 +64,14 @@ struct CheckReport {
   // Screens and their components in list order, then the alarm list, the
   // settings and the image.
   std::vector<CheckFinding> findings;
-  // The size of the image a download would send; unset when an error stops
-  // the compile first (or when the image is too large).
+  // The size of the image a download would send. When errors stop the
+  // compile, the size of what compiles without the components and alarm
+  // texts at fault (imageLeavesOutFaults); unset when not even that
+  // compiles (noImageReason says why) or when the image is too large (a
+  // finding says so).
   std::optional<size_t> imageBytes;
+  bool imageLeavesOutFaults = false;
+  std::string noImageReason;
 
   size_t Count(CheckSeverity severity) const;
   // A download would refuse the project.
@@ -75,6 +80,10 @@ struct CheckReport {
 
 CheckReport CheckProject(const Project& project);
 
+// The report in one line: the number of errors and warnings (or that all is
+// well), then the image's size or why there is none ("2个错误, 0个警告;
+// 不计出错的部分, 画面数据共N字节(上限32767字节)").
+std::string SummarizeReport(const CheckReport& report);
 // The place of a finding in the user's words ("1号画面第2个寄存器",
 // "报警列表第3条", "工程设置"); empty for the image as a whole.
 std::string DescribePlace(const CheckFinding& finding);

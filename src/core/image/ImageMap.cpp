@@ -117,10 +117,10 @@ class Decoder {
     map_.header = ReadHeader(b_);
     const ImageHeaderFields& h = map_.header;
     if (h.mark != kImageCompiledMark && h.mark != kImageCompleteMark) {
-      Problem("bytes 0 and 1 are neither ff ff (compiled) nor 5a a5 (complete)");
+      Problem(msg::kImageMarkMissing.str());
     }
-    if (h.dataAddress != kImageDataAddress) Problem("the data address in bytes 6 and 7 is not " + Hex(kImageDataAddress));
-    if (b_.size() >= kImageCapacity) Problem("the image does not fit the panel (32768 bytes or more)");
+    if (h.dataAddress != kImageDataAddress) Problem(msg::kImageDataAddressWrong.str());
+    if (b_.size() >= kImageCapacity) Problem(msg::ImageTooLong(b_.size()));
     ReadScreens();
     AddRegions();
     return std::move(map_);
@@ -140,8 +140,7 @@ class Decoder {
     for (uint32_t i = 0; i < h.screenCount; ++i) {
       const uint32_t entry = h.screenTableAddress + kScreenEntry * i;
       if (!b_.Holds(entry, kScreenEntrySize)) {
-        Problem("the screen table ends outside the image after " + std::to_string(i) + " of " +
-                std::to_string(h.screenCount) + " screens");
+        Problem(msg::ScreenTableCut(i, h.screenCount));
         return;
       }
       ImageScreen screen;
@@ -159,21 +158,17 @@ class Decoder {
     for (uint32_t j = 0; j < screen.componentCount; ++j) {
       const uint32_t entry = screen.directoryAddress + kDirectoryEntry * j;
       if (!b_.Holds(entry, kDirectoryEntrySize)) {
-        Problem("the directory of screen " + std::to_string(screen.number) + " ends outside the image");
+        Problem(msg::DirectoryCut(screen.number));
         return;
       }
       ImageDirectoryEntry e;
       e.kind = b_.U8(entry);
       e.recordAddress = b_.U16(entry + 1);
-      auto what = [&] {
-        return "the " + ImageKindName(e.kind) + " record at " + Hex(e.recordAddress) + " of screen " +
-               std::to_string(screen.number);
-      };
       e.recordSize = RecordSize(b_, e.kind, e.recordAddress);
       if (e.recordSize == 0) {
-        Problem(what() + " has an unknown kind");
+        Problem(msg::RecordKindUnknown(ImageKindName(e.kind), Hex(e.recordAddress), screen.number));
       } else if (!b_.Holds(e.recordAddress, e.recordSize)) {
-        Problem(what() + " lies outside the image");
+        Problem(msg::RecordOutside(ImageKindName(e.kind), Hex(e.recordAddress), screen.number));
         e.recordSize = 0;
       } else {
         NoteRecord(e);
@@ -209,12 +204,12 @@ class Decoder {
   // Returns the region added, or nullptr.
   ImageRegion* Region(const std::string& name, uint32_t start, uint32_t end, size_t unit) {
     if (end < start || !b_.Holds(start, end - start)) {
-      Problem("the " + name + " (" + Hex(start) + " to " + Hex(end) + ") do not fit the image");
+      Problem(msg::RegionOutside(name, Hex(start), Hex(end)));
       return nullptr;
     }
     if (end == start) return nullptr;
     if (unit > 1 && (end - start) % unit != 0) {
-      Problem("the " + name + " are not a whole number of " + std::to_string(unit) + "-byte items");
+      Problem(msg::RegionNotWhole(name, unit));
     }
     map_.regions.push_back({name, static_cast<uint16_t>(start), end - start, unit ? (end - start) / unit : 0});
     return &map_.regions.back();
@@ -222,7 +217,7 @@ class Decoder {
 
   void AddRegions() {
     const ImageHeaderFields& h = map_.header;
-    Region("header", kImageBaseAddress, kImageDataAddress, 0);
+    Region(msg::kRegionHeader.str(), kImageBaseAddress, kImageDataAddress, 0);
 
     // Wide glyphs: lamps (when a light needs them), the key symbols the keys
     // name, and the Chinese glyphs after them.
@@ -233,37 +228,36 @@ class Decoder {
     const uint32_t keyCount = std::min<uint32_t>(keyCodes > 0 ? static_cast<uint32_t>(keyCodes) : 0,
                                                  wideCount - lampCount);
     uint32_t at = kImageDataAddress;
-    Region("lamp glyphs", at, at + lampCount * kWide, kWide);
+    Region(msg::kRegionLampGlyphs.str(), at, at + lampCount * kWide, kWide);
     at += lampCount * kWide;
-    Region("key-symbol glyphs", at, at + keyCount * kWide, kWide);
+    Region(msg::kRegionKeyGlyphs.str(), at, at + keyCount * kWide, kWide);
     at += keyCount * kWide;
-    Region("Chinese glyphs", at, h.asciiGlyphAddress, kWide);
+    Region(msg::kRegionChineseGlyphs.str(), at, h.asciiGlyphAddress, kWide);
 
     // ASCII glyphs up to the first picture's data, the picture data up to
     // the screen table.
     const uint32_t pictures = std::clamp<uint32_t>(pictureStart_, h.asciiGlyphAddress,
                                                    std::max(h.asciiGlyphAddress, h.screenTableAddress));
-    Region("ASCII glyphs", h.asciiGlyphAddress, pictures, kNarrowGlyphSize);
-    Region("picture data", pictures, h.screenTableAddress, 0);
+    Region(msg::kRegionAsciiGlyphs.str(), h.asciiGlyphAddress, pictures, kNarrowGlyphSize);
+    Region(msg::kRegionPictures.str(), pictures, h.screenTableAddress, 0);
 
     const uint32_t directory = h.screenTableAddress + uint32_t{h.screenCount} * kScreenEntry;
-    Region("screen table", h.screenTableAddress, directory, kScreenEntrySize);
+    Region(msg::kRegionScreenTable.str(), h.screenTableAddress, directory, kScreenEntrySize);
     uint32_t entries = 0;
     for (const ImageScreen& s : map_.screens) entries += s.componentCount;
     const uint32_t records = directory + entries * kDirectoryEntry;
-    Region("component directory", directory, records, kDirectoryEntrySize);
+    Region(msg::kRegionDirectory.str(), directory, records, kDirectoryEntrySize);
     const uint32_t recordsEnd = std::max(recordsEnd_, records);
-    if (ImageRegion* r = Region("component records", records, recordsEnd, 0)) r->count = entries;
-    Region("dynamic text block", recordsEnd, h.alarmListAddress, 0);
+    if (ImageRegion* r = Region(msg::kRegionRecords.str(), records, recordsEnd, 0)) r->count = entries;
+    Region(msg::kRegionDynamicText.str(), recordsEnd, h.alarmListAddress, 0);
 
     if (h.alarmFlag) {
-      if (ImageRegion* r = Region("alarm list", h.alarmListAddress, b_.EndAddress(), 0)) {
+      if (ImageRegion* r = Region(msg::kRegionAlarmList.str(), h.alarmListAddress, b_.EndAddress(), 0)) {
         r->count = b_.U8(h.alarmListAddress);
       }
       CheckAlarmList(h.alarmListAddress);
     } else if (h.alarmListAddress != b_.EndAddress()) {
-      Problem("the image does not end at the alarm list address " + Hex(h.alarmListAddress) +
-              " although it has no alarm list");
+      Problem(msg::ImageEndsElsewhere(Hex(h.alarmListAddress)));
     }
   }
 
@@ -281,7 +275,7 @@ class Decoder {
       end = std::max(end, record + kTextHeadSize + b_.U8(record));
     }
     if (end != b_.EndAddress()) {
-      Problem("the alarm list's texts end at " + Hex(end) + ", the image at " + Hex(b_.EndAddress()));
+      Problem(msg::AlarmTextsEndElsewhere(Hex(end), Hex(b_.EndAddress())));
     }
   }
 
@@ -296,17 +290,10 @@ class Decoder {
 }  // namespace
 
 std::string ImageKindName(uint8_t kind) {
-  switch (static_cast<ComponentKind>(kind)) {
-    case ComponentKind::Text: return "text";
-    case ComponentKind::Register: return "register";
-    case ComponentKind::Light: return "light";
-    case ComponentKind::FunctionKey: return "key";
-    case ComponentKind::Picture: return "picture";
-    case ComponentKind::Bar: return "bar";
-    case ComponentKind::Trend: return "trend";
-    case ComponentKind::DynamicText: return "dynamic";
+  if (kind >= static_cast<uint8_t>(ComponentKind::Text) && kind <= static_cast<uint8_t>(ComponentKind::DynamicText)) {
+    return msg::ComponentKindLabel(kind);
   }
-  return "kind " + std::to_string(kind);
+  return msg::UnknownKind(kind);
 }
 
 std::optional<std::string> NotAnImageReason(std::span<const uint8_t> bytes) {

@@ -49,7 +49,7 @@ struct ImageHeaderFields {
 };
 
 struct ImageRegion {
-  std::string name;
+  std::string name;  // in the user's language
   uint16_t address = 0;  // panel address of the first byte
   size_t size = 0;
   size_t count = 0;      // glyphs, screens, entries, records or texts
@@ -80,7 +80,7 @@ struct ImageMap {
   std::vector<ImageRegion> regions;
   // As many screens as lie inside the image (normally screenCount).
   std::vector<ImageScreen> screens;
-  // What does not add up, one line each (English, for the debugging reader).
+  // What does not add up, one line each, in the user's language.
   std::vector<std::string> problems;
   // Problems past the first hundred are only counted.
   size_t problemsLeftOut = 0;
@@ -96,7 +96,7 @@ Result<ImageMap> DecodeImage(std::span<const uint8_t> image);
 // random bytes fail these (random bytes pass by a chance of 1 in 2^31).
 std::optional<std::string> NotAnImageReason(std::span<const uint8_t> bytes);
 
-// The panel's name of a component kind ("text", "register", ...), "kind N"
+// The name of a component kind in the user's language ("寄存器"), "类型N"
 // for an unknown one.
 std::string ImageKindName(uint8_t kind);
 

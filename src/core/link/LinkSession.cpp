@@ -120,7 +120,10 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
 
   // The completion mark goes over the header's 0xFF 0xFF last, so a panel
   // that lost the link midway never runs a half-written image.
-  if (SendResult r = SendWrite(kImageBaseAddress, kImageCompleteMark); r != SendResult::kAccepted) return Ended(r);
+  if (SendResult r = SendWrite(kImageBaseAddress, kImageCompleteMark, Stop::kBeforeEachTry);
+      r != SendResult::kAccepted) {
+    return Ended(r);
+  }
 
   SetProgress(kFullProgress);
   if (Status pulsed = line_.PulseRts(); !pulsed) return LineFailed(pulsed);
@@ -161,7 +164,9 @@ LinkSession::SendResult LinkSession::Send(const Bytes& frame, Mode mode, ReplyEx
         observer_.OnTraffic({LinkTraffic::Direction::kReceived, bytes, clock_.Now() - start_, std::nullopt, 0});
         verdict = reader.Add(bytes);
       }
-      if (auto stopped = Stopped(stop)) return *stopped;
+      if (stop != Stop::kBeforeEachTry) {
+        if (auto stopped = Stopped(stop)) return *stopped;
+      }
       if (verdict == ReplyVerdict::kAccepted) {
         if (reply) reply->assign(reader.reply().begin(), reader.reply().end());
         return SendResult::kAccepted;
@@ -179,9 +184,9 @@ LinkSession::SendResult LinkSession::Send(const Bytes& frame, Mode mode, ReplyEx
   }
 }
 
-LinkSession::SendResult LinkSession::SendWrite(uint16_t address, std::span<const uint8_t> data) {
-  return Send(pv570::WriteFrame(address, data, key_, config_), Mode::kNormal, ReplyExpected::kAcknowledge,
-              Stop::kOnCancel, nullptr, address, data.size());
+LinkSession::SendResult LinkSession::SendWrite(uint16_t address, std::span<const uint8_t> data, Stop stop) {
+  return Send(pv570::WriteFrame(address, data, key_, config_), Mode::kNormal, ReplyExpected::kAcknowledge, stop,
+              nullptr, address, data.size());
 }
 
 LinkSession::SendResult LinkSession::SendBlock(std::span<const uint8_t> block, uint16_t address, int step) {

@@ -19,7 +19,10 @@
 // version is written into byte 13 of the image.
 //
 // No frame is sent after a failure, a cancel or a give-up, so the panel's
-// image keeps 0xFF 0xFF at 0x8000 unless the download completed. The
+// image keeps 0xFF 0xFF at 0x8000 unless the download completed. A cancel
+// that comes while the completion mark waits for its reply cannot take the
+// mark back: the panel's answer decides, and an acknowledged mark is a
+// completed download. The
 // session never opens or closes the line: its owner does.
 
 #include <cstdint>
@@ -86,12 +89,14 @@ class LinkSession {
 
  private:
   enum class Mode { kNormal, kHandshake };
-  enum class Stop { kOnCancel, kOnCancelOrGiveUp };
+  // kBeforeEachTry: a cancel keeps the next try from going out, but a try
+  // already out waits for its reply, which decides what happened.
+  enum class Stop { kOnCancel, kOnCancelOrGiveUp, kBeforeEachTry };
   enum class SendResult { kAccepted, kTimedOut, kTooManyRefusals, kRetryLimit, kCancelled, kNoAnswer, kGaveUp, kLineError };
 
   SendResult Send(const Bytes& frame, Mode mode, ReplyExpected expected, Stop stop, Bytes* reply = nullptr,
                   std::optional<uint16_t> plainAddress = std::nullopt, size_t dataLength = 0);
-  SendResult SendWrite(uint16_t address, std::span<const uint8_t> data);
+  SendResult SendWrite(uint16_t address, std::span<const uint8_t> data, Stop stop = Stop::kOnCancel);
   // Sends `block` in writes of 128 bytes from `address`, a progress step after each.
   SendResult SendBlock(std::span<const uint8_t> block, uint16_t address, int step);
   // Polls the silent panel; nullopt once it answers.

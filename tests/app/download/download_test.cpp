@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -85,6 +86,7 @@ TEST(EditorDownload, PanelReceivesTheCompiledImage) {
     EXPECT_EQ(panel->Wait(5s), 0);
 
     EXPECT_EQ(f.script->LastText(), Q(msg::DownloadDone(expected.size())));
+    EXPECT_EQ(f.w().statusBar()->currentMessage(), Q(msg::DownloadDone(expected.size())));
     EXPECT_EQ(Read(f.DumpFile("image.bin")), expected);
     EXPECT_EQ(!Read(f.DumpFile("driver.bin")).empty(), c.driverDue);
     if (c.hardware == 2) {

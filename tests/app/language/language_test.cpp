@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,9 +23,12 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "app/AboutDialog.h"
+#include "app/Asker.h"
 #include "app/EditorLanguage.h"
 #include "app/ImageGaugePane.h"
 #include "app/ScreenDialogs.h"
@@ -59,13 +67,13 @@ template <class Message> const char *Utf8(const Message &message) {
 // Switches the language for one test and back to Chinese after it.
 class Language : public ::testing::Test {
 protected:
-  void TearDown() override { UseEditorLanguage(pv570::Language::Chinese); }
+  void TearDown() override { Chinese(); }
   static void English() {
     ASSERT_TRUE(UseEditorLanguage(pv570::Language::English));
   }
-  static void Chinese() {
-    ASSERT_TRUE(UseEditorLanguage(pv570::Language::Chinese));
-  }
+  // Fails only when Qt's own Chinese texts are not installed, which the
+  // test of those texts reports itself.
+  static void Chinese() { (void)UseEditorLanguage(pv570::Language::Chinese); }
 };
 
 QString MenuTitle(MainWindow &w, int i) {
@@ -135,6 +143,56 @@ TEST_F(Language, MenusPagesAndDialogsInChinese) {
   EXPECT_NE(ChildNamed<QGroupBox>(light, QString::fromUtf8("线圈")), nullptr);
   PortDialog port(f.w().workspace());
   EXPECT_EQ(port.windowTitle(), QString::fromUtf8("选择通信口"));
+}
+
+// The text of the first button of the next modal box, which it then closes.
+QString ButtonOfNextBox(const std::function<void()> &open) {
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->buttons().value(0)->text();
+    box->done(0);
+  });
+  open();
+  return text;
+}
+
+// Qt's own texts in Chinese come from Qt's translation; the boxes of ours
+// name their buttons themselves, with it or without it.
+TEST_F(Language, QtsOwnTextsAndOurBoxesInChinese) {
+  English();
+  QtAsker asker;
+  EXPECT_EQ(ButtonOfNextBox([&] { asker.Inform(nullptr, QMessageBox::Information, "PV570", "x"); }), "OK");
+
+  const pv570::Status chinese = UseEditorLanguage(pv570::Language::Chinese);
+  EXPECT_EQ(ButtonOfNextBox([&] { asker.Inform(nullptr, QMessageBox::Warning, "PV570", "x"); }),
+            QString::fromUtf8("确定"));
+
+  const QString qtTexts = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm";
+  if (!QFile::exists(qtTexts)) {
+    GTEST_SKIP() << "Qt's Chinese translation is not installed (" << qtTexts.toStdString()
+                 << "; scripts/setup installs qt6-translations-l10n)";
+  }
+  ASSERT_TRUE(chinese) << chinese.error();
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_TRUE(HasCjk(box.button(QMessageBox::Ok)->text())) << box.button(QMessageBox::Ok)->text().toStdString();
+  EXPECT_TRUE(HasCjk(box.button(QMessageBox::Cancel)->text()));
+  QLineEdit field;
+  std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+  QStringList actions;
+  for (QAction *action : menu->actions()) {
+    if (!action->isSeparator()) actions << action->text();
+  }
+  ASSERT_FALSE(actions.isEmpty());
+  for (const QString &action : actions) EXPECT_TRUE(HasCjk(action)) << action.toStdString();
+
+  // And back: English leaves Qt's texts in English.
+  English();
+  QMessageBox english;
+  english.setStandardButtons(QMessageBox::Ok);
+  EXPECT_EQ(english.button(QMessageBox::Ok)->text(), "OK");
 }
 
 TEST_F(Language, UndoStepsAreNamedInEnglish) {

@@ -197,6 +197,38 @@ TEST(ProjectCheck, RepairsAndSizeAreThoseOfTheCompile) {
   EXPECT_EQ(*report.imageBytes, compiled.bytes.size());
 }
 
+// Errors stop a compile; the size is then that of the project without the
+// components and alarm texts at fault, unless the settings are at fault.
+TEST(ProjectCheck, SizeWithErrorsLeavesOutWhatIsAtFault) {
+  const std::string notOnPanel = "\x81\x40";  // GBK, but outside GB2312
+  const auto build = [&](bool faults) {
+    Project p = Base();
+    Add<CRegister>(p, 0, 0, 0);
+    if (faults) Add<CLight>(p, 0, 192, 3);
+    Add<CChars>(p, 0, 0, 16, *Utf8ToGbk("温度"));
+    if (faults) Add<CChars>(p, 0, 0, 32, "A" + notOnPanel);
+    p.alarms.texts = {"A"};
+    if (faults) p.alarms.texts.push_back(notOnPanel);
+    p.AssignIds();
+    return p;
+  };
+  Project clean = build(false);
+  const size_t cleanBytes = CompileOk(clean).bytes.size();
+
+  Project faulty = build(true);
+  CheckReport report = CheckProject(faulty);
+  ASSERT_EQ(report.Count(kError), 3u);
+  ASSERT_TRUE(report.imageBytes.has_value());
+  EXPECT_TRUE(report.imageLeavesOutFaults);
+  EXPECT_EQ(*report.imageBytes, cleanBytes);
+  EXPECT_EQ(SummarizeReport(report), msg::CheckSummary(3, 0) + "; " + msg::ImageBytesWithoutFaults(cleanBytes));
+
+  faulty.settings.password = 12345;
+  report = CheckProject(faulty);
+  EXPECT_FALSE(report.imageBytes.has_value());
+  EXPECT_EQ(SummarizeReport(report), msg::CheckSummary(4, 0) + "; " + msg::kNoImageSizeSettings.str());
+}
+
 TEST(ProjectCheck, TheSampleProjectIsSentAsItIs) {
   const Project demo = DemoProject();
   const CheckReport report = CheckProject(demo);

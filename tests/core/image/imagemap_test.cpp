@@ -40,17 +40,17 @@ TEST(ImageMap, DemoImageMapsRegionByRegion) {
   // 16 x 16 picture, 3 screens of 21 components, one dynamic text of 3
   // rows and 3 alarm texts. Addresses follow from the sizes.
   const std::vector<RegionRow> expected = {
-      {"header", 0x8000, 48, 0},
-      {"lamp glyphs", 0x8030, 128, 4},
-      {"key-symbol glyphs", 0x80B0, 7 * 32, 7},
-      {"Chinese glyphs", 0x8190, 20 * 32, 20},
-      {"ASCII glyphs", 0x8410, 23 * 16, 23},
-      {"picture data", 0x8580, 32, 0},
-      {"screen table", 0x85A0, 27, 3},
-      {"component directory", 0x85BB, 63, 21},
-      {"component records", 0x85FA, 308, 21},
-      {"dynamic text block", 0x872E, 18, 0},
-      {"alarm list", 0x8740, 102, 3},
+      {msg::kRegionHeader.str(), 0x8000, 48, 0},
+      {msg::kRegionLampGlyphs.str(), 0x8030, 128, 4},
+      {msg::kRegionKeyGlyphs.str(), 0x80B0, 7 * 32, 7},
+      {msg::kRegionChineseGlyphs.str(), 0x8190, 20 * 32, 20},
+      {msg::kRegionAsciiGlyphs.str(), 0x8410, 23 * 16, 23},
+      {msg::kRegionPictures.str(), 0x8580, 32, 0},
+      {msg::kRegionScreenTable.str(), 0x85A0, 27, 3},
+      {msg::kRegionDirectory.str(), 0x85BB, 63, 21},
+      {msg::kRegionRecords.str(), 0x85FA, 308, 21},
+      {msg::kRegionDynamicText.str(), 0x872E, 18, 0},
+      {msg::kRegionAlarmList.str(), 0x8740, 102, 3},
   };
   EXPECT_EQ(Rows(*map), expected);
   EXPECT_EQ(image.summary.keyGlyphs, 7u);
@@ -92,11 +92,11 @@ TEST(ImageMap, SmallImageWithoutAlarmList) {
   auto map = DecodeImage(image);
   ASSERT_TRUE(map.ok());
   EXPECT_TRUE(map->problems.empty()) << map->problems.front();
-  EXPECT_EQ(Rows(*map), (std::vector<RegionRow>{{"header", 0x8000, 48, 0},
-                                                {"ASCII glyphs", 0x8030, 16, 1},
-                                                {"screen table", 0x8040, 9, 1},
-                                                {"component directory", 0x8049, 3, 1},
-                                                {"component records", 0x804C, 5, 1}}));
+  EXPECT_EQ(Rows(*map), (std::vector<RegionRow>{{msg::kRegionHeader.str(), 0x8000, 48, 0},
+                                                {msg::kRegionAsciiGlyphs.str(), 0x8030, 16, 1},
+                                                {msg::kRegionScreenTable.str(), 0x8040, 9, 1},
+                                                {msg::kRegionDirectory.str(), 0x8049, 3, 1},
+                                                {msg::kRegionRecords.str(), 0x804C, 5, 1}}));
   ASSERT_EQ(map->screens.size(), 1u);
   EXPECT_EQ(map->screens[0].number, 7);
   EXPECT_EQ(map->screens[0].upScreen, 6);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Messages.h"
 #include "core/link/WriteFrame.h"
@@ -336,6 +337,41 @@ TEST_F(LinkSessionTest, CancelDuringTheImageStopsBeforeTheCompletionMark) {
   EXPECT_EQ(panel_.memory()[0x8000], 0xFF);
   EXPECT_EQ(panel_.memory()[0x8001], 0xFF);
   EXPECT_EQ(line.rtsPulses().size(), 1u);  // no end-of-download pulse
+}
+
+// The user confirms a cancel once the completion mark is out (frames:
+// handshake, identify, key, erase, 3 image frames, the mark): the mark
+// cannot be taken back, so the panel's answer to it tells what happened.
+TEST_F(LinkSessionTest, CancelWhileTheCompletionMarkWaitsIsDecidedByThePanel) {
+  constexpr size_t kMark = 7;
+  struct Case {
+    const char* panel;
+    std::optional<Bytes> answer;  // to the mark; none: silent
+    LinkResult result;
+  };
+  const Case cases[] = {
+      {"acknowledges", std::nullopt, LinkResult::kCompleted},
+      {"refuses", kRefuse, LinkResult::kCancelled},
+      {"stays silent", Bytes{}, LinkResult::kCancelled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    SetPanel(identity_);
+    observer_ = RecordingObserver{};
+    test::Responder panel = Panel();
+    FakeTransport line(clock_, [&](const Bytes& frame, size_t i) -> std::vector<Delivery> {
+      if (i != kMark || !c.answer) return panel(frame, i);
+      if (c.answer->empty()) return {};
+      return {{milliseconds(1), *c.answer}};
+    });
+    observer_.cancelWhen = [&] { return line.sent().size() > kMark; };
+    const LinkOutcome outcome = Run(line, Job(300));
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.message, c.result == LinkResult::kCompleted ? msg::DownloadDone(300) : "");
+    EXPECT_EQ(panel_.completed(), c.result == LinkResult::kCompleted);
+    // The mark went out once: no try after the cancel.
+    EXPECT_EQ(line.sent().size(), kMark + 1);
+  }
 }
 
 TEST_F(LinkSessionTest, PortFailureEndsWithItsMessage) {
