@@ -131,7 +131,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     dragAnchor_ = anchor;
     if (moved->x != head->x || moved->y != head->y) {
       setCursor(Qt::SizeAllCursor);
-      document_.Apply(ReplaceComponent{screen->id, std::move(moved)}, tr("移动部件"), dragKey_);
+      (void)document_.Apply(ReplaceComponent{screen->id, std::move(moved)}, tr("移动部件"), dragKey_);
     }
     return;
   }
@@ -146,7 +146,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton || !InsideCanvas(p)) return;
   if (!document_.project().CurrentScreen()) return;
-  dragKey_ = document_.NewMergeKey();
+  dragKey_ = document_.NewGestureKey();
   if (insertKind_) {
     // The frame follows the pointer; a click without a move first lands where
     // the frame would have been.
@@ -175,7 +175,7 @@ void CanvasWidget::Place() {
   component->id = document_.project().NewId();
   const QString label = tr("插入%1").arg(QString::fromUtf8(msg::ComponentKindLabel(int(kind))));
   insertKind_.reset();
-  const bool placed = document_.Apply(InsertComponent{screen->id, 0, std::move(component)}, label, dragKey_);
+  const bool placed = document_.Apply(InsertComponent{screen->id, 0, std::move(component)}, label, dragKey_).ok();
   emit insertModeChanged();
   if (placed) {
     dragging_ = true;
@@ -190,7 +190,7 @@ void CanvasWidget::SelectAt(Point p) {
   for (size_t i = 0; i < screen->components.size(); ++i) {
     if (!screen->components[i]->HitTest(p)) continue;
     if (i != 0) {
-      document_.Apply(MoveComponent{screen->id, screen->components[i]->id, 0}, tr("选择部件"), dragKey_);
+      (void)document_.Apply(MoveComponent{screen->id, screen->components[i]->id, 0}, tr("选择部件"), dragKey_);
     }
     dragging_ = true;
     listFocus_ = false;

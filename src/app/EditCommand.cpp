@@ -7,11 +7,22 @@
 namespace pv570 {
 namespace {
 
-// The component or screen a step changes in place, when it is one whose
-// older inverse already restores everything a later step of the same kind
-// changed (a drag replaces the same component again and again; typing sets
-// the same screen's fields again and again).
-std::optional<std::pair<int, uint32_t>> Target(const Edit& edit) {
+// True when undoing `older` also undoes `newer` (both inverses): a drag
+// replaces the same component again and again, typing sets the same fields
+// again and again, and the oldest inverse restores them all.
+bool Covers(const Edit& older, const Edit& newer) {
+  auto later = EditCommand::Target(newer);
+  if (!later) return false;
+  if (auto* batch = std::get_if<EditBatch>(&older.op)) {
+    // The first edit of an inverse batch is undone first: it is the latest.
+    return !batch->edits.empty() && EditCommand::Target(batch->edits.front()) == later;
+  }
+  return EditCommand::Target(older) == later;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, uint32_t>> EditCommand::Target(const Edit& edit) {
   return std::visit(
       [](const auto& op) -> std::optional<std::pair<int, uint32_t>> {
         using T = std::decay_t<decltype(op)>;
@@ -28,31 +39,26 @@ std::optional<std::pair<int, uint32_t>> Target(const Edit& edit) {
       edit.op);
 }
 
-// True when undoing `older` also undoes `newer` (both inverses).
-bool Covers(const Edit& older, const Edit& newer) {
-  auto later = Target(newer);
-  if (!later) return false;
-  if (auto* batch = std::get_if<EditBatch>(&older.op)) {
-    // The first edit of an inverse batch is undone first: it is the latest.
-    return !batch->edits.empty() && Target(batch->edits.front()) == later;
-  }
-  return Target(older) == later;
+EditCommand::EditCommand(EditorDocument& document, Edit inverse, const QString& text, int mergeKey)
+    : document_(document), pending_(std::move(inverse)), mergeKey_(mergeKey) {
+  setText(text);
 }
 
-}  // namespace
-
-EditCommand::EditCommand(EditorDocument& document, Edit edit, const QString& text, int mergeKey)
-    : document_(document), pending_(std::move(edit)), mergeKey_(mergeKey) {
-  setText(text);
+void EditCommand::redo() {
+  if (!announced_) {
+    announced_ = true;
+    document_.NotifyChanged();
+    return;
+  }
+  Swap();
 }
 
 void EditCommand::Swap() {
   if (!pending_) return;
-  Result<Edit> inverse = ApplyEdit(document_.project_, std::move(*pending_));
+  Result<Edit> inverse = ApplyEdit(document_.project(), std::move(*pending_));
   pending_.reset();
   if (!inverse) {
     // The project is unchanged; a step that cannot be applied is dropped.
-    document_.lastApplyFailed_ = true;
     setObsolete(true);
     return;
   }
@@ -71,6 +77,7 @@ bool EditCommand::mergeWith(const QUndoCommand* other) {
     pending_ = Edit(std::move(batch));
   }
   mutableLater->pending_.reset();
+  if (ChangesNothing(document_.project(), *pending_)) setObsolete(true);
   return true;
 }
 

@@ -45,6 +45,7 @@
 #include "core/datafiles/DriverFile.h"
 #include "core/files/AtomicFile.h"
 #include "core/project/ProjectForms.h"
+#include "core/project/ScreenCommands.h"
 #include "core/protocol/ProtocolNames.h"
 #include "core/text/Gbk.h"
 #include "render/PictureImport.h"
@@ -168,6 +169,8 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
 
   connect(document_.get(), &EditorDocument::changed, this, &MainWindow::OnDocumentChanged);
+  connect(document_.get(), &EditorDocument::refused, this,
+          [this](const QString& message) { statusBar()->showMessage(message, 5000); });
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateCaption);
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, recovery_, &RecoveryWriter::Changed);
   // A step is done before the stack holds it, so the change it announces
@@ -610,7 +613,7 @@ void MainWindow::SelectComponent(uint32_t screenId, uint32_t componentId) {
   const CMainView& screen = project.screens[*row];
   for (size_t i = 0; i < screen.components.size(); ++i) {
     if (componentId == 0 || screen.components[i]->id != componentId) continue;
-    if (i != 0) document_->Apply(MoveComponent{screenId, componentId, 0}, tr("选择部件"));
+    if (i != 0) (void)document_->Apply(MoveComponent{screenId, componentId, 0}, tr("选择部件"));
     canvas_->setListFocus(false);
     break;
   }
@@ -851,7 +854,7 @@ void MainWindow::EditPanelSettings() {
   if (!project.open) return;
   // OK marks the project modified even when nothing was changed.
   if (auto settings = asker_->EditPanelSettings(this, project)) {
-    document_->Apply(ChangeSettings{*settings}, tr("设置PV570"));
+    (void)document_->ApplyAlways(ChangeSettings{*settings}, tr("设置PV570"));
   }
 }
 
@@ -859,7 +862,7 @@ void MainWindow::EditAlarmList() {
   const Project& project = document_->project();
   if (!project.open || !project.profile().alarmListEnabled) return;
   CAlarmList after = asker_->EditAlarmList(this, project);
-  if (!(after == project.alarms)) document_->Apply(ReplaceAlarmList{std::move(after)}, tr("报警列表"));
+  (void)document_->Apply(ReplaceAlarmList{std::move(after)}, tr("报警列表"));
 }
 
 // Components.
@@ -898,7 +901,7 @@ void MainWindow::DeleteComponent() {
   if (!canvas_->componentSelected()) return;
   CMainView* screen = document_->project().CurrentScreen();
   canvas_->setListFocus(true);
-  document_->Apply(TakeOutComponent{screen->id, screen->components.front()->id}, tr("删除部件"));
+  (void)document_->Apply(TakeOutComponent{screen->id, screen->components.front()->id}, tr("删除部件"));
 }
 
 void MainWindow::CopyComponent() {
@@ -958,15 +961,7 @@ void MainWindow::NewScreen() {
   if (!answer || answer->number == 0 || project.FindScreenAnywhere(answer->number)) return;
   auto description = PanelText(answer->description);
   if (!description) return;
-  CMainView screen(answer->number, *description);
-  screen.upScreen = uint16_t(answer->number - 1);
-  screen.downScreen = uint16_t(answer->number + 1);
-  screen.id = project.NewId();
-  const ScreenId id = screen.id;
-  Edit edit = pv570::InsertScreen{std::move(screen), std::nullopt};
-  edit.current = id;
-  canvas_->setListFocus(true);
-  document_->Apply(std::move(edit), tr("新建画面"));
+  ApplyScreenEdit(NewScreenEdit(project, answer->number, std::move(*description)), tr("新建画面"));
 }
 
 void MainWindow::CopyScreen() {
@@ -975,41 +970,12 @@ void MainWindow::CopyScreen() {
   if (!project.open || !source) return;
   const auto target = asker_->AskCopyTarget(this, source->number);
   if (!target || *target == source->number) return;
-  std::optional<size_t> existing;
-  for (size_t i = 0; i < project.screens.size(); ++i) {
-    if (project.screens[i].number == *target) existing = i;
-  }
-  canvas_->setListFocus(true);
-  if (!existing) {
-    CMainView copy(*target, std::string());
-    copy.upScreen = uint16_t(*target - 1);
-    copy.downScreen = uint16_t(*target + 1);
-    copy.CopyFrom(*source);
-    copy.id = project.NewId();
-    const ScreenId id = copy.id;
-    Edit edit = pv570::InsertScreen{std::move(copy), std::nullopt};
-    edit.current = id;
-    document_->Apply(std::move(edit), tr("复制画面"));
-    return;
-  }
-  if (!asker_->Confirm(this, QString::fromUtf8(msg::kScreenExistsCaption.get()),
+  if (project.FindScreenAnywhere(*target) &&
+      !asker_->Confirm(this, QString::fromUtf8(msg::kScreenExistsCaption.get()),
                        FromUtf8(msg::ScreenExistsReplace(*target)))) {
     return;
   }
-  // The target keeps its number, its place and its up and down screens.
-  const CMainView& old = project.screens[*existing];
-  CMainView replacement(*target, std::string());
-  replacement.upScreen = old.upScreen;
-  replacement.downScreen = old.downScreen;
-  replacement.CopyFrom(*source);
-  replacement.id = old.id;
-  const ScreenId id = old.id;
-  EditBatch batch;
-  batch.edits.emplace_back(RemoveScreen{old.id});
-  batch.edits.emplace_back(pv570::InsertScreen{std::move(replacement), *existing});
-  Edit edit = std::move(batch);
-  edit.current = id;
-  document_->Apply(std::move(edit), tr("复制画面"));
+  ApplyScreenEdit(CopyScreenEdit(project, *target), tr("复制画面"));
 }
 
 void MainWindow::DeleteScreen() {
@@ -1020,23 +986,16 @@ void MainWindow::DeleteScreen() {
                        FromUtf8(msg::ConfirmDeleteScreen(current->number)))) {
     return;
   }
-  canvas_->setListFocus(true);
-  if (project.screens.size() > 1) {
-    document_->Apply(RemoveScreen{current->id}, tr("删除画面"));
+  ApplyScreenEdit(DeleteScreenEdit(project), tr("删除画面"));
+}
+
+void MainWindow::ApplyScreenEdit(Result<Edit> edit, const QString& text) {
+  if (!edit) {
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), edit.error());
     return;
   }
-  // A project always has a screen: the last one deleted leaves a fresh screen 1.
-  CMainView fresh(1, std::string());
-  fresh.upScreen = 0;
-  fresh.downScreen = 2;
-  fresh.id = project.NewId();
-  const ScreenId id = fresh.id;
-  EditBatch batch;
-  batch.edits.emplace_back(RemoveScreen{current->id});
-  batch.edits.emplace_back(pv570::InsertScreen{std::move(fresh), std::nullopt});
-  Edit edit = std::move(batch);
-  edit.current = id;
-  document_->Apply(std::move(edit), tr("删除画面"));
+  canvas_->setListFocus(true);
+  (void)document_->Apply(std::move(*edit), text);
 }
 
 // Frame.

@@ -15,6 +15,7 @@
 
 #include "app/Asker.h"
 #include "core/components/ComponentKind.h"
+#include "core/project/ProjectEdit.h"
 #include "core/datafiles/FontFiles.h"
 #include "core/workspace/Workspace.h"
 #include "render/CanvasRenderer.h"
@@ -167,6 +168,8 @@ class MainWindow final : public QMainWindow {
   void AddRecent(const QString& path);
   void UpdateRecentMenu();
   void ShowListMenu(const QPoint& pos);
+  // Applies a screen command's edit, or says why the core refused it.
+  void ApplyScreenEdit(Result<Edit> edit, const QString& text);
   // The text in GBK when the panel can show every character; else the
   // message naming the first one that it cannot.
   std::optional<std::string> PanelText(const QString& text);

@@ -92,12 +92,7 @@ void ScreenPage::Push(Field field) {
   } else {
     fields.downScreen = uint16_t(down_->value());
   }
-  if (field != lastField_ || screen->id != lastScreen_ || document_.undoStack().index() == 0) {
-    mergeKey_ = document_.NewMergeKey();
-  }
-  lastField_ = field;
-  lastScreen_ = screen->id;
-  document_.Apply(ChangeScreenFields{screen->id, std::move(fields)}, tr("画面属性"), mergeKey_);
+  (void)document_.ApplyTyping(ChangeScreenFields{screen->id, std::move(fields)}, tr("画面属性"), int(field));
 }
 
 }  // namespace pv570

@@ -36,9 +36,6 @@ class ScreenPage final : public QGroupBox {
   NumSpinBox* up_;
   NumSpinBox* down_;
   bool filling_ = false;
-  Field lastField_ = Field::None;
-  uint32_t lastScreen_ = 0;
-  int mergeKey_ = 0;
 };
 
 }  // namespace pv570

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
 #include "app/widgets/NumSpinBox.h"
+#include "core/Messages.h"
 
 namespace pv570::test {
 namespace {
@@ -64,6 +66,43 @@ TEST(Undo, EveryKindOfStepUndoesToTheSameBytesAndRedoes) {
   while (undo.canRedo()) undo.redo();
   EXPECT_EQ(f.Bytes(), end);
   EXPECT_EQ(f.w().screenList()->rowCount(), int(f.project().screens.size()));
+}
+
+// The one undo policy: typing merges per field, a change taken back is no
+// step at all, a drag back to where it started is none either, and a refused
+// edit leaves the core's message.
+TEST(Undo, StepsThatEndWhereTheyStartedAreDroppedAndRefusalsAreShown) {
+  EditorFixture f;
+  f.NewProject();
+  f.w().show();
+  QUndoStack& undo = f.w().document().undoStack();
+  const auto start = f.Bytes();
+
+  QLineEdit* description = f.w().screenPage()->descriptionEdit();
+  Type(description, QStringLiteral("ab"));
+  EXPECT_EQ(undo.count(), 1) << "typing into one field is one step";
+  QTest::keyClick(description, Qt::Key_Backspace);
+  QTest::keyClick(description, Qt::Key_Backspace);
+  EXPECT_EQ(undo.count(), 0) << "typed and taken back: no step";
+  EXPECT_EQ(f.Bytes(), start);
+  EXPECT_FALSE(f.w().document().isModified());
+
+  f.w().ToggleInsert(ComponentKind::Light);
+  Click(f.w().canvas(), {90, 45});
+  const int placed = undo.count();
+  Press(f.w().canvas(), {100, 55});
+  MoveTo(f.w().canvas(), {136, 55}, true);
+  MoveTo(f.w().canvas(), {100, 55}, true);
+  Release(f.w().canvas(), {100, 55});
+  EXPECT_EQ(undo.count(), placed) << "a drag back to its start is no step";
+
+  const uint16_t taken = f.project().screens.front().number;
+  CMainView twin(taken, std::string());
+  const Status refused = f.w().document().Apply(InsertScreen{std::move(twin), std::nullopt}, QStringLiteral("x"));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), msg::ScreenExists(taken));
+  EXPECT_EQ(f.w().statusBar()->currentMessage(), QString::fromStdString(msg::ScreenExists(taken)));
+  EXPECT_EQ(undo.count(), placed);
 }
 
 TEST(Clipboard, PasteInAnotherWindowPlacesTheSameComponent) {

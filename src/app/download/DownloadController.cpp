@@ -55,7 +55,9 @@ void DownloadController::Start(bool ctrlHeld) {
   if (const auto& repairs = run->image().repairs; !repairs.empty()) {
     auto edit = RepairEdit(project, repairs);
     if (!edit) return Warn(edit.error());
-    document_.Apply(std::move(edit).value(), tr("下载修正"));
+    if (Status applied = document_.Apply(std::move(edit).value(), tr("下载修正")); !applied) {
+      return Warn(applied.error());
+    }
   }
   if (run->image().AsksLimitQuestion() &&
       asker_.Confirm(&window_, Caption(), QString::fromUtf8(msg::kLimitWarning.get()))) {

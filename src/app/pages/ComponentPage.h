@@ -39,10 +39,9 @@ class ComponentPage : public QGroupBox {
   virtual void Load(const CBase& component, const Project& project) = 0;
 
   // Replaces the shown component with `changed` as one undo step named by
-  // the page's title. Steps with the same `field` (any number the page
-  // chooses) on the same component merge while nothing else comes between.
-  // A copy with the fields the project already holds makes no step. False
-  // when no step was made (no change, or the core refused it).
+  // the page's title, typed into `field` (any number the page chooses): the
+  // document's undo policy merges and drops steps. False when no step was
+  // made or grown (no change, or the core refused it).
   bool Commit(std::unique_ptr<CBase> changed, int field);
 
   // Reports a refused change (UTF-8 message from the message table).
@@ -57,10 +56,6 @@ class ComponentPage : public QGroupBox {
   EditorDocument& document_;
   ScreenId screen_ = 0;
   ComponentId component_ = 0;
-  int lastField_ = -1;
-  ComponentId lastComponent_ = 0;
-  int lastIndex_ = -1;
-  int mergeKey_ = 0;
   bool filling_ = false;
 };
 

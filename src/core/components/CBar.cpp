@@ -17,11 +17,6 @@ CBar::CBar(const ProtocolProfile& protocol, Point at) : CBar(protocol) {
   y = PixelsToDots(at.y);
 }
 
-std::unique_ptr<CBase> CBar::Clone() const {
-  auto copy = std::make_unique<CBar>(*this);
-  return copy;
-}
-
 void CBar::CalcRecordLength(DownloadRecord& out) const { out.recordLength = 20; }
 
 void CBar::BuildRecord(DownloadRecord& out, RecordContext& context) const {

@@ -28,7 +28,7 @@ class CBar final : public DescribedComponent<CBar, CBarTide> {
 
   static constexpr const char* kClassName = "CBar";
   static constexpr ComponentKind kKind = ComponentKind::Bar;
-  std::unique_ptr<CBase> Clone() const override;
+  bool operator==(const CBar&) const = default;
 
 
   // Download record, 20 bytes: the CBarTide part, then byte 19 the side the

@@ -75,6 +75,10 @@ class CBarTide : public CBase {
   explicit CBarTide(const ProtocolProfile& protocol);
   CBarTide(const CBarTide&) = default;
   CBarTide& operator=(const CBarTide&) = default;
+
+ public:
+  // For the classes' defaulted comparisons; compare components with SameFields.
+  bool operator==(const CBarTide&) const = default;
 };
 
 }  // namespace pv570

@@ -12,7 +12,8 @@
 //    follow from that description (DescribedComponent.h),
 //  - gives its canvas rectangle for a top-left corner in RectAt, from its
 //    own size,
-//  - gives an exact copy with Clone().
+//  - gets Clone() and SameFields() from DescribedComponent, which compares
+//    with the class's defaulted operator==.
 
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,10 @@ class CBase {
   virtual const char* ClassName() const = 0;
   // An exact copy of the stored fields; no download record.
   virtual std::unique_ptr<CBase> Clone() const = 0;
+  // True when `other` is of the same class and holds the same fields (its
+  // identity included): how an edit that changes nothing is told apart,
+  // without writing either out.
+  virtual bool SameFields(const CBase& other) const = 0;
 
   // File record and JSON form, both from the class's field description
   // (DescribedComponent.h); the base part is kind, x, y.
@@ -138,6 +143,11 @@ class CBase {
  protected:
   CBase(const CBase&) = default;
   CBase& operator=(const CBase&) = default;
+
+ public:
+  // The base's fields alone (the classes' defaulted comparisons build on
+  // it); compare components with SameFields.
+  bool operator==(const CBase&) const = default;
 };
 
 // Orders a sort list of (index, column, row) triples by row, then column,

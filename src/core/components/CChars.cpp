@@ -24,11 +24,6 @@ CChars::CChars(const ProtocolProfile& protocol, Point at, std::string gbkText) :
   text = std::move(gbkText);
 }
 
-std::unique_ptr<CBase> CChars::Clone() const {
-  auto copy = std::make_unique<CChars>(*this);
-  return copy;
-}
-
 Rect CChars::RectAt(int32_t left, int32_t top) const {
   return {left, top, left + TextWidthPixels(TextLength(), doubleSize), top + TextHeightPixels(doubleSize)};
 }

@@ -33,7 +33,7 @@ class CChars final : public DescribedComponent<CChars, CBase> {
 
   static constexpr const char* kClassName = "CChars";
   static constexpr ComponentKind kKind = ComponentKind::Text;
-  std::unique_ptr<CBase> Clone() const override;
+  bool operator==(const CChars&) const = default;
 
 
   // TextLength() cells wide.

@@ -38,11 +38,6 @@ CDynamic::CDynamic(const ProtocolProfile& protocol, Point at, std::string gbkTex
   values[0] = 1;
 }
 
-std::unique_ptr<CBase> CDynamic::Clone() const {
-  auto copy = std::make_unique<CDynamic>(*this);
-  return copy;
-}
-
 void CDynamic::NormalizeRows() {
   size_t rows = std::max({kRows, texts.size(), values.size(), valueStrings.size()});
   texts.resize(rows);

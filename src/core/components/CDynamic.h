@@ -47,8 +47,8 @@ class CDynamic final : public DescribedComponent<CDynamic, CBase> {
 
   static constexpr const char* kClassName = "CDynamic";
   static constexpr ComponentKind kKind = ComponentKind::DynamicText;
+  bool operator==(const CDynamic&) const = default;
   // Copies every stored field and the rows.
-  std::unique_ptr<CBase> Clone() const override;
 
 
   // MaxTextLength() cells wide.

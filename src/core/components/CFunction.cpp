@@ -51,11 +51,6 @@ CFunction::CFunction(const ProtocolProfile& protocol, Point at) : CFunction(prot
   y = PixelsToDots(at.y);
 }
 
-std::unique_ptr<CBase> CFunction::Clone() const {
-  auto copy = std::make_unique<CFunction>(*this);
-  return copy;
-}
-
 void CFunction::SetValueFormat(uint8_t format) {
   valueFormat = format;
   signedValue = format == kValueSigned ? 1 : 0;

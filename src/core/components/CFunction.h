@@ -41,7 +41,7 @@ class CFunction final : public DescribedComponent<CFunction, CLightFunc> {
 
   static constexpr const char* kClassName = "CFunction";
   static constexpr ComponentKind kKind = ComponentKind::FunctionKey;
-  std::unique_ptr<CBase> Clone() const override;
+  bool operator==(const CFunction&) const = default;
 
   // Sets valueFormat and the stored flag that follows it: signedValue is 1
   // for signed, else 0.

@@ -24,11 +24,6 @@ CLight::CLight(const ProtocolProfile& protocol, Point at) : CLight(protocol) {
   y = PixelsToDots(at.y);
 }
 
-std::unique_ptr<CBase> CLight::Clone() const {
-  auto copy = std::make_unique<CLight>(*this);
-  return copy;
-}
-
 Rect CLight::RectAt(int32_t left, int32_t top) const {
   const int32_t side = kImagePixels * SizeFactor();
   return {left, top, left + side, top + side};

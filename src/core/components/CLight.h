@@ -29,7 +29,7 @@ class CLight final : public DescribedComponent<CLight, CLightFunc> {
 
   static constexpr const char* kClassName = "CLight";
   static constexpr ComponentKind kKind = ComponentKind::Light;
-  std::unique_ptr<CBase> Clone() const override;
+  bool operator==(const CLight&) const = default;
 
 
   // (left, top) with a side of 36 pixels, 72 with "倍角".

@@ -60,6 +60,11 @@ class CLightFunc : public CBase {
   CLightFunc(const CLightFunc&) = default;
   CLightFunc& operator=(const CLightFunc&) = default;
 
+ public:
+  // For the classes' defaulted comparisons; compare components with SameFields.
+  bool operator==(const CLightFunc&) const = default;
+
+ protected:
   // 1, or 2 with "倍角": how many times kImagePixels one image takes. Any
   // non-zero byte counts as set, so a damaged file cannot make a giant.
   int32_t SizeFactor() const { return doubleSize != 0 ? 2 : 1; }

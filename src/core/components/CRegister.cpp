@@ -43,11 +43,6 @@ CRegister::CRegister(const ProtocolProfile& protocol, Point at) : CRegister(prot
   address = protocol.newRegisterAddress;
 }
 
-std::unique_ptr<CBase> CRegister::Clone() const {
-  auto copy = std::make_unique<CRegister>(*this);
-  return copy;
-}
-
 int32_t CRegister::Cells(uint8_t digits, uint8_t decimals, uint8_t signedFlag) {
   int32_t pointCells = 0;
   if (decimals > 0 && decimals < digits) pointCells = 1;

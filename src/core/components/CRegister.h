@@ -39,7 +39,7 @@ class CRegister final : public DescribedComponent<CRegister, CBase> {
 
   static constexpr const char* kClassName = "CRegister";
   static constexpr ComponentKind kKind = ComponentKind::Register;
-  std::unique_ptr<CBase> Clone() const override;
+  bool operator==(const CRegister&) const = default;
 
 
   // Cells() character cells wide.

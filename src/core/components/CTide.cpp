@@ -17,11 +17,6 @@ CTide::CTide(const ProtocolProfile& protocol, Point at) : CTide(protocol) {
   y = PixelsToDots(at.y);
 }
 
-std::unique_ptr<CBase> CTide::Clone() const {
-  auto copy = std::make_unique<CTide>(*this);
-  return copy;
-}
-
 void CTide::CalcRecordLength(DownloadRecord& out) const { out.recordLength = 24; }
 
 void CTide::BuildRecord(DownloadRecord& out, RecordContext& context) const {

@@ -29,7 +29,7 @@ class CTide final : public DescribedComponent<CTide, CBarTide> {
 
   static constexpr const char* kClassName = "CTide";
   static constexpr ComponentKind kKind = ComponentKind::Trend;
-  std::unique_ptr<CBase> Clone() const override;
+  bool operator==(const CTide&) const = default;
 
 
   // Download record, 24 bytes: the CBarTide part, then 19 points,

@@ -142,11 +142,6 @@ Result<std::unique_ptr<CUpLoadPic>> CUpLoadPic::FromPixels(const ProtocolProfile
   return picture;
 }
 
-std::unique_ptr<CBase> CUpLoadPic::Clone() const {
-  auto copy = std::make_unique<CUpLoadPic>(*this);
-  return copy;
-}
-
 void CUpLoadPic::SetImage(const BitmapInfoBytes& info, std::vector<uint8_t> rows) {
   bitmapInfo = info;
   header = BitmapHeader::Decode(std::span<const uint8_t, BitmapHeader::kSize>(info.data(), BitmapHeader::kSize));

@@ -70,7 +70,7 @@ class CUpLoadPic final : public DescribedComponent<CUpLoadPic, CBase> {
 
   static constexpr const char* kClassName = "CUpLoadPic";
   static constexpr ComponentKind kKind = ComponentKind::Picture;
-  std::unique_ptr<CBase> Clone() const override;
+  bool operator==(const CUpLoadPic&) const = default;
 
   // The stored fields, in file order (FieldDescription.h): the image is
   // encoded by the picture itself (the Special part below).

@@ -5,6 +5,10 @@
 //   static constexpr const char* kClassName   the name in project files
 //   static constexpr ComponentKind kKind      its kind code
 //   template <class Self, class D> static void DescribeFields(Self&, D&)
+//   bool operator==(const Derived&) const = default;   (for SameFields)
+// and gets Clone() and SameFields() from here.
+
+#include <memory>
 
 #include "core/components/CBase.h"
 #include "core/components/FieldDescription.h"
@@ -15,6 +19,11 @@ template <class Derived, class Base>
 class DescribedComponent : public Base {
  public:
   const char* ClassName() const override { return Derived::kClassName; }
+  std::unique_ptr<CBase> Clone() const override { return std::make_unique<Derived>(self()); }
+  bool SameFields(const CBase& other) const override {
+    const auto* same = dynamic_cast<const Derived*>(&other);
+    return same != nullptr && *same == self();
+  }
 
   void Serialize(ArchiveWriter& ar) const override {
     FileFieldWriter out(ar);
@@ -38,6 +47,11 @@ class DescribedComponent : public Base {
   explicit DescribedComponent(const ProtocolProfile& protocol) : Base(protocol) {}
   DescribedComponent(const DescribedComponent&) = default;
   DescribedComponent& operator=(const DescribedComponent&) = default;
+
+ public:
+  bool operator==(const DescribedComponent&) const = default;
+
+ protected:
 
  private:
   Derived& self() { return static_cast<Derived&>(*this); }

@@ -4,6 +4,7 @@
 
 #include "core/project/ApplyProtocol.h"
 #include "core/project/LinkDefaults.h"
+#include "core/project/ScreenCommands.h"
 
 namespace pv570 {
 
@@ -43,34 +44,18 @@ size_t Project::InsertScreen(uint16_t number, std::string description) {
 }
 
 Project::CopyResult Project::CopyCurrentScreen(uint16_t target, bool replaceExisting) {
-  if (!CurrentScreen()) return CopyResult::Nothing;
-  const int found = FindScreen(target);
-  if (found == currentIndex) return CopyResult::Nothing;
-  if (found < 0) {
-    size_t source = currentIndex;
-    if (target < screens[source].number) ++source;  // the new screen goes in front of it
-    size_t pos = InsertScreen(target, std::string());
-    screens[pos].CopyFrom(screens[source]);
-    return CopyResult::Created;
-  }
-  if (!replaceExisting) return CopyResult::NeedsConfirm;
-  CMainView& dest = screens[static_cast<size_t>(found)];
-  dest.DeleteAll();
-  dest.CopyFrom(screens[currentIndex]);
-  currentIndex = static_cast<uint16_t>(found);
-  return CopyResult::Replaced;
+  const CMainView* source = CurrentScreen();
+  if (!source || source->number == target) return CopyResult::Nothing;
+  const bool exists = FindScreenAnywhere(target);
+  if (exists && !replaceExisting) return CopyResult::NeedsConfirm;
+  auto edit = CopyScreenEdit(*this, target);
+  if (!edit || !ApplyEdit(*this, std::move(*edit))) return CopyResult::Nothing;
+  return exists ? CopyResult::Replaced : CopyResult::Created;
 }
 
 bool Project::DeleteCurrentScreen() {
-  if (!CurrentScreen()) return false;
-  screens.erase(screens.begin() + currentIndex);
-  if (screens.empty()) {
-    currentIndex = 0;
-    InsertScreen(1, std::string());
-  } else if (currentIndex >= screens.size()) {
-    currentIndex = static_cast<uint16_t>(screens.size() - 1);
-  }
-  return true;
+  auto edit = DeleteScreenEdit(*this);
+  return edit && ApplyEdit(*this, std::move(*edit));
 }
 
 void Project::ApplyProtocolCode(uint8_t code) {

@@ -159,7 +159,64 @@ class Applier {
   Project& p_;
 };
 
+// Answers ChangesNothing for each operation.
+class NoChange {
+ public:
+  explicit NoChange(const Project& project) : p_(project) {}
+
+  bool operator()(const ReplaceComponent& e) const {
+    const CBase* now = Find(e.screen, e.component ? e.component->id : 0);
+    return now != nullptr && now->SameFields(*e.component);
+  }
+  bool operator()(const MoveComponent& e) const {
+    const auto at = p_.ScreenPosition(e.screen);
+    if (!at) return false;
+    const auto position = PositionIn(p_.screens[*at].components, e.component);
+    return position && *position == e.position;
+  }
+  bool operator()(const ChangeScreenFields& e) const {
+    const auto at = p_.ScreenPosition(e.screen);
+    if (!at) return false;
+    const CMainView& s = p_.screens[*at];
+    return ScreenFields{s.description, s.upScreen, s.downScreen} == e.fields;
+  }
+  bool operator()(const ChangeSettings& e) const { return e.settings == p_.settings; }
+  bool operator()(const ChangeProtocol& e) const {
+    return e.code == p_.protocolCode() && e.settings == p_.settings;
+  }
+  bool operator()(const ReplaceAlarmList& e) const { return e.alarms == p_.alarms; }
+  bool operator()(const EditBatch& e) const {
+    for (const Edit& each : e.edits) {
+      if (!ChangesNothing(p_, each)) return false;
+    }
+    return true;
+  }
+  bool operator()(const InsertComponent&) const { return false; }
+  bool operator()(const TakeOutComponent&) const { return false; }
+  bool operator()(const InsertScreen&) const { return false; }
+  bool operator()(const RemoveScreen&) const { return false; }
+
+ private:
+  const CBase* Find(ScreenId screen, ComponentId component) const {
+    const auto at = p_.ScreenPosition(screen);
+    if (!at) return nullptr;
+    const Components& list = p_.screens[*at].components;
+    const auto position = PositionIn(list, component);
+    return position ? list[*position].get() : nullptr;
+  }
+
+  const Project& p_;
+};
+
 }  // namespace
+
+bool ChangesNothing(const Project& project, const Edit& edit) {
+  if (edit.current) {
+    const CMainView* current = project.CurrentScreen();
+    if (!current || current->id != *edit.current) return false;
+  }
+  return std::visit(NoChange(project), edit.op);
+}
 
 Result<Edit> ApplyEdit(Project& project, Edit edit) {
   project.AssignIds();

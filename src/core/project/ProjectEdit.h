@@ -141,4 +141,12 @@ struct Edit {
 // project is then unchanged).
 Result<Edit> ApplyEdit(Project& project, Edit edit);
 
+// True when applying the edit would leave the project as it is: a component
+// replaced by a copy with the same fields, screen fields, settings, protocol
+// or alarm list set to what they hold, a component moved to the place it
+// has, a batch of such edits. Inserting and removing always change the
+// project. An edit the project would refuse is not "nothing": ApplyEdit
+// reports it.
+bool ChangesNothing(const Project& project, const Edit& edit);
+
 }  // namespace pv570

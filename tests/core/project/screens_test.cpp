@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/Messages.h"
 #include "core/components/CChars.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ScreenCommands.h"
 #include "core/workspace/Workspace.h"
 
 namespace pv570 {
@@ -140,6 +145,55 @@ TEST(Screens, ComponentListOperations) {
   EXPECT_TRUE(s.RemoveHead());
   ASSERT_EQ(s.components.size(), 1u);
   EXPECT_EQ(static_cast<CChars&>(*s.Head()).text, "BB");
+}
+
+// Each screen command is one edit: applied it makes the change, its inverse
+// gives back every byte, and applied again it makes the same change.
+TEST(Screens, EveryScreenCommandIsOneEditWithAnExactInverse) {
+  struct Case {
+    const char* name;
+    std::function<Result<Edit>(Project&)> make;
+    std::vector<int> numbers;  // the screen list afterwards
+    int current;               // the current screen's number afterwards
+  };
+  const Case cases[] = {
+      {"new", [](Project& p) { return NewScreenEdit(p, 3, "new"); }, {1, 3, 5, 8}, 3},
+      {"copy to a new number", [](Project& p) { return CopyScreenEdit(p, 2); }, {1, 2, 5, 8}, 2},
+      {"copy onto an existing screen", [](Project& p) { return CopyScreenEdit(p, 8); }, {1, 5, 8}, 8},
+      {"delete", [](Project& p) { return DeleteScreenEdit(p); }, {1, 8}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Project p = WithScreens({1, 5, 8});
+    p.AssignIds();
+    p.currentIndex = 1;  // screen 5
+    AddText(p, 1, "a");
+    const std::vector<uint8_t> before = WriteProject(p);
+    auto edit = c.make(p);
+    ASSERT_TRUE(edit.ok()) << edit.error();
+    EXPECT_EQ(WriteProject(p), before) << "building the edit changes nothing";
+    auto inverse = ApplyEdit(p, std::move(*edit));
+    ASSERT_TRUE(inverse.ok()) << inverse.error();
+    EXPECT_EQ(Numbers(p), c.numbers);
+    EXPECT_EQ(p.CurrentScreen()->number, c.current);
+    const std::vector<uint8_t> after = WriteProject(p);
+    auto redo = ApplyEdit(p, std::move(*inverse));
+    ASSERT_TRUE(redo.ok()) << redo.error();
+    EXPECT_EQ(WriteProject(p), before);
+    ASSERT_TRUE(ApplyEdit(p, std::move(*redo)).ok());
+    EXPECT_EQ(WriteProject(p), after);
+  }
+}
+
+TEST(Screens, ScreenCommandsRefuseWhatTheListCannotTake) {
+  Project p = WithScreens({1, 5});
+  p.currentIndex = 1;
+  EXPECT_EQ(NewScreenEdit(p, 5, "").error(), msg::ScreenExists(5));
+  EXPECT_EQ(NewScreenEdit(p, 0, "").error(), msg::ScreenExists(0));
+  EXPECT_EQ(CopyScreenEdit(p, 5).error(), msg::kCopySameScreen.str());
+  Project none = StartupProject(3);
+  EXPECT_FALSE(DeleteScreenEdit(none).ok());
+  EXPECT_FALSE(CopyScreenEdit(none, 2).ok());
 }
 
 }  // namespace
