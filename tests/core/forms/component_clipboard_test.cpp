@@ -10,7 +10,7 @@
 #include "core/components/CDynamic.h"
 #include "core/components/CRegister.h"
 #include "core/forms/ComponentClipboard.h"
-#include "forms/form_support.h"
+#include "core/forms/form_support.h"
 
 namespace pv570 {
 namespace {

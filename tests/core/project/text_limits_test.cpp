@@ -23,10 +23,13 @@
 namespace pv570 {
 namespace {
 
-constexpr size_t kTenMegabytes = 10u << 20;
+constexpr size_t kHuge = 1u << 20;
 
+// Screens 1 and 7, in this order.
 Project TwoScreens() {
   Project p = StartupProject(3);
+  p.screens.clear();
+  p.InsertScreen(1, "first");
   p.InsertScreen(7, "second");
   return p;
 }
@@ -43,7 +46,7 @@ void ExpectBothReadersRefuse(const Project& p, const std::string& message) {
 }
 
 TEST(TextLimits, HugeTextsAreRefusedByBothReadersNamingThePlace) {
-  const std::string huge(kTenMegabytes, 'A');
+  const std::string huge(kHuge, 'A');
   const std::string preview = std::string(16, 'A') + "…";
   const struct {
     const char* what;
@@ -52,7 +55,7 @@ TEST(TextLimits, HugeTextsAreRefusedByBothReadersNamingThePlace) {
   } cases[] = {
       {"text",
        [&](Project& p) { p.screens[1].AddComponent(std::make_unique<CChars>(p.profile(), Point{0, 0}, huge), {}); },
-       msg::InComponent(7, 1, 1, msg::TextTooLong(preview, kTenMegabytes, 255))},
+       msg::InComponent(7, 1, 1, msg::TextTooLong(preview, kHuge, 255))},
       {"dynamic text row",
        [&](Project& p) {
          p.screens[0].AddComponent(std::make_unique<CChars>(p.profile(), Point{0, 0}, "ok"), {});
@@ -60,11 +63,11 @@ TEST(TextLimits, HugeTextsAreRefusedByBothReadersNamingThePlace) {
          dynamic->texts[5] = std::string(256, 'A');
          p.screens[0].AddComponent(std::move(dynamic), {});
        },
-       msg::InComponent(1, 2, 8, msg::TextTooLong(preview, 256, 255))},
+       msg::InComponent(1, 1, 8, msg::TextTooLong(preview, 256, 255))},
       {"description", [&](Project& p) { p.screens[1].description = huge; },
-       msg::DescriptionTooLong(7, kTenMegabytes, kMaxDescriptionBytes)},
+       msg::DescriptionTooLong(7, kHuge, kMaxDescriptionBytes)},
       {"alarm text", [&](Project& p) { p.alarms.texts = {"ok", huge}; },
-       msg::AlarmTextPlace(2) + ": " + msg::TextTooLong(preview, kTenMegabytes, 255)},
+       msg::AlarmTextPlace(2) + ": " + msg::TextTooLong(preview, kHuge, 255)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
