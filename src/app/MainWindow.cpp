@@ -44,6 +44,7 @@
 #include "core/components/ComponentFactory.h"
 #include "core/datafiles/DriverFile.h"
 #include "core/files/AtomicFile.h"
+#include "core/forms/ComponentClipboard.h"
 #include "core/project/ProjectForms.h"
 #include "core/project/ScreenCommands.h"
 #include "core/protocol/ProtocolNames.h"
@@ -906,13 +907,8 @@ void MainWindow::DeleteComponent() {
 
 void MainWindow::CopyComponent() {
   if (!canvas_->componentSelected()) return;
-  const CBase& head = *document_->project().CurrentScreen()->components.front();
-  Json fields;
-  head.ToJson(fields);
-  Json j;
-  j["class"] = head.ClassName();
-  j["component"] = fields;
-  const QByteArray bytes = QByteArray::fromStdString(j.dump(2));
+  const QByteArray bytes =
+      QByteArray::fromStdString(ComponentToClipboard(*document_->project().CurrentScreen()->components.front()));
   auto* mime = new QMimeData;
   mime->setData(QString::fromLatin1(kComponentMimeType), bytes);
   mime->setText(QString::fromUtf8(bytes));
@@ -932,13 +928,15 @@ void MainWindow::PasteComponent() {
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   if (!project.open || !screen || !mime || !mime->hasFormat(QString::fromLatin1(kComponentMimeType))) return;
   const QByteArray bytes = mime->data(QString::fromLatin1(kComponentMimeType));
+  auto pasted = ComponentFromClipboard(std::string_view(bytes.constData(), size_t(bytes.size())), project.profile());
+  if (!pasted) {
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), pasted.error());
+    return;
+  }
   // Another program's data under our type, or a damaged copy: nothing to
   // paste.
-  const Json j = Json::parse(bytes.toStdString(), nullptr, /*allow_exceptions=*/false);
-  if (!j.is_object() || !j.contains("class") || !j["class"].is_string() || !j.contains("component")) return;
-  std::unique_ptr<CBase> component = CreateComponentByClass(j["class"].get<std::string>(), project.profile());
-  if (!component || !component->FromJson(j["component"])) return;
-  component->ClampToCanvas();
+  std::unique_ptr<CBase> component = std::move(pasted).value();
+  if (!component) return;
   component->id = project.NewId();
   canvas_->EndInsert();
   if (document_->Apply(InsertComponent{screen->id, 0, std::move(component)}, tr("粘贴部件"))) {

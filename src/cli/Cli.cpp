@@ -37,7 +37,7 @@ FileType TypeByExtension(const std::string& path) {
 }
 
 Result<Project> ReadProjectFile(const std::string& path, const Project& current) {
-  auto bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path, kLargestProjectFile);
   if (!bytes) return Error{bytes.error()};
   if (!bytes->empty() && (*bytes)[0] == 0x08) {
     auto project = ReadProject(*bytes, current);
@@ -69,14 +69,12 @@ Status WriteProjectFile(const std::string& path, Project& project) {
 
 namespace {
 
-// Far above any project the panel can take; a larger file is not one, and is
-// not read into memory to find out.
-constexpr std::uintmax_t kLargestProject = 64u << 20;
-
+// A file larger than any project is not one, and is not read into memory to
+// find out.
 bool HoldsProject(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::file_size(path, ec) > kLargestProject && !ec) return false;
-  auto bytes = ReadFileIfExists(path);
+  if (std::filesystem::file_size(path, ec) > kLargestProjectFile && !ec) return false;
+  auto bytes = ReadFileIfExists(path, kLargestProjectFile);
   // A file that cannot be read may be anything: treat it as precious.
   if (!bytes) return true;
   if (!bytes->has_value()) return false;
@@ -91,6 +89,8 @@ Status CheckOutput(const std::string& output, const std::vector<std::string>& in
   std::error_code ec;
   const fs::file_status target = fs::status(output, ec);
   if (!fs::exists(target)) return Status::Ok();
+  // A folder, pipe or socket is refused before the work rather than after it.
+  if (Status st = CheckWriteTarget(output); !st) return st;
   for (const std::string& input : inputs) {
     if (fs::equivalent(output, input, ec)) return Error{msg::OutputIsInput(output, input)};
   }

@@ -104,7 +104,7 @@ void PrintImageMap(const std::string& path, const ImageMap& map) {
 }
 
 int InfoImage(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path, kLargestImageFile);
   if (!bytes) return Fail(bytes.error());
   if (auto reason = NotAnImageReason(*bytes)) return Fail(msg::NotAnImage(path, *reason));
   auto map = DecodeImage(*bytes);

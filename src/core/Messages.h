@@ -27,6 +27,25 @@ inline std::string WriteFileError(const std::string& path) {
 inline std::string WithReason(const std::string& message, const std::string& reason) {
   return message + " (" + reason + ")";
 }
+// Why a file that is not a regular one is neither read nor replaced (a
+// folder is said with the system's own reason, "Is a directory").
+inline constexpr Text kIsPipe{"是管道, 不是普通文件", "a pipe, not a regular file"};
+inline constexpr Text kIsSocket{"是套接字, 不是普通文件", "a socket, not a regular file"};
+inline constexpr Text kIsCharacterDevice{"是字符设备, 不是普通文件", "a character device, not a regular file"};
+inline constexpr Text kIsBlockDevice{"是块设备, 不是普通文件", "a block device, not a regular file"};
+inline constexpr Text kIsSpecialFile{"是特殊文件, 不是普通文件", "a special file, not a regular file"};
+// A size in bytes as people read it: "16 MB", "64 KB" or "300 bytes".
+inline std::string SizeInUnits(unsigned long long bytes) {
+  if (bytes >= (1ull << 20) && bytes % (1ull << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= (1ull << 10) && bytes % (1ull << 10) == 0) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + Pick("字节", " bytes");
+}
+// A file larger than any valid file of its kind: not read.
+inline std::string FileTooLarge(unsigned long long size, unsigned long long limit) {
+  return Pick("文件有" + std::to_string(size) + "字节, 超过此类文件的上限" + SizeInUnits(limit),
+              "the file has " + std::to_string(size) + " bytes, more than the " + SizeInUnits(limit) +
+                  " a file of this kind can have");
+}
 inline std::string CreateFolderError(const std::string& path) {
   return Pick("创建文件夹" + path + "时出错!", "Error creating folder " + path + "!");
 }
@@ -37,6 +56,11 @@ inline constexpr Text kNoHomeFolder{"找不到用户的主文件夹!", "The user
 inline std::string JsonSyntaxError(size_t line, size_t column) {
   return Pick("JSON第" + std::to_string(line) + "行第" + std::to_string(column) + "列有语法错误!",
               "JSON syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + "!");
+}
+// A number beyond what a double holds ("1e400"), at its first character.
+inline std::string JsonNumberTooLarge(size_t line, size_t column) {
+  return Pick("JSON第" + std::to_string(line) + "行第" + std::to_string(column) + "列的数太大!",
+              "JSON number too large at line " + std::to_string(line) + ", column " + std::to_string(column) + "!");
 }
 inline constexpr Text kJsonNotProject{"不是JSON形式的PV570工程: \"format\"应为\"pv570-project\"!",
                                       "Not a PV570 project in JSON form: \"format\" must be \"pv570-project\"!"};
@@ -274,6 +298,13 @@ inline std::string ScreenExistsReplace(int number) {
 inline std::string ConfirmDeleteScreen(int number) {
   return Pick("确实要删除" + std::to_string(number) + "号画面吗?",
               "Do you really want to delete screen " + std::to_string(number) + "?");
+}
+// A screen description longer than the screen dialog takes (from a hand-made file).
+inline std::string DescriptionTooLong(int screen, size_t bytes, size_t limit) {
+  return Pick(ScreenTitle(screen) + ": 画面描述共" + std::to_string(bytes) + "字节, 超过上限" + std::to_string(limit) +
+                  "字节!",
+              ScreenTitle(screen) + ": the description has " + std::to_string(bytes) +
+                  " bytes, more than the limit of " + std::to_string(limit) + " bytes!");
 }
 inline constexpr Text kCopySameScreen{"复制画面号和当前画面号相同!!!",
                                       "The screen to copy to is the current screen!!!"};

@@ -197,7 +197,7 @@ Status VirtualPanelWindow::ShowImage(std::vector<uint8_t> image, const QString& 
 }
 
 Status VirtualPanelWindow::ShowImageFile(const QString& path) {
-  auto bytes = ReadWholeFile(LocalPath(path));
+  auto bytes = ReadWholeFile(LocalPath(path), kLargestImageFile);
   if (!bytes) return Error{bytes.error()};
   if (Status shown = ShowImage(std::move(bytes).value(), QFileInfo(path).fileName()); !shown) {
     return Error{msg::NotAnImage(LocalPath(path), shown.error())};
@@ -324,7 +324,7 @@ void VirtualPanelWindow::OnItemChanged(QTableWidgetItem* item) {
 
 Status VirtualPanelWindow::LoadValues(const QString& path) {
   const std::string local = LocalPath(path);
-  auto bytes = ReadWholeFile(local);
+  auto bytes = ReadWholeFile(local, kLargestValuesFile);
   if (!bytes) return Error{bytes.error()};
   auto loaded = PlcValues::FromJson(std::string(bytes->begin(), bytes->end()));
   if (!loaded) return Error{msg::WithReason(msg::OpenFileError(local), loaded.error())};

@@ -149,7 +149,7 @@ int Run(int argc, char** argv) {
   // An image the window could not run is refused before the line is opened,
   // so a script sees the error rather than a device.
   if (imageFile) {
-    auto bytes = ReadWholeFile(*imageFile);
+    auto bytes = ReadWholeFile(*imageFile, kLargestImageFile);
     if (!bytes) return Fail(bytes.error());
     if (auto decoded = VirtualPanel::Load(*bytes); !decoded) return Fail(msg::NotAnImage(*imageFile, decoded.error()));
     showSetup.image = std::move(bytes).value();

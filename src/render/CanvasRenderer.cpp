@@ -1,6 +1,7 @@
 #include "render/CanvasRenderer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/components/CBarTide.h"
@@ -8,6 +9,7 @@
 #include "core/components/CLight.h"
 #include "core/components/CTide.h"
 #include "core/components/CUpLoadPic.h"
+#include "core/components/TextEncode.h"
 #include "render/CanvasColours.h"
 #include "render/CanvasFrames.h"
 #include "render/GraphImages.h"
@@ -109,13 +111,16 @@ void CanvasRenderer::PaintComponent(QPainter& painter, const CBase& component) c
 void CanvasRenderer::PaintText(QPainter& painter, const CBase& component) const {
   const std::string text = ShownText(component);
   if (text.empty()) return;
+  // No wider than a record's text: the image of a longer one (a damaged
+  // file) could not be made.
+  const std::string_view shown = std::string_view(text).substr(0, kMaxEncodedTextBytes);
   const int factor = component.doubleSize ? 2 : 1;
-  const DotImage dots = TextDots(glyphs_, text).Scaled(factor);
+  const DotImage dots = TextDots(glyphs_, shown).Scaled(factor);
   const QRgb ink = component.inverse ? kCanvasDark : kCanvasLit;
   const QRgb paper = component.inverse ? kCanvasLit : kCanvasDark;
   const Rect r = component.CanvasRect();
   // 8 dots are exactly 18 pixels, so every cell is 18 (36) pixels wide.
-  const QRect target(r.left, r.top, static_cast<int>(text.size()) * factor * kCellPixelsX, factor * kCellPixelsY);
+  const QRect target(r.left, r.top, static_cast<int>(shown.size()) * factor * kCellPixelsX, factor * kCellPixelsY);
   painter.setClipRect(ToQRect(r), Qt::IntersectClip);
   DrawStretched(painter, DotsToImage(dots, ink, paper), target);
 }

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImageReader>
 #include <QList>
 #include <climits>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "core/Messages.h"
+#include "core/files/AtomicFile.h"
 
 namespace pv570 {
 
@@ -107,9 +107,9 @@ Result<std::unique_ptr<CUpLoadPic>> ReadPicture(QIODevice& device, const Protoco
 
 Result<std::unique_ptr<CUpLoadPic>> ImportPicture(const std::string& path, const ProtocolProfile& profile,
                                                   Point at) {
-  QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-  if (!file.open(QIODevice::ReadOnly)) return Error{msg::kBitmapOpenError.str()};
-  return ReadPicture(file, profile, at);
+  auto bytes = ReadWholeFile(path, kLargestPictureFile);
+  if (!bytes) return Error{msg::WithReason(msg::kBitmapOpenError.str(), bytes.error())};
+  return ImportPictureFromBytes(*bytes, profile, at);
 }
 
 Result<std::unique_ptr<CUpLoadPic>> ImportPictureFromBytes(std::span<const uint8_t> bytes,

@@ -3,6 +3,7 @@
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
 #include "core/components/CRegister.h"
+#include "core/components/TextEncode.h"
 
 namespace pv570 {
 namespace {
@@ -18,7 +19,8 @@ DotImage MissingGlyph(int cells) {
 
 }  // namespace
 
-DotImage TextDots(const GlyphSource& glyphs, std::string_view gbk) {
+DotImage TextDots(const GlyphSource& glyphs, std::string_view whole) {
+  const std::string_view gbk = whole.substr(0, kMaxEncodedTextBytes);
   DotImage dots(static_cast<int>(gbk.size()) * kCellDots, kGlyphHeight);
   for (size_t i = 0; i < gbk.size();) {
     const int x = static_cast<int>(i) * kCellDots;

@@ -19,7 +19,10 @@
 namespace pv570 {
 
 // The dots of a text, 8 dots per byte wide and 16 high; unlit where no glyph
-// dot is lit. Double size is DotImage::Scaled(2).
+// dot is lit. Double size is DotImage::Scaled(2). Only the first
+// kMaxEncodedTextBytes bytes are drawn, as many as a component's width
+// counts: a longer text (a damaged file) would ask for an image wider than
+// can be made, and no panel shows it whole anyway.
 DotImage TextDots(const GlyphSource& glyphs, std::string_view gbk);
 
 // The text a component shows on the canvas and the panel, GBK: a static

@@ -224,7 +224,9 @@ TEST(PictureImport, RefusesWhatIsNoBitmap) {
   }
   auto missing = ImportPicture("/nonexistent/picture.bmp", TestProfile(), Point{0, 0});
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error(), msg::kBitmapOpenError);
+  EXPECT_EQ(missing.error(),
+            msg::WithReason(msg::kBitmapOpenError.str(),
+                            msg::WithReason(msg::OpenFileError("/nonexistent/picture.bmp"), "No such file or directory")));
 }
 
 // A file that ends before the pixels its headers promise is refused, with

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "core/Messages.h"
 #include "core/text/Gbk.h"
@@ -24,7 +26,59 @@ size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
+// The line and column, counted from 1, of the byte at `offset`.
+std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) {
+  size_t line = 1;
+  size_t column = 1;
+  for (size_t i = 0; i < std::min(offset, text.size()); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// The document builder of the library, keeping the place of a fault: its
+// own would throw an exception that, for a number too large, has lost it.
+class PlacedDomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  explicit PlacedDomParser(Json& j) : json_sax_dom_parser(j, /*allow_exceptions=*/false) {}
+
+  // `position` is the count of bytes read: one past the byte at fault, or
+  // the end of the number that overflowed.
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& lastToken, const Exception& /*ex*/) {
+    if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>) {
+      numberTooLarge_ = true;
+      offset_ = position >= lastToken.size() ? position - lastToken.size() : 0;
+    } else {
+      offset_ = position > 0 ? position - 1 : 0;
+    }
+    return false;
+  }
+
+  Error Fault(const std::string& text) const {
+    const auto [line, column] = LineAndColumn(text, offset_);
+    return Error{numberTooLarge_ ? msg::JsonNumberTooLarge(line, column) : msg::JsonSyntaxError(line, column)};
+  }
+
+ private:
+  size_t offset_ = 0;
+  bool numberTooLarge_ = false;
+};
+
 }  // namespace
+
+Result<Json> ParseJsonText(const std::string& text) {
+  Json j;
+  PlacedDomParser parser(j);
+  // With the builder reporting faults itself, the parser throws nothing.
+  if (!Json::sax_parse(text, &parser)) return parser.Fault(text);
+  return j;
+}
 
 Json TextToJson(const std::string& gbk) {
   if (auto utf8 = GbkToUtf8(gbk)) {

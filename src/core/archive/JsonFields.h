@@ -24,6 +24,11 @@ namespace pv570 {
 
 using Json = nlohmann::ordered_json;
 
+// Parses a JSON text. A fault is named by its line and column counted from
+// 1: a syntax error where the parser stopped, a number too large for any
+// field at its first character.
+Result<Json> ParseJsonText(const std::string& text);
+
 // A GBK text as JSON: a UTF-8 string, or {"gbk": "<hex>"} for bytes that are
 // not valid GBK, so that every file converts to JSON and back unchanged.
 Json TextToJson(const std::string& gbk);

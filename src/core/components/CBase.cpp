@@ -38,11 +38,14 @@ bool CBase::IsInsideCanvas() const {
 }
 
 void CBase::ClampToCanvas() {
+  // Right and bottom first: a component larger than the canvas then keeps
+  // its left and top edges on it rather than being pushed off them.
   const Rect r = CanvasRect();
-  if (r.left < 0) x = 0;
-  if (r.top < 0) y = 0;
   if (r.right > kCanvasWidth) x = PixelsToDots(kCanvasWidth - r.width());
   if (r.bottom > kCanvasHeight) y = PixelsToDots(kCanvasHeight - r.height());
+  const Rect moved = CanvasRect();
+  if (moved.left < 0) x = 0;
+  if (moved.top < 0) y = 0;
 }
 
 Rect CBase::DragBy(Point mouse, Point& anchor) {

@@ -16,6 +16,7 @@
 //    with the class's defaulted operator==.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ class CBase {
   // ReadJson of a whole object: every key must be a field of this class.
   // `path` names the object in messages.
   Status FromJson(const Json& j, const std::string& path = {});
+  // Calls `visit` with the field name and the GBK bytes of every stored text
+  // (a list field once per entry), so that readers can hold texts to limits.
+  using TextVisit = std::function<void(const char* field, const std::string& gbk)>;
+  virtual void VisitTexts(const TextVisit& /*visit*/) const {}
 
   // The canvas rectangle (pixels) the component takes with its top-left
   // corner at (left, top), from its size.

@@ -42,6 +42,10 @@ class DescribedComponent : public Base {
     Derived::DescribeFields(self(), fields);
     fields.Done();
   }
+  void VisitTexts(const CBase::TextVisit& visit) const override {
+    TextFieldVisitor<const CBase::TextVisit> texts(visit);
+    Derived::DescribeFields(self(), texts);
+  }
 
  protected:
   explicit DescribedComponent(const ProtocolProfile& protocol) : Base(protocol) {}

@@ -33,8 +33,8 @@
 //   AfterRead  a step that readers run at that point (rows brought to one
 //              length); writers skip it
 //
-// The four describers below walk such a list: the file writer and reader and
-// the JSON writer and reader.
+// The describers below walk such a list: the file writer and reader, the
+// JSON writer and reader, and the visitor of the texts.
 
 #include <cstdint>
 #include <string>
@@ -203,6 +203,32 @@ class JsonFieldReader {
   };
   JsonObjectIn& in_;
   std::vector<PendingLimit> limits_;
+};
+
+// Calls fn(name, text) for every text of the description, list entries one
+// by one; skips everything else. For the limits readers hold texts to.
+template <typename Fn>
+class TextFieldVisitor {
+ public:
+  explicit TextFieldVisitor(Fn& fn) : fn_(fn) {}
+
+  template <typename T>
+  void Field(const char* /*name*/, const T& /*v*/, int /*since*/ = 0) {}
+  void Limit(const char* /*name*/, const int32_t& /*v*/, const uint8_t& /*signedFlag*/) {}
+  void Text(const char* name, const std::string& v) { fn_(name, v); }
+  void TextList(const char* name, const std::vector<std::string>& v) {
+    for (const std::string& text : v) fn_(name, text);
+  }
+  void TextRows(const char* name, const std::vector<std::string>& v) { TextList(name, v); }
+  void ValueRows(const char* /*name*/, const std::vector<int32_t>& /*v*/) {}
+  template <typename Self>
+  void Special(Self& /*self*/) {}
+  void Reserved(size_t) {}
+  template <typename F>
+  void AfterRead(F&&) {}
+
+ private:
+  Fn& fn_;
 };
 
 }  // namespace pv570

@@ -25,14 +25,26 @@ std::string HexBytes(std::string_view bytes) {
   return out;
 }
 
-// The start of a text for a message, in UTF-8.
-std::string Preview(const std::string& gbk) {
+}  // namespace
+
+std::string TextPreview(const std::string& gbk) {
   size_t end = 0;
   for (size_t chars = 0; end < gbk.size() && chars < kPreviewChars; ++chars) end += CharLength(gbk, end);
   std::string preview = GbkToUtf8Lossy(std::string_view(gbk).substr(0, end));
   if (end < gbk.size()) preview += "…";
   return preview;
 }
+
+Status CheckPanelText(const std::string& gbk, size_t limit) {
+  if (auto bad = FirstNonPanelChar(gbk)) {
+    const std::string_view character = std::string_view(gbk).substr(*bad, CharLength(gbk, *bad));
+    return Error{msg::CharacterNotOnPanel(GbkToUtf8Lossy(character), HexBytes(character))};
+  }
+  if (gbk.size() > limit) return Error{msg::TextTooLong(TextPreview(gbk), gbk.size(), limit)};
+  return Status::Ok();
+}
+
+namespace {
 
 template <typename Table, typename Entry>
 size_t PositionOf(Table& table, const Entry& entry) {
@@ -46,13 +58,8 @@ size_t PositionOf(Table& table, const Entry& entry) {
 
 Status TextEncode(CompileTables& tables, std::vector<uint8_t>& record, const std::string& gbk, size_t offset,
                   uint16_t base) {
-  if (auto bad = FirstNonPanelChar(gbk)) {
-    const std::string_view character = std::string_view(gbk).substr(*bad, CharLength(gbk, *bad));
-    return Error{msg::CharacterNotOnPanel(GbkToUtf8Lossy(character), HexBytes(character))};
-  }
   const size_t room = offset <= record.size() ? record.size() - offset : 0;
-  const size_t limit = std::min(kMaxEncodedTextBytes, room);
-  if (gbk.size() > limit) return Error{msg::TextTooLong(Preview(gbk), gbk.size(), limit)};
+  if (Status st = CheckPanelText(gbk, std::min(kMaxEncodedTextBytes, room)); !st) return st;
 
   for (size_t i = 0; i < gbk.size();) {
     const auto b1 = static_cast<uint8_t>(gbk[i]);

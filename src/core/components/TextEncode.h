@@ -34,6 +34,14 @@ inline constexpr size_t kMaxEncodedTextBytes = 255;
 Status TextEncode(CompileTables& tables, std::vector<uint8_t>& record, const std::string& gbk, size_t offset,
                   uint16_t base);
 
+// The start of a text (its first 16 characters, "…" when there are more),
+// in UTF-8, for a message about it.
+std::string TextPreview(const std::string& gbk);
+
+// Refuses a text with a character the panel cannot show (the message names
+// it in UTF-8 and in GBK hex), or one longer than `limit` bytes.
+Status CheckPanelText(const std::string& gbk, size_t limit);
+
 // Adds `offset` (modulo 65536) to every double-byte glyph code in
 // bytes[from .. to): a byte with bit 7 set starts a two-byte code, any other
 // byte is a single-byte one. Positions past the end of `bytes` are ignored.

@@ -33,7 +33,7 @@ std::string FullPath(const std::string& dataDir, const std::string& fileName) {
 
 // The file's bytes, with a missing file reported as the program always has.
 Result<std::vector<uint8_t>> ReadDriverFile(const std::string& path) {
-  auto read = ReadFileIfExists(path);
+  auto read = ReadFileIfExists(path, kLargestDataFile);
   if (!read) return Error{read.error()};
   if (!read->has_value()) return Error{msg::FileMissing(path)};
   return std::move(**read);

@@ -19,7 +19,7 @@ Status CheckSize(const std::vector<uint8_t>& file, size_t expected, const std::s
 // message names the first file that is wrong.
 Result<std::vector<uint8_t>> ReadFontFile(const std::string& dataDir, const char* name, size_t expectedSize) {
   const std::string path = (std::filesystem::path(dataDir) / name).string();
-  auto read = ReadFileIfExists(path);
+  auto read = ReadFileIfExists(path, kLargestDataFile);
   if (!read) return Error{read.error()};
   if (!read->has_value()) return Error{msg::CheckFileExists(path)};
   if (Status st = CheckSize(**read, expectedSize, path); !st) return Error{st.error()};

@@ -114,7 +114,7 @@ Result<LinkConfig> ParseLinkConfig(std::string_view text, const std::string& pat
 
 Result<LinkConfig> LoadLinkConfig(const std::string& dataDir) {
   const std::string path = (std::filesystem::path(dataDir) / kLinkConfigFileName).string();
-  auto file = ReadFileIfExists(path);
+  auto file = ReadFileIfExists(path, kLargestDataFile);
   if (!file) return Error{file.error()};
   if (!file->has_value()) return LinkConfig{};
   const std::vector<uint8_t>& bytes = **file;

@@ -25,7 +25,7 @@ Result<MemorySources> MemorySources::Load(const std::string& dataDir) {
   auto fonts = FontFiles::Open(dataDir);
   if (!fonts) return Error{fonts.error()};
   const std::string path = (std::filesystem::path(dataDir) / kDriverFileName).string();
-  auto file = ReadFileIfExists(path);
+  auto file = ReadFileIfExists(path, kLargestDataFile);
   if (!file) return Error{file.error()};
   if (!file->has_value()) return Error{msg::FileMissing(path)};
   return MemorySources(std::move(*fonts), std::move(**file), path);

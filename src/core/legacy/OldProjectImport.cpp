@@ -23,7 +23,7 @@ std::string DefaultImportPath(const std::string& oldPath) {
 }
 
 Status ImportOldProject(const std::string& oldPath, const std::string& newPath, bool force) {
-  auto old = ReadWholeFile(oldPath);
+  auto old = ReadWholeFile(oldPath, kLargestProjectFile);
   if (!old) return Error{old.error()};
   auto converted = ConvertOldProject(*old);
   if (!converted) return Error{oldPath + ": " + converted.error()};

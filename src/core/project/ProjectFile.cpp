@@ -7,6 +7,7 @@
 #include "core/archive/ArchiveWriter.h"
 #include "core/components/ComponentFactory.h"
 #include "core/files/AtomicFile.h"
+#include "core/project/TextLimits.h"
 
 namespace pv570 {
 namespace {
@@ -97,7 +98,7 @@ Status CheckProjectHeader(std::span<const uint8_t> bytes) {
 }
 
 Status CheckProjectFile(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path, kLargestProjectFile);
   if (!bytes) return Error{bytes.error()};
   return CheckProjectHeader(*bytes);
 }
@@ -136,6 +137,7 @@ Result<Project> ReadProject(std::span<const uint8_t> bytes, const Project& curre
   } catch (const ArchiveError& e) {
     return Error{msg::DamagedProjectFile(e.what())};
   }
+  if (Status texts = CheckProjectTexts(p); !texts) return Error{texts.error()};
   return p;
 }
 
@@ -152,7 +154,7 @@ std::vector<uint8_t> WriteProject(const Project& project) {
 }
 
 Result<Project> LoadProjectFile(const std::string& path, const Project& current) {
-  auto bytes = ReadWholeFile(path);
+  auto bytes = ReadWholeFile(path, kLargestProjectFile);
   if (!bytes) return Error{bytes.error()};
   auto project = ReadProject(*bytes, current);
   if (!project) return Error{path + ": " + project.error()};

@@ -35,8 +35,10 @@ bool LooksLikeJson(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 std::variant<Project, OpenError> OpenProjectAnyForm(const std::string& path, const Project& current) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes) return OpenError{OpenFailure::CannotRead, msg::OpenFileError(path)};
+  auto bytes = ReadWholeFile(path, kLargestProjectFile);
+  // The reader's message names the file and keeps the system's reason ("Is
+  // a directory", "Permission denied").
+  if (!bytes) return OpenError{OpenFailure::CannotRead, bytes.error()};
   if (!bytes->empty() && (*bytes)[0] == 0x08) {
     if (Status st = CheckProjectHeader(*bytes); !st) {
       const bool version = st.error() == msg::kVersionMismatch;

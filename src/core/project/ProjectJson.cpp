@@ -4,6 +4,7 @@
 
 #include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
+#include "core/project/TextLimits.h"
 
 namespace pv570 {
 namespace {
@@ -157,32 +158,14 @@ Result<Project> ProjectFromJson(const Json& j, const Project& current) {
   }
   top.Finish();
   if (!state.ok()) return Error{state.status().error()};
+  if (Status texts = CheckProjectTexts(p); !texts) return Error{texts.error()};
   return p;
 }
 
 Result<Project> ProjectFromJsonText(const std::string& text, const Project& current) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // The parser counts the byte after the fault from 1; the user looks for
-    // a line and column.
-    const size_t at = std::min<size_t>(text.size(), e.byte > 0 ? e.byte - 1 : 0);
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < at; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    return Error{msg::JsonSyntaxError(line, column)};
-  } catch (const Json::exception&) {
-    return Error{msg::JsonSyntaxError(1, 1)};
-  }
-  return ProjectFromJson(j, current);
+  auto j = ParseJsonText(text);
+  if (!j) return Error{j.error()};
+  return ProjectFromJson(*j, current);
 }
 
 bool IsProjectJsonText(const std::string& text) {

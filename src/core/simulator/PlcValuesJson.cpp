@@ -15,32 +15,12 @@ void ReadField(JsonObjectIn& object, const char* key, bool required, long long m
   if (v != nullptr) ReadJsonInteger(object.State(), *v, object.PathOf(key), min, max, out);
 }
 
-// The byte offset the parser names to a line and column counted from 1.
-Error SyntaxError(const std::string& text, size_t byte) {
-  const size_t at = std::min<size_t>(text.size(), byte > 0 ? byte - 1 : 0);
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < at; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return Error{msg::JsonSyntaxError(line, column)};
-}
-
 }  // namespace
 
 Result<PlcValues> PlcValues::FromJson(const std::string& text) {
-  Json j;
-  try {
-    j = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    return SyntaxError(text, e.byte);
-  } catch (const Json::exception&) {
-    return Error{msg::JsonSyntaxError(1, 1)};
-  }
+  auto parsed = ParseJsonText(text);
+  if (!parsed) return Error{parsed.error()};
+  const Json& j = *parsed;
 
   JsonIn state;
   PlcValues values;

@@ -15,7 +15,7 @@ namespace {
 Status WriteHead(const std::string& configDir, std::span<const uint8_t> head) {
   if (Status st = MakeFolder(configDir); !st) return st;
   const std::string path = UserStatePath(configDir);
-  auto current = ReadFileIfExists(path);
+  auto current = ReadFileIfExists(path, kLargestDataFile);
   if (!current) return Error{current.error()};
   std::vector<uint8_t> bytes = current->value_or(std::vector<uint8_t>{});
   if (bytes.size() < head.size()) bytes.resize(head.size());
@@ -32,7 +32,7 @@ std::string UserStatePath(const std::string& configDir) {
 UserState ReadUserState(const std::string& configDir) {
   UserState state;
   const std::string path = UserStatePath(configDir);
-  auto read = ReadFileIfExists(path);
+  auto read = ReadFileIfExists(path, kLargestDataFile);
   if (!read || !read->has_value()) return state;
   const std::vector<uint8_t>& bytes = **read;
   if (bytes.size() > 0) state.selectedPosition = bytes[0];

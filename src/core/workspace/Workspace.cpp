@@ -56,7 +56,7 @@ Result<Project> Workspace::NewProject(uint8_t protocolCode) const {
 
 std::optional<std::string> Workspace::RememberedPort() const {
   if (configDir.empty()) return std::nullopt;
-  auto bytes = ReadFileIfExists(PortFile(configDir));
+  auto bytes = ReadFileIfExists(PortFile(configDir), kLargestDataFile);
   if (!bytes || !bytes->has_value()) return std::nullopt;
   std::string device((*bytes)->begin(), (*bytes)->end());
   device.erase(std::find(device.begin(), device.end(), '\n'), device.end());

@@ -1,10 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <future>
 
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
@@ -134,6 +142,36 @@ TEST(MakeWritableFolder, RefusesWhatCannotTakeFiles) {
   EXPECT_EQ(proc.error().rfind(msg::FolderNotWritable("/proc"), 0), 0u) << proc.error();
 }
 
+// Runs `work` on another thread and fails the test when it has not ended
+// after a few seconds: a pipe opened for reading or writing would wait for
+// the other end forever. The pipe is then opened from here, so that the
+// waiting call returns and the test program can end.
+template <typename Work>
+void EndsWithoutWaiting(const std::string& fifo, Work work) {
+  auto done = std::async(std::launch::async, work);
+  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return done.get();
+  ADD_FAILURE() << "waited on the pipe " << fifo;
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  done.wait();
+  close(reader);
+  close(writer);
+}
+
+// A local socket bound to `path`, or -1.
+int BoundSocket(const std::string& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address {};
+  address.sun_family = AF_UNIX;
+  if (fd < 0 || path.size() >= sizeof address.sun_path) return -1;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 TEST(AtomicFile, TargetThatIsAFolderFailsAndStays) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("sub"));
@@ -143,6 +181,65 @@ TEST(AtomicFile, TargetThatIsAFolderFailsAndStays) {
   EXPECT_NE(st.error().find(dir.File("sub")), std::string::npos);
   EXPECT_EQ(dir.Names(), Names{"sub"});
   EXPECT_EQ(ReadBytes(dir.File("sub/inside")), kOld);
+}
+
+// Folders, pipes and sockets cannot take a file's bytes and are never
+// renamed over; each is refused saying what it is, and stays what it was.
+TEST(AtomicFile, TargetThatIsNoFileNorDeviceIsRefusedAndStays) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("sub"));
+  WriteBytes(dir.File("sub/inside"), kOld);
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  const int sock = BoundSocket(dir.File("sock"));
+  ASSERT_GE(sock, 0);
+  const struct {
+    std::string name;
+    std::string reason;
+    std::filesystem::file_type type;
+  } cases[] = {
+      {"sub", "Is a directory", std::filesystem::file_type::directory},
+      {"pipe", msg::kIsPipe.str(), std::filesystem::file_type::fifo},
+      {"sock", msg::kIsSocket.str(), std::filesystem::file_type::socket},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.File(c.name);
+    EndsWithoutWaiting(path, [&] {
+      const Status st = WriteFileAtomically(path, kOld);
+      ASSERT_FALSE(st.ok()) << c.name;
+      EXPECT_EQ(st.error(), msg::WithReason(msg::WriteFileError(path), c.reason));
+      EXPECT_EQ(CheckWriteTarget(path).error(), st.error());
+    });
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.type) << c.name;
+  }
+  close(sock);
+  EXPECT_EQ(dir.Names(), (Names{"pipe", "sock", "sub"}));
+  EXPECT_EQ(ReadBytes(dir.File("sub/inside")), kOld);
+}
+
+TEST(AtomicFile, FullDeviceFailsWithTheSystemsReason) {
+  const Status st = WriteFileAtomically("/dev/full", kOld);
+  ASSERT_FALSE(st.ok());
+  EXPECT_EQ(st.error(), msg::WithReason(msg::WriteFileError("/dev/full"), "No space left on device"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+// A device node of our own beside the test's files (the null device's
+// numbers), so that a fault cannot replace the system's /dev/null.
+TEST(AtomicFile, DeviceIsWrittenInPlaceAndStaysADevice) {
+  TempDir dir;
+  const std::string path = dir.File("null");
+  if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "cannot make a device node here (" << std::strerror(errno) << "): needs root outside a "
+                 << "restricted container";
+  }
+  std::filesystem::create_symlink("null", dir.File("link"));
+  for (const char* name : {"null", "link"}) {
+    const Status st = WriteFileAtomically(dir.File(name), Large(100000));
+    EXPECT_TRUE(st.ok()) << name << ": " << st.error();
+  }
+  EXPECT_TRUE(CheckWriteTarget(path).ok());
+  EXPECT_TRUE(std::filesystem::is_character_file(path));
+  EXPECT_EQ(dir.Names(), (Names{"link", "null"}));
 }
 
 TEST(ReadWholeFile, ReadsEveryByteOfALargeFile) {
@@ -173,6 +270,46 @@ TEST(ReadWholeFile, FolderIsAnErrorNamingIt) {
   ASSERT_FALSE(read.ok());
   EXPECT_EQ(read.error(), msg::WithReason(msg::OpenFileError(dir.path()), "Is a directory"));
   EXPECT_FALSE(ReadFileIfExists(dir.path()).ok());
+}
+
+// What is no regular file is refused before it is opened for reading: a
+// pipe without a writer would wait forever, a device may never end.
+TEST(ReadWholeFile, OnlyARegularFileIsRead) {
+  TempDir dir;
+  const std::string pipe = dir.File("p.kdp");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {pipe, msg::kIsPipe.str()},
+      {"/dev/zero", msg::kIsCharacterDevice.str()},
+  };
+  for (const auto& c : cases) {
+    EndsWithoutWaiting(pipe, [&] {
+      auto read = ReadWholeFile(c.path);
+      ASSERT_FALSE(read.ok()) << c.path;
+      EXPECT_EQ(read.error(), msg::WithReason(msg::OpenFileError(c.path), c.reason));
+      EXPECT_FALSE(ReadFileIfExists(c.path).ok()) << c.path;
+    });
+  }
+}
+
+// The size is known before a byte is read: a sparse file a byte over the
+// limit costs no time and no memory.
+TEST(ReadWholeFile, FileOverItsKindsLimitIsRefusedWithTheLimit) {
+  TempDir dir;
+  const std::string path = dir.File("huge.kdp");
+  WriteBytes(path, {});
+  std::filesystem::resize_file(path, kLargestProjectFile + 1);
+  auto read = ReadWholeFile(path, kLargestProjectFile);
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error(), msg::WithReason(msg::OpenFileError(path),
+                                          msg::FileTooLarge(kLargestProjectFile + 1, kLargestProjectFile)));
+  EXPECT_NE(read.error().find("16 MB"), std::string::npos) << read.error();
+
+  std::filesystem::resize_file(path, kLargestProjectFile);
+  EXPECT_TRUE(ReadWholeFile(path, kLargestProjectFile).ok());
 }
 
 }  // namespace
