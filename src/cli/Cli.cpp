@@ -9,6 +9,7 @@
 
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/SameFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
 #include "core/text/Gbk.h"
@@ -92,7 +93,7 @@ Status CheckOutput(const std::string& output, const std::vector<std::string>& in
   const fs::file_status target = fs::status(output, ec);
   if (!fs::exists(target)) return Status::Ok();
   for (const std::string& input : inputs) {
-    if (fs::equivalent(output, input, ec)) return Error{msg::OutputIsInput(output, input)};
+    if (SameFile(output, input)) return Error{msg::OutputIsInput(output, input)};
   }
   if (force || !fs::is_regular_file(target)) return Status::Ok();
   if (kind == OutputKind::Project || HoldsProject(output)) return Error{msg::ReplaceNeedsForce(output)};
