@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -174,6 +175,10 @@ TEST(Recovery, TheQuestionHasThreeChoicesAndHesitationKeeps) {
     QTimer::singleShot(0, [act] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
+      // Under a real X server, kept to be looked at.
+      if (const char* dir = std::getenv("PV570_SCREENSHOT_DIR")) {
+        box->grab().save(QString::fromUtf8(dir) + "/recovery-question.png");
+      }
       act(box);
     });
     QtAsker asker;
