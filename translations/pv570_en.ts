@@ -477,6 +477,33 @@
     </message>
 </context>
 <context>
+    <name>pv570::ImportDialog</name>
+    <message>
+        <source>导入旧的工程文件</source>
+        <translation>Import an old project file</translation>
+    </message>
+    <message>
+        <source>转换进度</source>
+        <translation>Conversion progress</translation>
+    </message>
+    <message>
+        <source>转换状态</source>
+        <translation>Conversion state</translation>
+    </message>
+    <message>
+        <source>正在转换旧的工程数据...........</source>
+        <translation>Converting the old project data...........</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Start conversion</translation>
+    </message>
+    <message>
+        <source>取   消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>pv570::ImportOldCommand</name>
     <message>
         <source>PV570 旧工程数据文件(*.qrm);;所有文件(*.*)</source>
@@ -1175,6 +1202,31 @@ Screen Properties</translation>
     </message>
 </context>
 <context>
+    <name>pv570::ProjectFiles</name>
+    <message>
+        <source>文件%1在打开或上次保存之后已被其他程序修改。
+覆盖: 用这里的工程替换它, 其他程序的修改将丢失
+另存为: 把这里的工程存到别的文件
+取消: 不保存</source>
+        <translation>The file %1 was changed by another program since it was opened or last saved.
+Overwrite: replace it with the project here; the other program's changes are lost
+Save As: save the project here to another file
+Cancel: do not save</translation>
+    </message>
+    <message>
+        <source>工程文件%1已从磁盘上删除。
+这里的工程还在, 保存时会重新写入该文件。</source>
+        <translation>The project file %1 was removed from the disk.
+The project here is kept; saving writes the file again.</translation>
+    </message>
+    <message>
+        <source>工程文件%1已被其他程序修改。
+这里的工程没有变化; 保存时会先问是否覆盖。</source>
+        <translation>The project file %1 was changed by another program.
+The project here is unchanged; saving asks first whether to overwrite the file.</translation>
+    </message>
+</context>
+<context>
     <name>pv570::QtAsker</name>
     <message>
         <source>确定</source>
@@ -1187,6 +1239,26 @@ Screen Properties</translation>
     <message>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>另存为...</source>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>不保存(&amp;N)</source>

@@ -23,6 +23,8 @@ struct NewScreenAnswer {
 class Asker {
  public:
   enum class SaveChoice { Save, Discard, Cancel };
+  enum class RecoveryChoice { Restore, Discard, Later };
+  enum class DiskChangeChoice { Overwrite, SaveElsewhere, Cancel };
 
   virtual ~Asker() = default;
   // A message box with an OK button.
@@ -31,6 +33,16 @@ class Asker {
   virtual bool Confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
   // Save, discard or keep the project open.
   virtual SaveChoice AskSave(QWidget* parent, const QString& text) = 0;
+  // A copy of unsaved changes left by an editor that ended: restore it,
+  // discard it, or keep it and ask again at the next start (Escape and
+  // closing the box keep it).
+  virtual RecoveryChoice AskRecovery(QWidget* parent, const QString& text) = 0;
+  // The project's file was changed by someone else since it was read or
+  // written: overwrite it, save under another name, or do not save.
+  virtual DiskChangeChoice AskChangedOnDisk(QWidget* parent, const QString& text) = 0;
+  // The old project import's dialog: true when the user starts the
+  // conversion, false when cancelled or closed.
+  virtual bool ConfirmImport(QWidget* parent) = 0;
   // Empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter) = 0;
   // `selectedFilter` receives the filter chosen. Empty when cancelled.
@@ -68,6 +80,9 @@ class QtAsker final : public Asker {
   void Inform(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) override;
   bool Confirm(QWidget* parent, const QString& caption, const QString& text) override;
   SaveChoice AskSave(QWidget* parent, const QString& text) override;
+  RecoveryChoice AskRecovery(QWidget* parent, const QString& text) override;
+  DiskChangeChoice AskChangedOnDisk(QWidget* parent, const QString& text) override;
+  bool ConfirmImport(QWidget* parent) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& filter,
                        QString* selectedFilter) override;

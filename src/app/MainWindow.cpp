@@ -31,6 +31,7 @@
 #include "app/EditorDocument.h"
 #include "app/ScreenPage.h"
 #include "app/ImageGaugePane.h"
+#include "app/ProjectFiles.h"
 #include "app/RecoveryWriter.h"
 #include "app/download/DownloadController.h"
 #include "app/export/PdfExport.h"
@@ -54,14 +55,8 @@
 namespace pv570 {
 namespace {
 
-constexpr int kMaxRecentFiles = 4;
 // Texts of the tables below are translated where they are shown, in the
 // window's context.
-const char* const kOpenFilter =
-    QT_TRANSLATE_NOOP("pv570::MainWindow", "PV570 画面数据文件(*.kdp);;PV570 工程 JSON (*.json);;所有文件(*.*)");
-const char* const kKdpFilter = QT_TRANSLATE_NOOP("pv570::MainWindow", "PV570文件 (*.kdp)");
-const char* const kJsonFilter = QT_TRANSLATE_NOOP("pv570::MainWindow", "PV570 工程 JSON (*.json)");
-
 // Glyphs when the font files are missing: the canvas then shows the
 // components' places with blank characters rather than no window at all.
 class BlankGlyphs final : public GlyphSource {
@@ -141,12 +136,12 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   renderer_ = std::make_unique<CanvasRenderer>(*glyphs_);
   downloads_ = std::make_unique<DownloadController>(*this, *document_, *asker_, workspace_);
   simulate_ = new SimulateController(*this, *document_, *asker_, workspace_);
-  recovery_ = new RecoveryWriter(*document_, workspace_.stateDir, this);
-
-  if (!workspace_.configDir.empty()) {
-    QSettings settings(FromUtf8(workspace_.configDir) + QStringLiteral("/editor.ini"), QSettings::IniFormat);
-    recent_ = settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, kMaxRecentFiles);
-  }
+  files_ = std::make_unique<ProjectFiles>(*document_, workspace_, *asker_, this);
+  connect(files_.get(), &ProjectFiles::aboutToLoad, this, [this] { canvas_->EndInsert(); });
+  connect(files_.get(), &ProjectFiles::loaded, this, &MainWindow::OnProjectLoaded);
+  connect(files_.get(), &ProjectFiles::pathChanged, this, &MainWindow::UpdateCaption);
+  connect(files_.get(), &ProjectFiles::recentChanged, this, &MainWindow::UpdateRecentMenu);
+  connect(files_.get(), &ProjectFiles::message, this, [this](const QString& text) { statusBar()->showMessage(text); });
 
   // Floating only: docked, they would squeeze the fixed form.
   checkDock_ = new CheckDock(*document_, this);
@@ -173,7 +168,6 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   connect(document_.get(), &EditorDocument::refused, this,
           [this](const QString& message) { statusBar()->showMessage(message, 5000); });
   connect(&document_->undoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateCaption);
-  connect(&document_->undoStack(), &QUndoStack::cleanChanged, recovery_, &RecoveryWriter::Changed);
   // A step is done before the stack holds it, so the change it announces
   // comes too early for the undo and redo commands.
   connect(&document_->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
@@ -189,9 +183,6 @@ MainWindow::~MainWindow() {
   // The history announces its clearing as it goes, when the window's
   // actions are already gone.
   document_->undoStack().disconnect(this);
-  document_->undoStack().disconnect(recovery_);
-  // Ended on purpose: no copy is left for the next start.
-  recovery_->Remove();
 }
 
 QAction* MainWindow::action(Command command) const {
@@ -221,10 +212,10 @@ void MainWindow::BuildActions() {
   action(Command::Redo)->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-  connect(action(Command::NewProject), &QAction::triggered, this, &MainWindow::NewProject);
-  connect(action(Command::Open), &QAction::triggered, this, &MainWindow::OpenProject);
-  connect(action(Command::Save), &QAction::triggered, this, &MainWindow::Save);
-  connect(action(Command::SaveAs), &QAction::triggered, this, &MainWindow::SaveAs);
+  connect(action(Command::NewProject), &QAction::triggered, files_.get(), &ProjectFiles::NewProject);
+  connect(action(Command::Open), &QAction::triggered, files_.get(), &ProjectFiles::OpenProject);
+  connect(action(Command::Save), &QAction::triggered, files_.get(), &ProjectFiles::Save);
+  connect(action(Command::SaveAs), &QAction::triggered, files_.get(), &ProjectFiles::SaveAs);
   connect(action(Command::PlcSelection), &QAction::triggered, this, &MainWindow::ChoosePlc);
   connect(action(Command::ComPort), &QAction::triggered, this, &MainWindow::ChoosePort);
   connect(action(Command::PanelSettings), &QAction::triggered, this, &MainWindow::EditPanelSettings);
@@ -234,7 +225,7 @@ void MainWindow::BuildActions() {
     const bool ctrlHeld = std::exchange(driverForced_, false);
     downloads_->Start(ctrlHeld);
   });
-  connect(action(Command::ImportOld), &QAction::triggered, this, [this] { RunImportOldCommand(*this, *asker_); });
+  connect(action(Command::ImportOld), &QAction::triggered, this, [this] { RunImportOldCommand(*files_, *asker_, this); });
   connect(action(Command::Undo), &QAction::triggered, &document_->undoStack(), &QUndoStack::undo);
   connect(action(Command::Redo), &QAction::triggered, &document_->undoStack(), &QUndoStack::redo);
   connect(action(Command::Cut), &QAction::triggered, this, &MainWindow::CutComponent);
@@ -294,7 +285,7 @@ void MainWindow::BuildMenus() {
   fileMenu_->addAction(action(Command::ImportOld));
   fileMenu_->addAction(MakePdfExportAction(*this, *asker_));
   fileMenu_->addSeparator();
-  for (int i = 0; i < kMaxRecentFiles; ++i) {
+  for (int i = 0; i < ProjectFiles::kMaxRecentFiles; ++i) {
     auto* a = new QAction(this);
     a->setVisible(false);
     connect(a, &QAction::triggered, this, [this, a] { OpenFileWithPrompt(a->data().toString()); });
@@ -483,7 +474,6 @@ void MainWindow::OnDocumentChanged() {
   UpdatePages();
   UpdateCaption();
   gaugePane_->Schedule();
-  recovery_->Changed();
 }
 
 void MainWindow::UpdateCaption() {
@@ -660,41 +650,20 @@ std::optional<std::string> MainWindow::PanelText(const QString& text) {
   return gbk;
 }
 
-// Project commands.
+// Project commands: the file life's, under the names the menus and tests know.
 
-bool MainWindow::MaybeSave() {
-  if (!document_->isModified()) return true;
-  const QString name = document_->path().isEmpty() ? tr("无标题") : document_->path();
-  switch (asker_->AskSave(this, FromUtf8(msg::SaveChanges(name.toStdString())))) {
-    case Asker::SaveChoice::Save: return Save();
-    case Asker::SaveChoice::Discard: return true;
-    case Asker::SaveChoice::Cancel: return false;
-  }
-  return false;
-}
+bool MainWindow::MaybeSave() { return files_->MaybeSave(); }
+void MainWindow::NewProject() { files_->NewProject(); }
+void MainWindow::OpenProject() { files_->OpenProject(); }
+bool MainWindow::OpenFileWithPrompt(const QString& path) { return files_->OpenFileWithPrompt(path); }
+bool MainWindow::OpenFile(const QString& path) { return files_->OpenFile(path); }
+bool MainWindow::Save() { return files_->Save(); }
+bool MainWindow::SaveAs() { return files_->SaveAs(); }
+void MainWindow::OfferRecovery() { files_->OfferRecovery(); }
+RecoveryWriter& MainWindow::recovery() { return files_->recovery(); }
+QStringList MainWindow::recentFiles() const { return files_->recentFiles(); }
 
-void MainWindow::NewProject() {
-  if (workspace_.drivers.available.empty()) {
-    Inform(QMessageBox::Warning, QStringLiteral("PV570"), msg::kDriverListError.str());
-    return;
-  }
-  if (!MaybeSave()) return;
-  // The dialog opens on the protocol and link values the panel last had.
-  const auto choice = asker_->ChoosePlc(this, workspace_.project, workspace_);
-  if (!choice) return;
-  auto project = workspace_.NewProject(choice->code);
-  if (!project) {
-    Inform(QMessageBox::Warning, QStringLiteral("PV570"), project.error());
-    return;
-  }
-  project->ResetAsNew(choice->code, choice->settings);
-  LoadProject(std::move(*project), QString());
-}
-
-void MainWindow::LoadProject(Project project, const QString& path) {
-  canvas_->EndInsert();
-  project.open = true;
-  document_->Reset(std::move(project), path);
+void MainWindow::OnProjectLoaded() {
   canvas_->setListFocus(true);
   SyncScreenList(true);
   ShowProtocol();
@@ -717,97 +686,19 @@ void MainWindow::ShowProtocol() {
   protocolPane_->setText(FromUtf8(std::string(name)) + QStringLiteral(".%1").arg(driver->version));
 }
 
-void MainWindow::OpenProject() {
-  const QString path = asker_->OpenFileName(this, tr("打开工程"), tr(kOpenFilter));
-  if (path.isEmpty()) return;
-  if (!MaybeSave()) return;
-  OpenFile(path);
-}
-
-bool MainWindow::OpenFileWithPrompt(const QString& path) {
-  if (!MaybeSave()) return false;
-  return OpenFile(path);
-}
-
-bool MainWindow::OpenFile(const QString& path) {
-  auto result = OpenProjectAnyForm(LocalPath(path), document_->project());
-  if (auto* error = std::get_if<OpenError>(&result)) {
-    switch (error->failure) {
-      case OpenFailure::NotProject:
-      case OpenFailure::WrongVersion:
-        Inform(QMessageBox::Warning, QString::fromUtf8(msg::kFileFormatCaption.get()), error->message);
-        break;
-      case OpenFailure::CannotRead:
-        Inform(QMessageBox::Warning, QStringLiteral("PV570"), error->message);
-        break;
-      case OpenFailure::Damaged:
-        Inform(QMessageBox::Critical, QStringLiteral("PV570"), msg::LoadError(error->message));
-        break;
-    }
-    return false;
-  }
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  LoadProject(std::move(std::get<Project>(result)), absolute);
-  AddRecent(absolute);
-  return true;
-}
-
-bool MainWindow::Save() {
-  if (!document_->project().open) return false;
-  if (document_->path().isEmpty()) return SaveAs();
-  return WriteTo(document_->path());
-}
-
-bool MainWindow::SaveAs() {
-  if (!document_->project().open) return false;
-  QString filter = tr(kKdpFilter);
-  QString path = asker_->SaveFileName(this, tr("工程另存为"),
-                                      tr(kKdpFilter) + QStringLiteral(";;") +
-                                          tr(kJsonFilter),
-                                      &filter);
-  if (path.isEmpty()) return false;
-  if (!FormByExtension(LocalPath(path))) {
-    path += filter.contains(QStringLiteral("json")) ? QStringLiteral(".json") : QStringLiteral(".kdp");
-  }
-  return WriteTo(QFileInfo(path).absoluteFilePath());
-}
-
-bool MainWindow::WriteTo(const QString& path) {
-  const ProjectForm form = FormByExtension(LocalPath(path)).value_or(ProjectForm::Kdp);
-  if (Status st = SaveProjectAnyForm(LocalPath(path), document_->project(), form); !st) {
-    Inform(QMessageBox::Critical, QStringLiteral("PV570"), st.error());
-    return false;
-  }
-  document_->setPath(path);
-  document_->MarkSaved();
-  AddRecent(path);
-  UpdateCaption();
-  return true;
-}
-
-void MainWindow::AddRecent(const QString& path) {
-  recent_.removeAll(path);
-  recent_.prepend(path);
-  while (recent_.size() > kMaxRecentFiles) recent_.removeLast();
-  if (!workspace_.configDir.empty() && MakeFolder(workspace_.configDir)) {
-    QSettings settings(FromUtf8(workspace_.configDir) + QStringLiteral("/editor.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("recentFiles"), recent_);
-  }
-  UpdateRecentMenu();
-}
-
 void MainWindow::UpdateRecentMenu() {
-  for (int i = 0; i < kMaxRecentFiles; ++i) {
+  const QStringList& recent = files_->recentFiles();
+  for (int i = 0; i < ProjectFiles::kMaxRecentFiles; ++i) {
     QAction* a = recentActions_[size_t(i)];
-    if (i < recent_.size()) {
-      a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent_[i]));
-      a->setData(recent_[i]);
+    if (i < recent.size()) {
+      a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(recent[i]));
+      a->setData(recent[i]);
       a->setVisible(true);
     } else {
       a->setVisible(false);
     }
   }
-  recentSeparator_->setVisible(!recent_.isEmpty());
+  recentSeparator_->setVisible(!recent.isEmpty());
 }
 
 void MainWindow::ChoosePlc() {
@@ -1011,37 +902,10 @@ void MainWindow::ShowPanelModel(int hardwareType) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   downloads_->Stop();
-  if (MaybeSave()) {
-    recovery_->Remove();
+  if (files_->Close()) {
     event->accept();
   } else {
     event->ignore();
-  }
-}
-
-void MainWindow::OfferRecovery() {
-  if (workspace_.stateDir.empty()) return;
-  for (const RecoveryCopy& copy : RecoveryStore::FindLeftBehind(workspace_.stateDir)) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(copy.originalPath));
-    const QString name = path.isEmpty() ? tr("无标题") : path;
-    if (!asker_->Confirm(this, QStringLiteral("PV570"), QString::fromStdString(msg::RecoveryQuestion(name.toStdString())))) {
-      RecoveryStore::Discard(copy);
-      continue;
-    }
-    auto project = RecoveryStore::Restore(copy, workspace_.project);
-    if (!project) {
-      // Kept: the copy may still be opened by hand.
-      Inform(QMessageBox::Warning, QStringLiteral("PV570"), project.error());
-      continue;
-    }
-    LoadProject(std::move(*project), path);
-    // What came back is not saved anywhere yet.
-    document_->undoStack().resetClean();
-    RecoveryStore::Discard(copy);
-    OnDocumentChanged();
-    recovery_->WriteNow();
-    // One at a time: any other copy is offered at the next start.
-    return;
   }
 }
 

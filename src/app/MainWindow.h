@@ -34,6 +34,7 @@ class CheckDock;
 class ComponentPage;
 class DownloadController;
 class ImageGaugePane;
+class ProjectFiles;
 class RecoveryWriter;
 class EditorDocument;
 class ScreenPage;
@@ -97,7 +98,7 @@ class MainWindow final : public QMainWindow {
   QLabel* protocolPane() const { return protocolPane_; }
   ImageGaugePane* gaugePane() const { return gaugePane_; }
   const Workspace& workspace() const { return workspace_; }
-  QStringList recentFiles() const { return recent_; }
+  QStringList recentFiles() const;
 
   // The commands, as the menus run them.
   void NewProject();
@@ -132,10 +133,11 @@ class MainWindow final : public QMainWindow {
   // the driver even when the panel has it.
   bool driverForced() const { return driverForced_; }
   void ShowAbout();
-  // Offers back the project of an editor that ended without saving (its
-  // recovery copy); a copy declined is removed.
+  // Offers back the projects of editors that ended without saving (their
+  // recovery copies).
   void OfferRecovery();
-  RecoveryWriter& recovery() { return *recovery_; }
+  RecoveryWriter& recovery();
+  ProjectFiles& files() { return *files_; }
   // The panel model reported by a download, in pane 1.
   void ShowPanelModel(int hardwareType);
   DownloadController& downloads() { return *downloads_; }
@@ -162,10 +164,8 @@ class MainWindow final : public QMainWindow {
   void UpdateCaption();
   void UpdatePages();
   void SyncScreenList(bool rebuild);
-  void LoadProject(Project project, const QString& path);
+  void OnProjectLoaded();
   void ShowProtocol();
-  bool WriteTo(const QString& path);
-  void AddRecent(const QString& path);
   void UpdateRecentMenu();
   void ShowListMenu(const QPoint& pos);
   // Applies a screen command's edit, or says why the core refused it.
@@ -178,6 +178,8 @@ class MainWindow final : public QMainWindow {
   Workspace workspace_;
   std::shared_ptr<Asker> asker_;
   std::unique_ptr<EditorDocument> document_;
+  // Gone before the document: it lets go of the history first.
+  std::unique_ptr<ProjectFiles> files_;
   std::optional<FontFiles> fonts_;
   std::unique_ptr<GlyphSource> glyphs_;
   std::unique_ptr<CanvasRenderer> renderer_;
@@ -192,7 +194,6 @@ class MainWindow final : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* protocolPane_ = nullptr;
   ImageGaugePane* gaugePane_ = nullptr;
-  RecoveryWriter* recovery_ = nullptr;
   QTableWidget* screenList_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   QGroupBox* pageArea_ = nullptr;
@@ -204,7 +205,6 @@ class MainWindow final : public QMainWindow {
   CheckDock* checkDock_ = nullptr;
   AddressDock* addressDock_ = nullptr;
   std::vector<std::pair<uint16_t, std::string>> rows_;  // what the list shows
-  QStringList recent_;
   bool syncingList_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "app/dialogs/PlcDialog.h"
 #include "app/dialogs/PortDialog.h"
 #include "app/ScreenDialogs.h"
+#include "app/import/ImportDialog.h"
 
 namespace pv570 {
 
@@ -29,6 +30,39 @@ Asker::SaveChoice QtAsker::AskSave(QWidget* parent, const QString& text) {
     case QMessageBox::Discard: return SaveChoice::Discard;
     default: return SaveChoice::Cancel;
   }
+}
+
+Asker::RecoveryChoice QtAsker::AskRecovery(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("PV570"), text, QMessageBox::NoButton, parent);
+  QPushButton* restore = box.addButton(QCoreApplication::translate("pv570::QtAsker", "恢复"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("pv570::QtAsker", "丢弃"), QMessageBox::DestructiveRole);
+  QPushButton* later = box.addButton(QCoreApplication::translate("pv570::QtAsker", "以后再说"), QMessageBox::RejectRole);
+  box.setDefaultButton(restore);
+  // Escape and the window's close button press the reject button: the copy
+  // is kept, never lost by hesitation.
+  box.setEscapeButton(later);
+  box.exec();
+  if (box.clickedButton() == restore) return RecoveryChoice::Restore;
+  if (box.clickedButton() == discard) return RecoveryChoice::Discard;
+  return RecoveryChoice::Later;
+}
+
+Asker::DiskChangeChoice QtAsker::AskChangedOnDisk(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("PV570"), text, QMessageBox::NoButton, parent);
+  QPushButton* overwrite = box.addButton(QCoreApplication::translate("pv570::QtAsker", "覆盖"), QMessageBox::DestructiveRole);
+  QPushButton* elsewhere = box.addButton(QCoreApplication::translate("pv570::QtAsker", "另存为..."), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("pv570::QtAsker", "取消"), QMessageBox::RejectRole);
+  box.setDefaultButton(elsewhere);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == overwrite) return DiskChangeChoice::Overwrite;
+  if (box.clickedButton() == elsewhere) return DiskChangeChoice::SaveElsewhere;
+  return DiskChangeChoice::Cancel;
+}
+
+bool QtAsker::ConfirmImport(QWidget* parent) {
+  ImportDialog dialog(parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QString QtAsker::OpenFileName(QWidget* parent, const QString& caption, const QString& filter) {

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <unistd.h>
 
+#include <utility>
+
 #include "app/EditorDocument.h"
+#include "core/Messages.h"
 
 namespace pv570 {
 namespace {
@@ -37,9 +40,14 @@ void RecoveryWriter::Changed() {
 
 void RecoveryWriter::WriteNow() {
   if (!store_ || !document_.isModified() || !document_.project().open) return;
-  // A copy that cannot be written is no reason to disturb the user: the
-  // project itself is untouched, and the next change tries again.
-  written_ = store_->Write(document_.project(), QFile::encodeName(document_.path()).toStdString()).ok();
+  // A copy that cannot be written is no reason to stop the user: the
+  // project itself is untouched, and the next change tries again. Said once,
+  // as a line in the status bar rather than a box at every pause.
+  const Status st = store_->Write(document_.project(), QFile::encodeName(document_.path()).toStdString());
+  written_ = st.ok();
+  if (!st && !std::exchange(failureReported_, true)) {
+    emit notWritten(QString::fromStdString(msg::RecoveryNotWritten(st.error())));
+  }
 }
 
 void RecoveryWriter::Remove() {

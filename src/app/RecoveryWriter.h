@@ -2,7 +2,8 @@
 // Keeps a recovery copy of the open project while it has unsaved changes:
 // written a few seconds after the edits pause and every two minutes, in the
 // user's state folder; removed when the project is saved, replaced or
-// closed. A crash leaves the copy behind for the next start to offer.
+// closed. A crash leaves the copy behind for the next start to offer. A
+// folder that cannot take the copy is reported once; editing goes on.
 
 #include <QObject>
 #include <QTimer>
@@ -31,12 +32,17 @@ class RecoveryWriter final : public QObject {
   bool enabled() const { return store_ != nullptr; }
   std::string copyFile() const { return store_ ? store_->projectFile() : std::string(); }
 
+ signals:
+  // The first copy that could not be written, with the reason.
+  void notWritten(const QString& message);
+
  private:
   EditorDocument& document_;
   std::unique_ptr<RecoveryStore> store_;
   QTimer quiet_;
   QTimer period_;
   bool written_ = false;
+  bool failureReported_ = false;
 };
 
 }  // namespace pv570

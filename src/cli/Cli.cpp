@@ -9,6 +9,7 @@
 
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/SameFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
 #include "core/text/Gbk.h"
@@ -92,7 +93,7 @@ Status CheckOutput(const std::string& output, const std::vector<std::string>& in
   // A folder, pipe or socket is refused before the work rather than after it.
   if (Status st = CheckWriteTarget(output); !st) return st;
   for (const std::string& input : inputs) {
-    if (fs::equivalent(output, input, ec)) return Error{msg::OutputIsInput(output, input)};
+    if (SameFile(output, input)) return Error{msg::OutputIsInput(output, input)};
   }
   if (force || !fs::is_regular_file(target)) return Status::Ok();
   if (kind == OutputKind::Project || HoldsProject(output)) return Error{msg::ReplaceNeedsForce(output)};

@@ -49,6 +49,13 @@ inline std::string FileTooLarge(unsigned long long size, unsigned long long limi
 inline std::string CreateFolderError(const std::string& path) {
   return Pick("创建文件夹" + path + "时出错!", "Error creating folder " + path + "!");
 }
+// An output the editor would write over the open project's own file (by
+// its name or another one leading to it).
+inline std::string OutputIsOpenProject(const std::string& output, const std::string& project) {
+  return Pick("文件" + output + "就是打开的工程文件" + project + ", 不能写入, 否则工程会丢失!",
+              "The file " + output + " is the open project's file " + project +
+                  "; writing it would destroy the project!");
+}
 inline constexpr Text kNoHomeFolder{"找不到用户的主文件夹!", "The user's home folder cannot be found!"};
 
 // The JSON form of a project. `field` is the path of the value at fault
@@ -314,9 +321,14 @@ inline constexpr Text kDownloadCaption{"下载画面数据", "Download screen da
 inline constexpr Text kImageTooLarge{"画面数据容量超过上限！", "The screen data exceed the panel's capacity!"};
 // A recovery copy left by an editor that ended without saving.
 inline std::string RecoveryQuestion(const std::string& name) {
-  return Pick("工程" + name + "上次未保存就意外关闭了。\n要恢复未保存的修改吗?(否: 丢弃这些修改)",
+  return Pick("工程" + name + "上次未保存就意外关闭了。\n恢复: 打开未保存的修改\n丢弃: 删除这些修改\n以后再说: 保留它们, 下次启动时再问",
               "Project " + name + " was closed unexpectedly without being saved.\n"
-                  "Recover the unsaved changes? (No: discard them)");
+                  "Recover: open the unsaved changes\nDiscard: delete them\nLater: keep them and ask at the next start");
+}
+// The recovery folder cannot take copies: said once, the editor goes on.
+inline std::string RecoveryNotWritten(const std::string& reason) {
+  return Pick("无法保存恢复副本, 意外关闭时未保存的修改将会丢失: " + reason,
+              "No recovery copy can be kept; unsaved changes would be lost if the editor ended unexpectedly: " + reason);
 }
 // The image gauge of the editor's status bar.
 inline constexpr Text kGaugeTooLarge{"画面数据超过上限!", "The screen data exceed the limit!"};

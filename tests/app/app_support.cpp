@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "app/CanvasWidget.h"
@@ -61,6 +62,14 @@ void EditorFixture::NewProject(uint8_t protocol) {
 Project& EditorFixture::project() { return window->document().project(); }
 
 std::vector<uint8_t> EditorFixture::Bytes() { return WriteProject(project()); }
+
+std::vector<std::string> NamesOf(const std::string& file, const TempDir& dir) {
+  const std::string soft = dir.File("soft link.kdp");
+  const std::string hard = dir.File("hard link.kdp");
+  std::filesystem::create_symlink(file, soft);
+  std::filesystem::create_hard_link(file, hard);
+  return {file, soft, hard};
+}
 
 void Press(QWidget* canvas, QPoint p, Qt::MouseButton button) {
   Send(canvas, QEvent::MouseButtonPress, p, button, button);

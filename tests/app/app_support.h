@@ -34,6 +34,9 @@ class ScriptedAsker : public Asker {
   std::vector<Shown> shown;
   std::deque<bool> confirms;
   std::deque<SaveChoice> saves;
+  std::deque<RecoveryChoice> recoveries;
+  std::deque<DiskChangeChoice> diskChanges;
+  std::deque<bool> importStarts;
   std::deque<QString> openNames;
   std::deque<QString> saveNames;
   std::deque<uint8_t> protocols;
@@ -56,6 +59,16 @@ class ScriptedAsker : public Asker {
     ++saveQuestions;
     return Take(saves, SaveChoice::Cancel);
   }
+  // The recovery and changed-on-disk questions are recorded as boxes are.
+  RecoveryChoice AskRecovery(QWidget*, const QString& text) override {
+    shown.push_back({QStringLiteral("PV570"), text});
+    return Take(recoveries, RecoveryChoice::Later);
+  }
+  DiskChangeChoice AskChangedOnDisk(QWidget*, const QString& text) override {
+    shown.push_back({QStringLiteral("PV570"), text});
+    return Take(diskChanges, DiskChangeChoice::Cancel);
+  }
+  bool ConfirmImport(QWidget*) override { return Take(importStarts, false); }
   QString OpenFileName(QWidget*, const QString&, const QString&) override { return Take(openNames, QString()); }
   QString SaveFileName(QWidget*, const QString&, const QString&, QString*) override {
     return Take(saveNames, QString());
@@ -133,6 +146,11 @@ struct EditorFixture {
   // Another window on the same configuration folder.
   std::unique_ptr<MainWindow> AnotherWindow(std::shared_ptr<ScriptedAsker> asker);
 };
+
+// The file's own name and two more leading to it (a symbolic link and a hard
+// link made in `dir`): what an output must never be written to when the file
+// is the open project's.
+std::vector<std::string> NamesOf(const std::string& file, const TempDir& dir);
 
 // Mouse events on the canvas at canvas pixels.
 void Press(QWidget* canvas, QPoint p, Qt::MouseButton button = Qt::LeftButton);

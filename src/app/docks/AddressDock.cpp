@@ -16,6 +16,7 @@
 #include "app/EditorDocument.h"
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/SameFile.h"
 
 namespace pv570 {
 namespace {
@@ -130,6 +131,10 @@ void AddressDock::ExportCsv() {
   }
   const std::string csv = AddressListCsv(shown);
   const std::string local = QFile::encodeName(path).toStdString();
+  if (Status st = RefuseOverwritingProject(local, QFile::encodeName(document_.path()).toStdString()); !st) {
+    asker_->Inform(this, QMessageBox::Warning, tr("导出地址表"), FromUtf8(st.error()));
+    return;
+  }
   if (Status st = WriteFileAtomically(local, std::span(reinterpret_cast<const uint8_t*>(csv.data()), csv.size()));
       !st) {
     asker_->Inform(this, QMessageBox::Critical, tr("导出地址表"), FromUtf8(st.error()));

@@ -13,6 +13,7 @@
 #include "app/Asker.h"
 #include "app/EditorDocument.h"
 #include "app/MainWindow.h"
+#include "app/ProjectFiles.h"
 #include "core/datafiles/FontFiles.h"
 #include "render/GlyphSource.h"
 #include "render/ProjectDocument.h"
@@ -49,6 +50,7 @@ void RunPdfExport(MainWindow& window, Asker& asker) {
   QString path = asker.SaveFileNameAt(&window, caption, QCoreApplication::translate("PdfExport", "PDF 文件 (*.pdf)"), SuggestedName(window.document().path()));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  if (!window.files().MayWriteOutput(path, caption)) return;
   const std::string local = QFile::encodeName(path).toStdString();
 
   auto fonts = FontFiles::Open(window.workspace().dataDir);

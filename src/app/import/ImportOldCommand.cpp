@@ -9,7 +9,8 @@
 #include <system_error>
 
 #include "app/Asker.h"
-#include "app/MainWindow.h"
+#include "app/ProjectFiles.h"
+#include "core/files/AtomicFile.h"
 #include "core/Messages.h"
 #include "core/legacy/OldProjectImport.h"
 
@@ -32,33 +33,40 @@ bool Taken(const std::string& path) {
 
 }  // namespace
 
-void RunImportOldCommand(MainWindow& window, Asker& asker) {
+void RunImportOldCommand(ProjectFiles& files, Asker& asker, QWidget* parent) {
   const QString caption = QString::fromUtf8(msg::kImportCaption.get());
-  const QString old = asker.OpenFileName(&window, caption, QCoreApplication::translate(kContext, kOldProjectFilter));
-  if (old.isEmpty() || !window.MaybeSave()) return;
+  const QString old = asker.OpenFileName(parent, caption, QCoreApplication::translate(kContext, kOldProjectFilter));
+  if (old.isEmpty() || !files.MaybeSave()) return;
+  auto converted = ConvertOldProjectFile(LocalPath(old));
+  if (!converted) {
+    asker.Inform(parent, QMessageBox::Warning, caption, FromUtf8(converted.error()));
+    return;
+  }
+  if (!asker.ConfirmImport(parent)) return;
 
   QString target = QFileInfo(FromLocal(DefaultImportPath(LocalPath(old)))).absoluteFilePath();
   if (Taken(LocalPath(target)) &&
-      !asker.Confirm(&window, caption, FromUtf8(msg::ImportReplaceQuestion(LocalPath(target))))) {
+      !asker.Confirm(parent, caption, FromUtf8(msg::ImportReplaceQuestion(LocalPath(target))))) {
     // Another name, or nothing. The file dialog asks itself before it
     // names an existing file.
     QString filter = QCoreApplication::translate(kContext, kKdpFilter);
-    QString other = asker.SaveFileName(&window, caption, filter, &filter);
+    QString other = asker.SaveFileName(parent, caption, filter, &filter);
     if (other.isEmpty()) return;
     const bool named = QFileInfo(other).suffix().compare(QStringLiteral("kdp"), Qt::CaseInsensitive) == 0;
     target = QFileInfo(named ? other : other + QStringLiteral(".kdp")).absoluteFilePath();
     // The dialog asked about the name typed, not the one with .kdp added.
     if (!named && Taken(LocalPath(target)) &&
-        !asker.Confirm(&window, caption, FromUtf8(msg::ImportReplaceQuestion(LocalPath(target))))) {
+        !asker.Confirm(parent, caption, FromUtf8(msg::ImportReplaceQuestion(LocalPath(target))))) {
       return;
     }
   }
-  if (Status imported = ImportOldProject(LocalPath(old), LocalPath(target), /*force=*/true); !imported) {
-    asker.Inform(&window, QMessageBox::Warning, caption, FromUtf8(imported.error()));
+  if (!files.MayWriteOutput(target, caption)) return;
+  if (Status written = WriteFileAtomically(LocalPath(target), *converted); !written) {
+    asker.Inform(parent, QMessageBox::Warning, caption, FromUtf8(written.error()));
     return;
   }
-  asker.Inform(&window, QMessageBox::Information, caption, FromUtf8(msg::ImportDoneAt(LocalPath(target))));
-  window.OpenFile(target);
+  asker.Inform(parent, QMessageBox::Information, caption, FromUtf8(msg::ImportDoneAt(LocalPath(target))));
+  files.OpenFile(target);
 }
 
 }  // namespace pv570

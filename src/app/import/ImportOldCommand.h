@@ -1,15 +1,18 @@
 #pragma once
 // The editor's "导入旧工程": picks an old project (.qrm), asks to save the
-// open project, converts the old file through the core's converter into a
-// project file beside it (its name with .kdp), says where the new project
-// was written, and opens it. An existing file of that name is replaced only
-// when the user says so; otherwise the user may name another file, or stop.
+// open project, reads and checks the old file, asks to start in the import
+// dialog (cancelled: nothing is written), writes the converted project
+// beside the old file (its name with .kdp), says where it was written, and
+// opens it. An existing file of that name is replaced only when the user
+// says so, and never when it is the open project's file.
+
+class QWidget;
 
 namespace pv570 {
 
 class Asker;
-class MainWindow;
+class ProjectFiles;
 
-void RunImportOldCommand(MainWindow& window, Asker& asker);
+void RunImportOldCommand(ProjectFiles& files, Asker& asker, QWidget* parent);
 
 }  // namespace pv570

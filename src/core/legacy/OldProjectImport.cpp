@@ -22,11 +22,17 @@ std::string DefaultImportPath(const std::string& oldPath) {
   return std::filesystem::path(oldPath).replace_extension(".kdp").string();
 }
 
-Status ImportOldProject(const std::string& oldPath, const std::string& newPath, bool force) {
+Result<std::vector<uint8_t>> ConvertOldProjectFile(const std::string& oldPath) {
   auto old = ReadWholeFile(oldPath, kLargestProjectFile);
   if (!old) return Error{old.error()};
   auto converted = ConvertOldProject(*old);
   if (!converted) return Error{oldPath + ": " + converted.error()};
+  return converted;
+}
+
+Status ImportOldProject(const std::string& oldPath, const std::string& newPath, bool force) {
+  auto converted = ConvertOldProjectFile(oldPath);
+  if (!converted) return Error{converted.error()};
   // Looked at here because the rename would replace silently. A file made
   // between this look and the rename would still be replaced; that window
   // is accepted.

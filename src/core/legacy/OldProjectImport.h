@@ -34,6 +34,10 @@ namespace pv570 {
 // OldProjectFile.h), gives "文件格式非法!" followed by what was wrong.
 Result<std::vector<uint8_t>> ConvertOldProject(std::span<const uint8_t> oldFile);
 
+// Reads the old file and converts it; the error names the file (and the
+// system's reason when it cannot be read).
+Result<std::vector<uint8_t>> ConvertOldProjectFile(const std::string& oldPath);
+
 // Where an import puts the new project by default: the old file's name with
 // the extension .kdp, in the old file's folder.
 std::string DefaultImportPath(const std::string& oldPath);

@@ -124,6 +124,11 @@ void ApplyProtocolChoiceDefaults(ProjectSettings& settings, uint8_t code) {
   ApplyRow(settings, FindRow(kChoiceRows, kChoiceOther, code));
 }
 
+uint16_t DefaultLinkTimeout(uint8_t code) {
+  constexpr uint16_t kUsualTimeout = 500;
+  return FindRow(kChoiceRows, kChoiceOther, code).timeout.value_or(kUsualTimeout);
+}
+
 uint8_t DefaultControlStation(uint8_t code) {
   switch (code) {
     case 2: return 2;

@@ -26,6 +26,12 @@ void ApplyStartupLinkDefaults(ProjectSettings& settings, uint8_t code);
 // keeps its link type.
 void ApplyProtocolChoiceDefaults(ProjectSettings& settings, uint8_t code);
 
+// The link timeout of a project whose file holds none (files before version
+// 12, the converted old projects among them): the one choosing the protocol
+// gives (10000 for protocol 2), else 500. Every way of reading such a file
+// gives this value, never one left from the project open before.
+uint16_t DefaultLinkTimeout(uint8_t code);
+
 // Initial control-register station of a project: the lowest station of the
 // protocol (2 for protocol 2; 0 for 5, 17, 36; else 1).
 uint8_t DefaultControlStation(uint8_t code);

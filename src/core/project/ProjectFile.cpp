@@ -7,6 +7,7 @@
 #include "core/archive/ArchiveWriter.h"
 #include "core/components/ComponentFactory.h"
 #include "core/files/AtomicFile.h"
+#include "core/project/LinkDefaults.h"
 #include "core/project/TextLimits.h"
 
 namespace pv570 {
@@ -116,6 +117,10 @@ Result<Project> ReadProject(std::span<const uint8_t> bytes, const Project& curre
     p.settings.fileVersion = ar.U8();
     p.settings.compatFlag = ar.U8();
     ReadSettings(ar, p.settings, p.currentIndex, code);
+    // A header without the timeout takes its protocol's, so that the file
+    // reads the same whatever project was open before.
+    const int version = p.settings.fileVersion;
+    if (version == 1 || (version >= 10 && version < 12)) p.settings.timeout = DefaultLinkTimeout(code);
     p.ApplyProtocolCode(code);
     ar.fileVersion = p.settings.fileVersion;
     ar.Skip(kReservedBytes);

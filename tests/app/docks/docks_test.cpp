@@ -108,5 +108,22 @@ TEST(AddressDock, SortsFiltersAndExportsWhatItShows) {
   EXPECT_EQ(address(0), "300");
 }
 
+// The list exported over the open project's file, by its name or by a
+// link to it: refused, the project intact.
+TEST(AddressDock, NeverExportsOverTheOpenProject) {
+  Fixture f;
+  const std::string project = f.files.File("p.json");
+  const std::vector<uint8_t> before = ReadBytes(project);
+  TempDir links;
+  for (const std::string& name : NamesOf(project, links)) {
+    f.asker->shown.clear();
+    f.asker->saveNames.push_back(QString::fromStdString(name));
+    f.w().addressDock()->exportButton()->click();
+    ASSERT_EQ(f.asker->shown.size(), 1u) << name;
+    EXPECT_EQ(f.asker->LastText().toStdString(), msg::OutputIsOpenProject(name, project));
+    EXPECT_EQ(ReadBytes(project), before) << name;
+  }
+}
+
 }  // namespace
 }  // namespace pv570::test

@@ -32,6 +32,9 @@ class HookAsker final : public Asker {
     return onConfirm(t);
   }
   SaveChoice AskSave(QWidget* p, const QString& t) override { return script_->AskSave(p, t); }
+  RecoveryChoice AskRecovery(QWidget* p, const QString& t) override { return script_->AskRecovery(p, t); }
+  DiskChangeChoice AskChangedOnDisk(QWidget* p, const QString& t) override { return script_->AskChangedOnDisk(p, t); }
+  bool ConfirmImport(QWidget* p) override { return script_->ConfirmImport(p); }
   QString OpenFileName(QWidget* p, const QString& c, const QString& f) override {
     return script_->OpenFileName(p, c, f);
   }

@@ -12,6 +12,8 @@
 #include "app/download/download_support.h"
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/project/LinkDefaults.h"
+#include "core/project/ProjectFile.h"
 
 namespace pv570::test {
 namespace {
@@ -45,6 +47,7 @@ TEST(EditorImport, WritesWhatTheCommandLineWritesAndOpensIt) {
   ASSERT_FALSE(expected.empty());
 
   f.script->openNames = {QString::fromStdString(old)};
+  f.script->importStarts = {true};
   f.w().action(Command::ImportOld)->trigger();
   const std::string written = f.files.File("every.kdp");
   EXPECT_EQ(Read(written), expected);
@@ -67,6 +70,7 @@ TEST(EditorImport, ReplacesAProjectOnlyWhenTold) {
   Write(target, mine);
   auto import = [&] {
     f.script->openNames = {QString::fromStdString(old)};
+    f.script->importStarts = {true};
     f.w().action(Command::ImportOld)->trigger();
   };
 
@@ -110,6 +114,74 @@ TEST(EditorImport, FailuresChangeNothing) {
   f.w().action(Command::ImportOld)->trigger();
   EXPECT_FALSE(std::filesystem::exists(f.files.File("every.kdp")));
   EXPECT_EQ(f.w().document().path(), open);
+}
+
+// 取   消 in the import dialog (or closing it) writes nothing and keeps the
+// open project.
+TEST(EditorImport, CancelledDialogWritesNothing) {
+  DownloadFixture f;
+  f.Open();
+  const QString open = f.w().document().path();
+  const std::string old = f.files.File("every.qrm");
+  Write(old, Read(kEveryKind));
+  const std::vector<std::string> before = f.files.Names();
+  f.script->openNames = {QString::fromStdString(old)};
+  f.script->importStarts = {false};
+  f.w().action(Command::ImportOld)->trigger();
+  EXPECT_EQ(f.files.Names(), before);
+  EXPECT_TRUE(f.script->shown.empty());
+  EXPECT_EQ(f.w().document().path(), open);
+}
+
+// The converted project would replace the open project's own file: refused
+// even when the user said to replace.
+TEST(EditorImport, NeverWritesOverTheOpenProject) {
+  DownloadFixture f;
+  const std::string old = f.files.File("every.qrm");
+  Write(old, Read(kEveryKind));
+  const std::string project = f.files.File("every.kdp");
+  f.Open();
+  f.script->saveNames = {QString::fromStdString(project)};
+  ASSERT_TRUE(f.w().SaveAs());
+  const std::vector<uint8_t> before = Read(project);
+  f.script->shown.clear();
+  f.script->openNames = {QString::fromStdString(old)};
+  f.script->importStarts = {true};
+  f.script->confirms = {true};
+  f.w().action(Command::ImportOld)->trigger();
+  EXPECT_EQ(f.script->LastText(), QString::fromStdString(msg::OutputIsOpenProject(project, project)));
+  EXPECT_EQ(Read(project), before);
+}
+
+// An old project has no link timeout: the editor's import, the editor's open
+// of `pv570 import`'s file (each after a project with another timeout) and
+// `pv570 convert` give one project, with the protocol's timeout.
+TEST(EditorImport, EveryRouteGivesTheSameProject) {
+  DownloadFixture f;
+  const std::string old = f.files.File("every.qrm");
+  Write(old, Read(kEveryKind));
+  const std::string cli = f.config.File("cli.kdp");
+  ASSERT_FALSE(CommandLineImport(f.config, old).empty());
+  const std::string converted = f.config.File("converted.kdp");
+  const std::string command = std::string("'") + PV570_BUILD_BIN + "/pv570' convert '" + cli + "' -o '" + converted + "' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::vector<uint8_t> expected = Read(converted);
+
+  const auto afterAnotherTimeout = [&] {
+    f.Open();
+    f.w().document().project().settings.timeout = 777;
+  };
+  afterAnotherTimeout();
+  f.script->openNames = {QString::fromStdString(old)};
+  f.script->importStarts = {true};
+  f.w().action(Command::ImportOld)->trigger();
+  const Project& imported = f.w().document().project();
+  EXPECT_EQ(imported.settings.timeout, DefaultLinkTimeout(imported.protocolCode()));
+  EXPECT_EQ(WriteProject(imported), expected);
+
+  afterAnotherTimeout();
+  ASSERT_TRUE(f.w().OpenFile(QString::fromStdString(cli)));
+  EXPECT_EQ(WriteProject(f.w().document().project()), expected);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // 导出PDF...: the file menu's entry writes the project's document where the
-// save dialog says, offers the project's name with .pdf, and says why it
-// could not.
+// save dialog says, offers the project's name with .pdf, says why it could
+// not, and never writes over the open project.
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "app/EditorDocument.h"
 #include "app/app_support.h"
+#include "core/Messages.h"
 
 namespace pv570::test {
 namespace {
@@ -67,6 +69,27 @@ TEST(PdfExport, SaysWhyItCouldNotWrite) {
   EXPECT_TRUE(f.asker->shown.back().text.contains(QString::fromStdString(folder))) << f.asker->LastText().toStdString();
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(f.files.Names(), std::vector<std::string>{"taken.pdf"});
+}
+
+// Over the open project's file, by its name or by a link to it, the
+// document would destroy the project: refused, the project intact.
+TEST(PdfExport, NeverWritesOverTheOpenProject) {
+  EditorFixture f;
+  const std::string project = f.files.File("demo.kdp");
+  f.asker->saveNames.push_back(QString::fromStdString(project));
+  ASSERT_TRUE(f.w().OpenFile(kDemo));
+  ASSERT_TRUE(f.w().SaveAs());
+  const std::vector<uint8_t> saved = ReadBytes(project);
+  TempDir links;
+  for (const std::string& name : NamesOf(project, links)) {
+    f.asker->shown.clear();
+    f.asker->saveNames.push_back(QString::fromStdString(name));
+    ExportEntry(f.w())->trigger();
+    ASSERT_EQ(f.asker->shown.size(), 1u) << name;
+    EXPECT_EQ(f.asker->LastText().toStdString(), msg::OutputIsOpenProject(name, project));
+    EXPECT_EQ(ReadBytes(project), saved) << name;
+  }
+  EXPECT_FALSE(f.w().document().isModified());
 }
 
 }  // namespace

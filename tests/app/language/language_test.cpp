@@ -40,6 +40,7 @@
 #include "app/dialogs/PortDialog.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"
+#include "app/import/ImportDialog.h"
 #include "app/pages/ComponentPage.h"
 #include "core/Messages.h"
 #include "core/project/ApplyProtocol.h"
@@ -378,6 +379,9 @@ TEST_F(Language, NoChineseLeftInEnglishWindows) {
   ExpectEnglish(&copyScreen, project, "copy screen");
   AboutDialog about;
   ExpectEnglish(&about, project, "about");
+  ImportDialog import;
+  import.startButton()->click();  // the text shown while converting
+  ExpectEnglish(&import, project, "import dialog");
 }
 
 // The pages and the form place their controls at fixed pixels: a caption
