@@ -3,6 +3,7 @@
 // folder where the file was.
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -202,10 +202,9 @@ TEST(Recovery, TheQuestionHasThreeChoicesAndHesitationKeeps) {
 // editing goes on.
 TEST(Recovery, UnwritableFolderIsSaidOnce) {
   TempDir state;
-  const std::string folder = state.File("ro");
-  std::filesystem::create_directory(folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: every folder is writable";
+  // Below a plain file no folder can be made, whoever runs the test.
+  WriteBytes(state.File("file"), {'x'});
+  const std::string folder = state.File("file/pv570");
   EditorFixture f;
   f.UseStateDir(folder);
   QSignalSpy said(&f.w().recovery(), &RecoveryWriter::notWritten);
@@ -218,7 +217,6 @@ TEST(Recovery, UnwritableFolderIsSaidOnce) {
   EXPECT_EQ(f.w().statusBar()->currentMessage(), said.at(0).at(0).toString());
   EXPECT_TRUE(f.w().statusBar()->currentMessage().contains(QString::fromStdString(folder)));
   EXPECT_TRUE(f.w().document().isModified());
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

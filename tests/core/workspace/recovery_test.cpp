@@ -117,14 +117,12 @@ TEST(Recovery, TwoEditorsWithOneProcessIdKeepTheirOwnCopies) {
 // A folder that cannot take the copy: the write says why, nothing throws.
 TEST(Recovery, UnwritableFolderGivesTheReason) {
   test::TempDir state;
-  std::filesystem::create_directories(state.File("ro"));
-  std::filesystem::permissions(state.File("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::access(state.File("ro").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: every folder is writable";
-  RecoveryStore store(state.File("ro"), ::getpid());
+  // Below a plain file no folder can be made, whoever runs the test.
+  test::WriteBytes(state.File("file"), {'x'});
+  RecoveryStore store(state.File("file/pv570"), ::getpid());
   const Status written = store.Write(Sample("x"), "");
   ASSERT_FALSE(written.ok());
-  EXPECT_NE(written.error().find(state.File("ro")), std::string::npos) << written.error();
-  std::filesystem::permissions(state.File("ro"), std::filesystem::perms::owner_all);
+  EXPECT_NE(written.error().find(state.File("file/pv570")), std::string::npos) << written.error();
 }
 
 }  // namespace
