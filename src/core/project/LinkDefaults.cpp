@@ -124,6 +124,13 @@ void ApplyProtocolChoiceDefaults(ProjectSettings& settings, uint8_t code) {
   ApplyRow(settings, FindRow(kChoiceRows, kChoiceOther, code));
 }
 
+uint8_t DefaultLinkType(uint8_t code) {
+  ProjectSettings fresh;
+  fresh.linkType = 0;
+  ApplyStartupLinkDefaults(fresh, code);
+  return fresh.linkType;
+}
+
 uint16_t DefaultLinkTimeout(uint8_t code) {
   constexpr uint16_t kUsualTimeout = 500;
   return FindRow(kChoiceRows, kChoiceOther, code).timeout.value_or(kUsualTimeout);

@@ -32,6 +32,11 @@ void ApplyProtocolChoiceDefaults(ProjectSettings& settings, uint8_t code);
 // gives this value, never one left from the project open before.
 uint16_t DefaultLinkTimeout(uint8_t code);
 
+// The link type of a project whose file holds none (a version-1 header
+// without it): the one the protocol starts with, RS-232 where the protocol
+// names none.
+uint8_t DefaultLinkType(uint8_t code);
+
 // Initial control-register station of a project: the lowest station of the
 // protocol (2 for protocol 2; 0 for 5, 17, 36; else 1).
 uint8_t DefaultControlStation(uint8_t code);

@@ -20,7 +20,8 @@ constexpr size_t kReservedBytes = 98;
 // reserved bytes and an empty component count.
 constexpr size_t kMinScreenBytes = 2 + 2 + 1 + 4 + 20 + 2;
 
-void ReadSettings(ArchiveReader& ar, ProjectSettings& s, uint16_t& currentIndex, uint8_t& code) {
+// False when the header holds no link type (a version-1 file may leave it out).
+bool ReadSettings(ArchiveReader& ar, ProjectSettings& s, uint16_t& currentIndex, uint8_t& code) {
   const int version = s.fileVersion;
   if (version != 1 && version < 10) return;  // nothing more is held
   currentIndex = ar.U16();
@@ -46,7 +47,7 @@ void ReadSettings(ArchiveReader& ar, ProjectSettings& s, uint16_t& currentIndex,
     s.statusStride = ar.U8();
     s.saverAction = ar.U8();
     if (hasLinkType) s.linkType = ar.U8();
-    return;
+    return hasLinkType;
   }
   s.stopBitsIndex = ar.U8();
   s.parityIndex = ar.U8();
@@ -55,6 +56,7 @@ void ReadSettings(ArchiveReader& ar, ProjectSettings& s, uint16_t& currentIndex,
   s.saverAction = ar.U8();
   s.linkType = ar.U8();
   if (version >= 12) s.timeout = ar.U16();
+  return true;
 }
 
 void WriteSettings(ArchiveWriter& ar, const Project& p) {
@@ -116,11 +118,12 @@ Result<Project> ReadProject(std::span<const uint8_t> bytes, const Project& curre
     ar.Skip(6);
     p.settings.fileVersion = ar.U8();
     p.settings.compatFlag = ar.U8();
-    ReadSettings(ar, p.settings, p.currentIndex, code);
-    // A header without the timeout takes its protocol's, so that the file
-    // reads the same whatever project was open before.
+    const bool linkTypeRead = ReadSettings(ar, p.settings, p.currentIndex, code);
+    // A header without the timeout or the link type takes its protocol's,
+    // so that the file reads the same whatever project was open before.
     const int version = p.settings.fileVersion;
     if (version == 1 || (version >= 10 && version < 12)) p.settings.timeout = DefaultLinkTimeout(code);
+    if (!linkTypeRead) p.settings.linkType = DefaultLinkType(code);
     p.ApplyProtocolCode(code);
     ar.fileVersion = p.settings.fileVersion;
     ar.Skip(kReservedBytes);

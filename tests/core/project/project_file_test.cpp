@@ -128,6 +128,10 @@ TEST(ProjectFile, ReadsEachVersionOfTheHeader) {
     const Bytes file = OldFile(c.version, header);
     auto p = ReadProject(file, CurrentWithTimeout(777, 0));
     ASSERT_TRUE(p.ok()) << c.what << ": " << p.error();
+    // What was open before leaves no trace in what is read.
+    auto again = ReadProject(file, CurrentWithTimeout(500, 1));
+    ASSERT_TRUE(again.ok()) << c.what;
+    EXPECT_EQ(again->settings, p->settings) << c.what;
     const ProjectSettings& s = p->settings;
     EXPECT_EQ(s.fileVersion, c.version) << c.what;
     EXPECT_EQ(p->protocolCode(), 4) << c.what;
