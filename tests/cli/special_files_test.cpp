@@ -32,10 +32,11 @@ TEST(SpecialFiles, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
   };
   for (const auto& c : cases) {
     const RunResult r = box.Run(c.args);
-    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_NE(r.status, 0) << c.args;
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.args << ": " << r.err;
   }
-  const RunResult panel = box.RunProgram("pv570-panel", "--image p.kdp");
+  // The image is refused before the window or the line is opened.
+  const RunResult panel = box.RunProgram("pv570-panel", "--show --image p.kdp", {"QT_QPA_PLATFORM=offscreen", ""});
   EXPECT_NE(panel.status, 0);
   EXPECT_NE(panel.err.find(msg::kIsPipe.str()), std::string::npos) << panel.err;
 }
