@@ -1,4 +1,6 @@
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QPushButton>
 
 #include "app/Asker.h"
 #include "app/MessageBoxes.h"
