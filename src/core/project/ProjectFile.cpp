@@ -23,7 +23,7 @@ constexpr size_t kMinScreenBytes = 2 + 2 + 1 + 4 + 20 + 2;
 // False when the header holds no link type (a version-1 file may leave it out).
 bool ReadSettings(ArchiveReader& ar, ProjectSettings& s, uint16_t& currentIndex, uint8_t& code) {
   const int version = s.fileVersion;
-  if (version != 1 && version < 10) return;  // nothing more is held
+  if (version != 1 && version < 10) return false;  // nothing more is held
   currentIndex = ar.U16();
   code = ar.U8();
   s.password = ar.U16();
