@@ -255,7 +255,7 @@ TEST(OldProjectImport, HeaderReadsBackAsVersionOneSettings) {
   EXPECT_EQ(p->settings.saverTime, 2);
   EXPECT_EQ(p->settings.parityIndex, 1);
   EXPECT_EQ(p->settings.plcStation, 12);
-  EXPECT_EQ(p->settings.linkType, 1) << "a converted file holds no link type";
+  EXPECT_EQ(p->settings.linkType, 0) << "a converted file holds no link type: protocol 5's, not the open project's";
   EXPECT_EQ(p->settings.timeout, 500) << "nor a timeout: protocol 5's default, not the open project's";
   ASSERT_EQ(p->screens.size(), 2u);
   EXPECT_EQ(p->screens[1].number, 2);
