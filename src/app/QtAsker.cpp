@@ -34,32 +34,47 @@ Asker::SaveChoice QtAsker::AskSave(QWidget* parent, const QString& text) {
   }
 }
 
-Asker::RecoveryChoice QtAsker::AskRecovery(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("PV570"), text, QMessageBox::NoButton, parent);
-  QPushButton* restore = box.addButton(QCoreApplication::translate("pv570::QtAsker", "恢复"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QCoreApplication::translate("pv570::QtAsker", "丢弃"), QMessageBox::DestructiveRole);
-  QPushButton* later = box.addButton(QCoreApplication::translate("pv570::QtAsker", "以后再说"), QMessageBox::RejectRole);
-  box.setDefaultButton(restore);
-  // Escape and the window's close button press the reject button: the copy
-  // is kept, never lost by hesitation.
-  box.setEscapeButton(later);
+namespace {
+
+// A question with three answers, the last of which Escape and the window's
+// close button give: nothing is lost by hesitation. Returns 0, 1 or 2.
+int AskThreeWay(QWidget* parent, QMessageBox::Icon icon, const QString& text, const char* const (&answers)[3],
+                const QMessageBox::ButtonRole (&roles)[3], int preferred) {
+  QMessageBox box(icon, QStringLiteral("PV570"), text, QMessageBox::NoButton, parent);
+  QPushButton* buttons[3];
+  for (int i = 0; i < 3; ++i) {
+    buttons[i] = box.addButton(QCoreApplication::translate("pv570::QtAsker", answers[i]), roles[i]);
+  }
+  box.setDefaultButton(buttons[preferred]);
+  box.setEscapeButton(buttons[2]);
   box.exec();
-  if (box.clickedButton() == restore) return RecoveryChoice::Restore;
-  if (box.clickedButton() == discard) return RecoveryChoice::Discard;
-  return RecoveryChoice::Later;
+  for (int i = 0; i < 2; ++i) {
+    if (box.clickedButton() == buttons[i]) return i;
+  }
+  return 2;
+}
+
+}  // namespace
+
+Asker::RecoveryChoice QtAsker::AskRecovery(QWidget* parent, const QString& text) {
+  static const char* const kAnswers[3] = {QT_TRANSLATE_NOOP("pv570::QtAsker", "恢复"),
+                                          QT_TRANSLATE_NOOP("pv570::QtAsker", "丢弃"),
+                                          QT_TRANSLATE_NOOP("pv570::QtAsker", "以后再说")};
+  static const QMessageBox::ButtonRole kRoles[3] = {QMessageBox::AcceptRole, QMessageBox::DestructiveRole,
+                                                    QMessageBox::RejectRole};
+  const RecoveryChoice choices[3] = {RecoveryChoice::Restore, RecoveryChoice::Discard, RecoveryChoice::Later};
+  return choices[AskThreeWay(parent, QMessageBox::Question, text, kAnswers, kRoles, 0)];
 }
 
 Asker::DiskChangeChoice QtAsker::AskChangedOnDisk(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("PV570"), text, QMessageBox::NoButton, parent);
-  QPushButton* overwrite = box.addButton(QCoreApplication::translate("pv570::QtAsker", "覆盖"), QMessageBox::DestructiveRole);
-  QPushButton* elsewhere = box.addButton(QCoreApplication::translate("pv570::QtAsker", "另存为..."), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QCoreApplication::translate("pv570::QtAsker", "取消"), QMessageBox::RejectRole);
-  box.setDefaultButton(elsewhere);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == overwrite) return DiskChangeChoice::Overwrite;
-  if (box.clickedButton() == elsewhere) return DiskChangeChoice::SaveElsewhere;
-  return DiskChangeChoice::Cancel;
+  static const char* const kAnswers[3] = {QT_TRANSLATE_NOOP("pv570::QtAsker", "覆盖"),
+                                          QT_TRANSLATE_NOOP("pv570::QtAsker", "另存为..."),
+                                          QT_TRANSLATE_NOOP("pv570::QtAsker", "取消")};
+  static const QMessageBox::ButtonRole kRoles[3] = {QMessageBox::DestructiveRole, QMessageBox::AcceptRole,
+                                                    QMessageBox::RejectRole};
+  const DiskChangeChoice choices[3] = {DiskChangeChoice::Overwrite, DiskChangeChoice::SaveElsewhere,
+                                       DiskChangeChoice::Cancel};
+  return choices[AskThreeWay(parent, QMessageBox::Warning, text, kAnswers, kRoles, 1)];
 }
 
 bool QtAsker::ConfirmImport(QWidget* parent) {
