@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QUndoStack>
+#include <QAction>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +23,8 @@
 #include "app/ImageGaugePane.h"
 #include "app/ScreenPage.h"
 #include "app/MainWindow.h"
+#include "app/ProjectFiles.h"
+#include "app/views/ScreenListView.h"
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectFile.h"
 #include "core/workspace/Workspace.h"
@@ -68,7 +72,7 @@ std::unique_ptr<MainWindow> WindowWithEveryKind() {
     screen.AddComponent(CreateComponentAt(kKinds[i], at, project->profile(), "\xD6\xD0\xCE\xC4 text"), at);
   }
   (void)SaveProjectFile(path, *project);
-  window->OpenFile(QString::fromStdString(path));
+  window->files().OpenFile(QString::fromStdString(path));
   window->show();
   return window;
 }
@@ -77,7 +81,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   const QString demo = QStringLiteral(PV570_SOURCE_DIR "/examples/demo.json");
   for (auto _ : state) {
     MainWindow window(BenchWorkspace());
-    window.OpenFile(demo);
+    window.files().OpenFile(demo);
     window.show();
     QPixmap painted = window.grab();
     benchmark::DoNotOptimize(painted.cacheKey());
@@ -111,7 +115,7 @@ void BM_Open1000Screens(benchmark::State& state) {
   (void)SaveProjectFile(path, *project);
   MainWindow window(BenchWorkspace());
   for (auto _ : state) {
-    if (!window.OpenFile(QString::fromStdString(path))) state.SkipWithError("open failed");
+    if (!window.files().OpenFile(QString::fromStdString(path))) state.SkipWithError("open failed");
     benchmark::DoNotOptimize(window.screenList()->rowCount());
   }
 }
@@ -137,7 +141,7 @@ BENCHMARK(BM_DragUpdates)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<MainWindow> WindowWithSample() {
   auto window = std::make_unique<MainWindow>(BenchWorkspace());
-  window->OpenFile(QStringLiteral(PV570_SOURCE_DIR "/examples/demo.json"));
+  window->files().OpenFile(QStringLiteral(PV570_SOURCE_DIR "/examples/demo.json"));
   window->show();
   return window;
 }
@@ -169,6 +173,47 @@ void BM_KeystrokeInScreenPage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KeystrokeInScreenPage)->Unit(benchmark::kMicrosecond);
+
+// A click that places a text, shown: the insert command, the click on the
+// canvas, the events it posts and the whole window painted again. Against it,
+// the undo that takes the text away, shown the same way.
+void PlaceOrUndo(benchmark::State& state, bool timePlacement) {
+  auto window = WindowWithSample();
+  CanvasWidget* canvas = window->canvas();
+  QUndoStack& undo = window->document().undoStack();
+  QAction* insertText = window->action(Command::InsertText);
+  const QPoint at(100, 60);
+  auto place = [&] {
+    insertText->trigger();
+    SendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window->grab().cacheKey());
+  };
+  auto takeBack = [&] {
+    undo.undo();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window->grab().cacheKey());
+  };
+  for (auto _ : state) {
+    if (timePlacement) {
+      place();
+      state.PauseTiming();
+      takeBack();
+      state.ResumeTiming();
+    } else {
+      state.PauseTiming();
+      place();
+      state.ResumeTiming();
+      takeBack();
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+void BM_PlaceText(benchmark::State& state) { PlaceOrUndo(state, true); }
+void BM_UndoPlacedText(benchmark::State& state) { PlaceOrUndo(state, false); }
+BENCHMARK(BM_PlaceText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoPlacedText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pv570

@@ -1446,4 +1446,100 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
         <translation>Text:</translation>
     </message>
 </context>
+<context>
+    <name>pv570::ScreenListModel</name>
+    <message>
+        <source>画面</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ScreenListView</name>
+    <message>
+        <source>画面列表</source>
+        <translation>Screen list</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::PageArea</name>
+    <message>
+        <source>属性页</source>
+        <translation>Property page</translation>
+    </message>
+    <message>
+        <source>部件属性</source>
+        <translation>Component properties</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::StatusPanes</name>
+    <message>
+        <source>状态栏</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>无协议</source>
+        <translation>No protocol</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ComponentActions</name>
+    <message>
+        <source>删除部件</source>
+        <translation>Delete Component</translation>
+    </message>
+    <message>
+        <source>粘贴部件</source>
+        <translation>Paste Component</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ScreenActions</name>
+    <message>
+        <source>新建画面</source>
+        <translation>New Screen</translation>
+    </message>
+    <message>
+        <source>复制画面</source>
+        <translation>Copy Screen</translation>
+    </message>
+    <message>
+        <source>删除画面</source>
+        <translation>Delete Screen</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::SettingsActions</name>
+    <message>
+        <source>PLC选择</source>
+        <translation>PLC Selection</translation>
+    </message>
+    <message>
+        <source>设置PV570</source>
+        <translation>PV570 Settings</translation>
+    </message>
+    <message>
+        <source>报警列表</source>
+        <translation>Alarm List</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::EditorDocument</name>
+    <message>
+        <source>选择部件</source>
+        <translation>Select Component</translation>
+    </message>
+</context>
 </TS>

@@ -26,7 +26,10 @@ CanvasWidget::CanvasWidget(EditorDocument& document, const CanvasRenderer& rende
   setMouseTracking(true);
   setAccessibleName(tr("画布"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(&document_, &EditorDocument::changed, this, qOverload<>(&QWidget::update));
+  for (auto shown : {&EditorDocument::changed, &EditorDocument::selectionChanged,
+                     &EditorDocument::currentScreenChanged}) {
+    connect(&document_, shown, this, qOverload<>(&QWidget::update));
+  }
 }
 
 Point CanvasWidget::DefaultFrameSize(ComponentKind kind) {
@@ -48,11 +51,10 @@ void CanvasWidget::StartInsert(ComponentKind kind) {
   insertKind_ = kind;
   const Point size = DefaultFrameSize(kind);
   insertFrame_ = {0, 0, size.x, size.y};
-  listFocus_ = true;
   dragging_ = false;
+  document_.SelectScreen();
   update();
   emit insertModeChanged();
-  emit selectionChanged();
 }
 
 void CanvasWidget::StartPictureInsert(std::unique_ptr<CUpLoadPic> picture) {
@@ -62,11 +64,10 @@ void CanvasWidget::StartPictureInsert(std::unique_ptr<CUpLoadPic> picture) {
   picture_ = std::move(picture);
   insertKind_ = ComponentKind::Picture;
   insertFrame_ = {0, 0, w, h};
-  listFocus_ = true;
   dragging_ = false;
+  document_.SelectScreen();
   update();
   emit insertModeChanged();
-  emit selectionChanged();
 }
 
 void CanvasWidget::EndInsert() {
@@ -77,19 +78,6 @@ void CanvasWidget::EndInsert() {
   emit insertModeChanged();
 }
 
-void CanvasWidget::setListFocus(bool screenSelected) {
-  if (listFocus_ == screenSelected) return;
-  listFocus_ = screenSelected;
-  if (screenSelected) dragging_ = false;
-  update();
-  emit selectionChanged();
-}
-
-bool CanvasWidget::componentSelected() const {
-  const CMainView* screen = document_.project().CurrentScreen();
-  return !listFocus_ && screen && !screen->components.empty();
-}
-
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const CMainView* screen = document_.project().CurrentScreen();
@@ -98,8 +86,8 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     return;
   }
   CanvasFrame frame;
-  frame.headSelected = componentSelected();
-  if (insertKind_ && !frame.headSelected) frame.insertFrame = insertFrame_;
+  frame.selected = document_.SelectedComponents();
+  if (insertKind_) frame.insertFrame = insertFrame_;
   renderer_.Paint(painter, *screen, frame);
 }
 
@@ -122,7 +110,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!screen) return;
   const Point p = ToPoint(event->position().toPoint());
   if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    CBase* head = screen->Head();
+    const CBase* head = document_.head();
     if (!head) return;
     auto moved = head->Clone();
     moved->id = head->id;
@@ -172,15 +160,14 @@ void CanvasWidget::Place() {
     component = CreateComponentAt(kind, at, document_.project().profile(), text);
   }
   if (!component) return;
-  component->id = document_.project().NewId();
+  const ComponentId id = component->id = document_.project().NewId();
   const QString label = tr("插入%1").arg(QString::fromUtf8(msg::ComponentKindLabel(int(kind))));
   insertKind_.reset();
   const bool placed = document_.Apply(InsertComponent{screen->id, 0, std::move(component)}, label, dragKey_).ok();
   emit insertModeChanged();
   if (placed) {
     dragging_ = true;
-    listFocus_ = false;
-    emit selectionChanged();
+    document_.Select({id});
   }
   update();
 }
@@ -189,19 +176,12 @@ void CanvasWidget::SelectAt(Point p) {
   CMainView* screen = document_.project().CurrentScreen();
   for (size_t i = 0; i < screen->components.size(); ++i) {
     if (!screen->components[i]->HitTest(p)) continue;
-    if (i != 0) {
-      (void)document_.Apply(MoveComponent{screen->id, screen->components[i]->id, 0}, tr("选择部件"), dragKey_);
-    }
     dragging_ = true;
-    listFocus_ = false;
-    update();
-    emit selectionChanged();
+    document_.ChooseComponent(screen->components[i]->id, dragKey_);
     return;
   }
   dragging_ = false;
-  listFocus_ = true;
-  update();
-  emit selectionChanged();
+  document_.SelectScreen();
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {

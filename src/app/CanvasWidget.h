@@ -1,8 +1,9 @@
 #pragma once
-// The editor canvas: the current screen on 432 x 144 pixels as the panel
-// shows it, with the selection or insert frame. Placing a component (insert
-// mode), selecting and dragging happen here; every change is an undo step of
-// the document.
+// The editor canvas: the document's current screen on 432 x 144 pixels as
+// the panel shows it, with the selection or insert frame. It draws what the
+// document holds and turns gestures into the document's selection and undo
+// steps (placing a component in insert mode, selecting, dragging); it keeps
+// nothing of its own beyond the gesture under way and the insert tool.
 
 #include <QWidget>
 #include <memory>
@@ -33,20 +34,12 @@ class CanvasWidget final : public QWidget {
   // The frame following the mouse while inserting (canvas pixels).
   Rect insertFrame() const { return insertFrame_; }
 
-  // True when the screen (not a component) is the selection.
-  bool listFocus() const { return listFocus_; }
-  void setListFocus(bool screenSelected);
-  // A component is selected: the head of the current screen's list.
-  bool componentSelected() const;
-
   // The default insert frame of a kind (pixels): width x height.
   static Point DefaultFrameSize(ComponentKind kind);
 
  signals:
   // Insert mode began or ended.
   void insertModeChanged();
-  // The selection moved between the screen and a component.
-  void selectionChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,7 +57,6 @@ class CanvasWidget final : public QWidget {
   std::optional<ComponentKind> insertKind_;
   std::unique_ptr<CUpLoadPic> picture_;
   Rect insertFrame_;
-  bool listFocus_ = true;
   bool dragging_ = false;
   Point dragAnchor_;
   int dragKey_ = 0;

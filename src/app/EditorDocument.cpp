@@ -2,6 +2,8 @@
 
 #include "app/EditCommand.h"
 
+#include <algorithm>
+
 namespace pv570 {
 
 EditorDocument::EditorDocument(Project startup, QObject* parent) : QObject(parent), project_(std::move(startup)) {}
@@ -49,7 +51,84 @@ void EditorDocument::Reset(Project project, const QString& path) {
   project_.AssignIds();
   path_ = path;
   undo_.setClean();
+  selection_.clear();
+  selectionScreen_ = CurrentScreenId();
   emit changed();
+  emit currentScreenChanged();
+  emit selectionChanged();
+}
+
+void EditorDocument::NotifyChanged() {
+  bool screenMoved = false;
+  const bool selectionMoved = FollowProject(screenMoved);
+  emit changed();
+  if (screenMoved) emit currentScreenChanged();
+  if (selectionMoved) emit selectionChanged();
+}
+
+ScreenId EditorDocument::CurrentScreenId() const {
+  const CMainView* screen = project_.CurrentScreen();
+  return screen ? screen->id : 0;
+}
+
+bool EditorDocument::FollowProject(bool& screenMoved) {
+  const ScreenId now = CurrentScreenId();
+  screenMoved = now != selectionScreen_;
+  selectionScreen_ = now;
+  if (selection_.empty()) return false;
+  if (screenMoved) {
+    selection_.clear();
+    return true;
+  }
+  const CMainView* screen = project_.CurrentScreen();
+  const size_t before = selection_.size();
+  std::erase_if(selection_, [screen](ComponentId id) { return !screen->Find(id); });
+  return selection_.size() != before;
+}
+
+void EditorDocument::SetCurrentScreen(size_t index) {
+  if (index >= project_.screens.size()) return;
+  const bool moved = index != project_.currentIndex;
+  const bool hadSelection = !selection_.empty();
+  project_.currentIndex = uint16_t(index);
+  selection_.clear();
+  selectionScreen_ = CurrentScreenId();
+  if (moved) emit currentScreenChanged();
+  if (hadSelection || !moved) emit selectionChanged();
+}
+
+const CBase* EditorDocument::head() const {
+  const CMainView* screen = project_.CurrentScreen();
+  return screen && !selection_.empty() ? screen->Find(selection_.front()) : nullptr;
+}
+
+std::vector<const CBase*> EditorDocument::SelectedComponents() const {
+  std::vector<const CBase*> shown;
+  const CMainView* screen = project_.CurrentScreen();
+  if (!screen) return shown;
+  for (ComponentId id : selection_) {
+    if (const CBase* c = screen->Find(id)) shown.push_back(c);
+  }
+  return shown;
+}
+
+void EditorDocument::ChooseComponent(ComponentId id, int gestureKey) {
+  const CMainView* screen = project_.CurrentScreen();
+  if (!screen || !screen->Find(id)) return;
+  if (screen->components.front()->id != id) (void)Apply(MoveComponent{screen->id, id, 0}, tr("选择部件"), gestureKey);
+  Select({id});
+}
+
+void EditorDocument::Select(std::vector<ComponentId> ids) {
+  const CMainView* screen = project_.CurrentScreen();
+  std::vector<ComponentId> kept;
+  for (ComponentId id : ids) {
+    if (screen && screen->Find(id) && std::find(kept.begin(), kept.end(), id) == kept.end()) kept.push_back(id);
+  }
+  selectionScreen_ = CurrentScreenId();
+  if (kept == selection_) return;
+  selection_ = std::move(kept);
+  emit selectionChanged();
 }
 
 }  // namespace pv570

@@ -1,7 +1,13 @@
 #pragma once
-// The open project with its undo history and file identity. Every change
-// goes through one of the Apply calls as one undo step holding one core edit
-// operation; the modified flag is the history's clean state.
+// The open project with its undo history and file identity, the screen
+// being edited and the selection on it: everything the views show. Every
+// change goes through one of the Apply calls as one undo step holding one
+// core edit operation; the modified flag is the history's clean state.
+//
+// The selection is a set of components of the current screen, the head (the
+// one chosen last, whose page is shown) first; an empty selection means the
+// screen itself. It follows the project: a step that takes a selected
+// component away, or moves to another screen, lets go of it.
 //
 // The undo policy lives here and nowhere else:
 //  - a step that would leave the project as it is is not pushed;
@@ -17,6 +23,7 @@
 #include <QUndoStack>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/Result.h"
 #include "core/project/Project.h"
@@ -52,22 +59,54 @@ class EditorDocument : public QObject {
   void Reset(Project project, const QString& path);
   void MarkSaved() { undo_.setClean(); }
 
+  // The screen being edited (the project's current screen, which the
+  // project file keeps); nullptr when the project has none.
+  const CMainView* currentScreen() const { return project_.CurrentScreen(); }
+  // Shows another screen (an index into the project's screens), its
+  // selection empty. Choosing a screen is not a change of the project.
+  void SetCurrentScreen(size_t index);
+
+  const std::vector<ComponentId>& selection() const { return selection_; }
+  // The head of the selection, or nullptr when the screen is selected.
+  const CBase* head() const;
+  bool HasComponentSelection() const { return !selection_.empty(); }
+  // The selected components of the current screen, the head first.
+  std::vector<const CBase*> SelectedComponents() const;
+  // Selects components of the current screen (ids not on it are left out),
+  // the head first.
+  void Select(std::vector<ComponentId> ids);
+  // Selects the screen itself.
+  void SelectScreen() { Select({}); }
+  // Selects one component of the current screen, which comes to the head of
+  // the list (on top) as a step of its own, or of the gesture under the key.
+  void ChooseComponent(ComponentId id, int gestureKey = 0);
+
   // Called by the undo steps after they changed the project.
-  void NotifyChanged() { emit changed(); }
+  void NotifyChanged();
 
  signals:
   // The project changed (a step done, undone or redone, or a reset).
   void changed();
+  // Another screen is shown (chosen, or made current by a step).
+  void currentScreenChanged();
+  // The selection changed (chosen, or a step took a selected component away).
+  void selectionChanged();
   // The core refused an edit; the project is unchanged.
   void refused(const QString& message);
 
  private:
   Status Push(Edit edit, const QString& text, int mergeKey, bool always);
+  // Keeps the selection to components of the current screen after a change;
+  // true when it changed. Sets `screenMoved` when another screen is current.
+  bool FollowProject(bool& screenMoved);
+  ScreenId CurrentScreenId() const;
 
   Project project_;
   QUndoStack undo_;
   QString path_;
   int lastMergeKey_ = 0;
+  std::vector<ComponentId> selection_;
+  ScreenId selectionScreen_ = 0;  // the screen the selection belongs to
   // The typing step on top of the history: what it changes, in which field,
   // under which key, and the history's index right after it.
   struct Typing {

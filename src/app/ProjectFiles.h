@@ -60,6 +60,8 @@ class ProjectFiles final : public QObject {
   bool MayWriteOutput(const QString& path, const QString& caption);
 
   const QStringList& recentFiles() const { return recent_; }
+  EditorDocument& document() { return document_; }
+  const Workspace& workspace() const { return workspace_; }
   RecoveryWriter& recovery() { return *recovery_; }
 
  signals:

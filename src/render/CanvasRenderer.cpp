@@ -68,14 +68,14 @@ void CanvasRenderer::Paint(QPainter& painter, const CMainView& screen, const Can
   DrawEmptyLcd(painter);
   for (auto it = screen.components.rbegin(); it != screen.components.rend(); ++it) PaintComponent(painter, **it);
 
-  std::optional<Rect> framed;
-  if (frame.headSelected && !screen.components.empty()) {
-    const Rect head = DrawnRect(*screen.components.front());
-    framed = Rect{head.left, head.top, head.right - 1, head.bottom - 1};
-  } else if (frame.insertFrame) {
-    framed = frame.insertFrame;
+  for (const CBase* component : frame.selected) {
+    const Rect r = DrawnRect(*component);
+    DrawSelectionFrame(painter, r.left, r.top, r.right - 1, r.bottom - 1);
   }
-  if (framed) DrawSelectionFrame(painter, framed->left, framed->top, framed->right, framed->bottom);
+  if (frame.selected.empty() && frame.insertFrame) {
+    const Rect& r = *frame.insertFrame;
+    DrawSelectionFrame(painter, r.left, r.top, r.right, r.bottom);
+  }
   painter.restore();
 }
 

@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <optional>
 
+#include <vector>
+
 #include "core/components/CBase.h"
 #include "core/project/CMainView.h"
 #include "render/GlyphSource.h"
@@ -37,9 +39,9 @@ namespace pv570 {
 
 // The frame drawn over the components, as the editor's state asks.
 struct CanvasFrame {
-  // A component is selected (the head of the list): its rectangle less one
+  // The selected components of the screen: each one's rectangle less one
   // pixel at the right and bottom is framed.
-  bool headSelected = false;
+  std::vector<const CBase*> selected;
   // An insertion is running: its frame (canvas pixels) follows the mouse.
   // Used when no component is selected.
   std::optional<Rect> insertFrame;

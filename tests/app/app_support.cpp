@@ -56,7 +56,7 @@ std::unique_ptr<MainWindow> EditorFixture::AnotherWindow(std::shared_ptr<Scripte
 
 void EditorFixture::NewProject(uint8_t protocol) {
   asker->protocols.push_back(protocol);
-  window->NewProject();
+  window->files().NewProject();
 }
 
 Project& EditorFixture::project() { return window->document().project(); }

@@ -11,6 +11,12 @@
 
 #include "app/Asker.h"
 #include "app/MainWindow.h"
+#include "app/ProjectFiles.h"
+#include "app/commands/ComponentActions.h"
+#include "app/commands/ScreenActions.h"
+#include "app/commands/SettingsActions.h"
+#include "app/views/ScreenListView.h"
+#include "app/views/StatusPanes.h"
 #include "core/forms/AlarmListForm.h"
 #include "core/forms/PanelSettingsForm.h"
 #include "support/datafiles_support.h"

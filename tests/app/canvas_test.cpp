@@ -49,7 +49,7 @@ TEST(Canvas, EveryKindLandsWhereTheFrameWas) {
     // Placing ends insert mode and selects the new component.
     EXPECT_FALSE(f.w().canvas()->insertKind());
     EXPECT_FALSE(f.w().action(c.command)->isChecked());
-    EXPECT_TRUE(f.w().canvas()->componentSelected());
+    EXPECT_TRUE(f.w().document().HasComponentSelection());
     EXPECT_TRUE(f.w().document().isModified());
   }
 }
@@ -57,10 +57,10 @@ TEST(Canvas, EveryKindLandsWhereTheFrameWas) {
 TEST(Canvas, InsertFrameSnapsAndStopsAtTheLastPixel) {
   EditorFixture f;
   f.NewProject();
-  f.w().ToggleInsert(ComponentKind::Text);
+  f.w().components().ToggleInsert(ComponentKind::Text);
   MoveTo(f.w().canvas(), {100, 50});
   EXPECT_EQ(f.w().canvas()->insertFrame(), (Rect{99, 45, 207, 81}));
-  f.w().ToggleInsert(ComponentKind::Trend);
+  f.w().components().ToggleInsert(ComponentKind::Trend);
   MoveTo(f.w().canvas(), {431, 60});
   EXPECT_EQ(f.w().canvas()->insertFrame().right, 431);
   EXPECT_EQ(f.w().canvas()->insertFrame().bottom, 143);
@@ -69,12 +69,12 @@ TEST(Canvas, InsertFrameSnapsAndStopsAtTheLastPixel) {
 TEST(Canvas, TextsOfNewComponents) {
   EditorFixture f;
   f.NewProject();
-  f.w().ToggleInsert(ComponentKind::Text);
+  f.w().components().ToggleInsert(ComponentKind::Text);
   Click(f.w().canvas(), {0, 0});
   Json text;
   f.project().CurrentScreen()->components.front()->ToJson(text);
   EXPECT_NE(text.dump().find("文字串"), std::string::npos);
-  f.w().ToggleInsert(ComponentKind::DynamicText);
+  f.w().components().ToggleInsert(ComponentKind::DynamicText);
   Click(f.w().canvas(), {0, 90});
   Json dynamic;
   f.project().CurrentScreen()->components.front()->ToJson(dynamic);
@@ -103,9 +103,9 @@ TEST(Canvas, InsertModeEndsByChoosingAgainOrTheRightButton) {
 TEST(Canvas, ClickOnOverlapSelectsTheTopmostAndBringsAHitToTheHead) {
   EditorFixture f;
   f.NewProject();
-  f.w().ToggleInsert(ComponentKind::Text);  // 108 x 36 at (0, 0)
+  f.w().components().ToggleInsert(ComponentKind::Text);  // 108 x 36 at (0, 0)
   Click(f.w().canvas(), {0, 0});
-  f.w().ToggleInsert(ComponentKind::Light);  // 36 x 36 at (9, 0): over the text
+  f.w().components().ToggleInsert(ComponentKind::Light);  // 36 x 36 at (9, 0): over the text
   Click(f.w().canvas(), {9, 0});
   CMainView& screen = *f.project().CurrentScreen();
   ASSERT_EQ(screen.components.front()->Kind(), ComponentKind::Light);
@@ -115,20 +115,20 @@ TEST(Canvas, ClickOnOverlapSelectsTheTopmostAndBringsAHitToTheHead) {
   EXPECT_EQ(screen.components.front()->Kind(), ComponentKind::Text);
   Click(f.w().canvas(), {20, 10});  // both: the text, now on top, wins
   EXPECT_EQ(screen.components.front()->Kind(), ComponentKind::Text);
-  EXPECT_TRUE(f.w().canvas()->componentSelected());
+  EXPECT_TRUE(f.w().document().HasComponentSelection());
 
   f.w().document().undoStack().undo();  // the order is part of the project
   EXPECT_EQ(f.Bytes(), before);
 
   Click(f.w().canvas(), {300, 100});  // nothing there: the screen is selected
-  EXPECT_FALSE(f.w().canvas()->componentSelected());
-  EXPECT_TRUE(f.w().canvas()->listFocus());
+  EXPECT_FALSE(f.w().document().HasComponentSelection());
+  EXPECT_TRUE(f.w().document().selection().empty());
 }
 
 TEST(Canvas, DragMovesInStepsOfFourDotsAsOneUndoStep) {
   EditorFixture f;
   f.NewProject();
-  f.w().ToggleInsert(ComponentKind::Light);
+  f.w().components().ToggleInsert(ComponentKind::Light);
   Click(f.w().canvas(), {0, 0});
   const auto placed = f.Bytes();
   const int steps = f.w().document().undoStack().count();
@@ -200,13 +200,13 @@ TEST(Canvas, PictureRefusals) {
 TEST(Canvas, DeleteRemovesOnlyASelectedComponent) {
   EditorFixture f;
   f.NewProject();
-  f.w().ToggleInsert(ComponentKind::Register);
+  f.w().components().ToggleInsert(ComponentKind::Register);
   Click(f.w().canvas(), {0, 0});
   Click(f.w().canvas(), {300, 100});  // the screen is selected now
   const auto before = f.Bytes();
   const int steps = f.w().document().undoStack().count();
   EXPECT_FALSE(f.w().action(Command::DeleteComponent)->isEnabled());
-  f.w().DeleteComponent();
+  f.w().components().Delete();
   EXPECT_EQ(f.Bytes(), before);
   EXPECT_EQ(f.w().document().undoStack().count(), steps);
 
@@ -214,7 +214,7 @@ TEST(Canvas, DeleteRemovesOnlyASelectedComponent) {
   EXPECT_TRUE(f.w().action(Command::DeleteComponent)->isEnabled());
   f.w().action(Command::DeleteComponent)->trigger();
   EXPECT_TRUE(f.project().CurrentScreen()->components.empty());
-  EXPECT_TRUE(f.w().canvas()->listFocus());
+  EXPECT_TRUE(f.w().document().selection().empty());
   EXPECT_FALSE(f.w().action(Command::DeleteComponent)->isEnabled());
 }
 

@@ -25,7 +25,7 @@ struct SavedFixture : EditorFixture {
   SavedFixture() {
     NewProject();
     asker->saveNames.push_back(QString::fromStdString(file));
-    EXPECT_TRUE(w().SaveAs());
+    EXPECT_TRUE(w().files().SaveAs());
     Edit("A");
   }
   void Edit(const char* text) { Type(w().screenPage()->descriptionEdit(), QString::fromUtf8(text)); }
@@ -39,7 +39,7 @@ TEST(ProjectFiles, SavingOverAFileChangedOnDiskAsksFirst) {
     SavedFixture f;
     WriteBytes(f.file, kOthers);
     f.asker->diskChanges = {Asker::DiskChangeChoice::Cancel};
-    EXPECT_FALSE(f.w().Save());
+    EXPECT_FALSE(f.w().files().Save());
     EXPECT_EQ(f.asker->shown.size(), 1u);
     EXPECT_TRUE(f.asker->LastText().contains(QString::fromStdString(f.file)));
     EXPECT_EQ(ReadBytes(f.file), kOthers);
@@ -52,7 +52,7 @@ TEST(ProjectFiles, SavingOverAFileChangedOnDiskAsksFirst) {
     f.asker->diskChanges = {Asker::DiskChangeChoice::SaveElsewhere};
     const std::string elsewhere = f.files.File("mine.kdp");
     f.asker->saveNames.push_back(QString::fromStdString(elsewhere));
-    EXPECT_TRUE(f.w().Save());
+    EXPECT_TRUE(f.w().files().Save());
     EXPECT_EQ(ReadBytes(f.file), kOthers);
     EXPECT_EQ(ReadBytes(elsewhere), f.Bytes());
     EXPECT_EQ(f.w().document().path(), QString::fromStdString(elsewhere));
@@ -62,17 +62,17 @@ TEST(ProjectFiles, SavingOverAFileChangedOnDiskAsksFirst) {
     SavedFixture f;
     WriteBytes(f.file, kOthers);
     f.asker->diskChanges = {Asker::DiskChangeChoice::Overwrite};
-    EXPECT_TRUE(f.w().Save());
+    EXPECT_TRUE(f.w().files().Save());
     EXPECT_EQ(ReadBytes(f.file), f.Bytes());
     f.Edit("B");
-    EXPECT_TRUE(f.w().Save());
+    EXPECT_TRUE(f.w().files().Save());
     EXPECT_EQ(f.asker->shown.size(), 1u);
   }
   {
     SCOPED_TRACE("the same bytes written again (only touched): no question");
     SavedFixture f;
     WriteBytes(f.file, ReadBytes(f.file));
-    EXPECT_TRUE(f.w().Save());
+    EXPECT_TRUE(f.w().files().Save());
     EXPECT_TRUE(f.asker->shown.empty());
   }
 }
@@ -105,7 +105,7 @@ TEST(ProjectFiles, SaveAsOntoAnotherNameOfTheFileIsRefused) {
   for (size_t i = 1; i < names.size(); ++i) {
     f.asker->shown.clear();
     f.asker->saveNames.push_back(QString::fromStdString(names[i]));
-    EXPECT_FALSE(f.w().SaveAs()) << names[i];
+    EXPECT_FALSE(f.w().files().SaveAs()) << names[i];
     ASSERT_EQ(f.asker->shown.size(), 1u) << names[i];
     EXPECT_EQ(f.asker->LastText().toStdString(), msg::OutputIsOpenProject(names[i], f.file));
     EXPECT_EQ(ReadBytes(f.file), saved);
@@ -113,7 +113,7 @@ TEST(ProjectFiles, SaveAsOntoAnotherNameOfTheFileIsRefused) {
   }
   // Its own name is a plain save.
   f.asker->saveNames.push_back(QString::fromStdString(f.file));
-  EXPECT_TRUE(f.w().SaveAs());
+  EXPECT_TRUE(f.w().files().SaveAs());
   EXPECT_EQ(ReadBytes(f.file), f.Bytes());
 }
 

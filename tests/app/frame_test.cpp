@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "app/ImageGaugePane.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
+#include "app/views/ScreenListView.h"
 
 namespace pv570::test {
 namespace {
@@ -100,7 +101,7 @@ TEST(Frame, PanelModelInTheProtocolPane) {
   const std::pair<int, const char*> cases[] = {{2, "PV570 V4.5"}, {4, "PV590 V1"}, {0, "PV570 V4"},
                                                {3, "PV570 V4"},   {5, "PV570 V4"}};
   for (const auto& [type, text] : cases) {
-    f.w().ShowPanelModel(type);
+    f.w().status().ShowPanelModel(type);
     EXPECT_EQ(f.w().protocolPane()->text(), QString::fromUtf8(text)) << type;
   }
 }
@@ -127,7 +128,7 @@ TEST(Frame, AScreenReaderHearsTheStatusPanesTextsUnderTheirNames) {
     EXPECT_EQ(pane->text(QAccessible::Description), p.text) << p.name.toStdString();
   }
   // A text set later is heard as it stands.
-  f.w().ShowPanelModel(4);
+  f.w().status().ShowPanelModel(4);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f.w().protocolPane())->text(QAccessible::Description),
             QStringLiteral("PV590 V1"));
   f.w().statusBar()->clearMessage();
@@ -139,7 +140,7 @@ TEST(Frame, TheScreenListNeverScrollsSideways) {
   EditorFixture f;
   f.NewProject();
   f.w().show();
-  QTableWidget* list = f.w().screenList();
+  ScreenListView* list = f.w().screenList();
   EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
   EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width());
 }

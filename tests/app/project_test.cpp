@@ -1,6 +1,6 @@
 // New, open, save and save as; the save prompt; recent files.
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@ namespace pv570::test {
 namespace {
 
 void AddContent(EditorFixture& f) {
-  f.w().ToggleInsert(ComponentKind::Text);
+  f.w().components().ToggleInsert(ComponentKind::Text);
   Click(f.w().canvas(), {100, 50});
   f.asker->newScreens.push_back({4, QStringLiteral("报警")});
-  f.w().NewScreen();
-  f.w().ToggleInsert(ComponentKind::Trend);
+  f.w().screens().NewScreen();
+  f.w().components().ToggleInsert(ComponentKind::Trend);
   Click(f.w().canvas(), {0, 0});
 }
 
@@ -38,7 +38,7 @@ TEST(Project, NewProjectHasScreenOneAndNoPath) {
   EXPECT_TRUE(f.w().protocolPane()->text().endsWith(QStringLiteral(".1")) ||
               f.w().protocolPane()->text().contains(QLatin1Char('.')));
   EXPECT_EQ(f.w().screenList()->rowCount(), 1);
-  EXPECT_EQ(f.w().screenList()->item(0, 0)->text(), QStringLiteral(" 1"));
+  EXPECT_EQ(f.w().screenList()->text(0, 0), QStringLiteral(" 1"));
 }
 
 TEST(Project, SaveOpenAndSaveAsKeepEveryByte) {
@@ -47,7 +47,7 @@ TEST(Project, SaveOpenAndSaveAsKeepEveryByte) {
   AddContent(f);
   const QString kdp = QString::fromStdString(f.files.File("a.kdp"));
   f.asker->saveNames.push_back(kdp);
-  ASSERT_TRUE(f.w().Save());  // no path yet: asks for one
+  ASSERT_TRUE(f.w().files().Save());  // no path yet: asks for one
   EXPECT_FALSE(f.w().document().isModified());
   EXPECT_EQ(f.w().document().path(), kdp);
   EXPECT_TRUE(f.w().windowTitle().startsWith(kdp));
@@ -57,22 +57,22 @@ TEST(Project, SaveOpenAndSaveAsKeepEveryByte) {
   // Through a second window: open, save as JSON, open that, save as .kdp.
   auto asker = std::make_shared<ScriptedAsker>();
   auto other = f.AnotherWindow(asker);
-  ASSERT_TRUE(other->OpenFile(kdp));
+  ASSERT_TRUE(other->files().OpenFile(kdp));
   const QString json = QString::fromStdString(f.files.File("b.json"));
   asker->saveNames.push_back(QString::fromStdString(f.files.File("b")));
-  ASSERT_TRUE(other->SaveAs());  // no extension: the .kdp form
+  ASSERT_TRUE(other->files().SaveAs());  // no extension: the .kdp form
   EXPECT_EQ(ReadBytes(f.files.File("b.kdp")), saved);
   asker->saveNames.push_back(json);
-  ASSERT_TRUE(other->SaveAs());
-  ASSERT_TRUE(other->OpenFile(json));
+  ASSERT_TRUE(other->files().SaveAs());
+  ASSERT_TRUE(other->files().OpenFile(json));
   EXPECT_EQ(other->document().path(), json);
   asker->saveNames.push_back(QString::fromStdString(f.files.File("c.kdp")));
-  ASSERT_TRUE(other->SaveAs());
+  ASSERT_TRUE(other->files().SaveAs());
   EXPECT_EQ(ReadBytes(f.files.File("c.kdp")), saved);
   EXPECT_EQ(other->screenList()->rowCount(), 2);
   EXPECT_TRUE(asker->shown.empty());
   // Saving again writes the same bytes.
-  ASSERT_TRUE(other->Save());
+  ASSERT_TRUE(other->files().Save());
   EXPECT_EQ(ReadBytes(f.files.File("c.kdp")), saved);
 }
 
@@ -97,8 +97,8 @@ TEST(Project, FailedOpenKeepsTheOpenProject) {
     AddContent(f);
     const QString good = QString::fromStdString(f.files.File("good.kdp"));
     f.asker->saveNames.push_back(good);
-    ASSERT_TRUE(f.w().Save());
-    f.w().ToggleInsert(ComponentKind::Light);  // an unsaved change with history
+    ASSERT_TRUE(f.w().files().Save());
+    f.w().components().ToggleInsert(ComponentKind::Light);  // an unsaved change with history
     Click(f.w().canvas(), {200, 100});
     const auto before = f.Bytes();
     const int steps = f.w().document().undoStack().count();
@@ -106,7 +106,7 @@ TEST(Project, FailedOpenKeepsTheOpenProject) {
 
     const std::string path = f.files.File("bad.kdp");
     if (!c.bytes.empty()) WriteBytes(path, c.bytes);
-    EXPECT_FALSE(f.w().OpenFile(QString::fromStdString(path)));
+    EXPECT_FALSE(f.w().files().OpenFile(QString::fromStdString(path)));
     ASSERT_EQ(f.asker->shown.size(), 1u);
     EXPECT_EQ(f.asker->shown[0].caption, QString::fromUtf8(c.caption));
     if (!c.message.empty()) {
@@ -142,14 +142,14 @@ TEST(Project, SavePromptAnswers) {
     f.NewProject();
     const QString path = QString::fromStdString(f.files.File("p.kdp"));
     f.asker->saveNames.push_back(path);
-    ASSERT_TRUE(f.w().Save());
+    ASSERT_TRUE(f.w().files().Save());
     AddContent(f);
     const auto before = f.Bytes();
     const int steps = f.w().document().undoStack().count();
 
     f.asker->saves.push_back(c.choice);
     f.asker->protocols.push_back(3);
-    f.w().NewProject();
+    f.w().files().NewProject();
     EXPECT_EQ(f.asker->saveQuestions, 1);
     if (c.replaced) {
       EXPECT_EQ(f.project().screens.size(), 1u);
@@ -171,7 +171,7 @@ TEST(Project, CancelledPlcChoiceKeepsTheProject) {
   AddContent(f);
   const auto before = f.Bytes();
   f.asker->saves.push_back(Asker::SaveChoice::Discard);
-  f.w().NewProject();  // no protocol answered: cancelled
+  f.w().files().NewProject();  // no protocol answered: cancelled
   EXPECT_EQ(f.Bytes(), before);
   EXPECT_TRUE(f.w().document().isModified());
 }
@@ -194,12 +194,12 @@ TEST(Project, RecentFilesKeepTheLastFourAcrossWindows) {
   for (int i = 0; i < 5; ++i) {
     paths << QString::fromStdString(f.files.File("p" + std::to_string(i) + ".kdp"));
     f.asker->saveNames.push_back(paths.back());
-    ASSERT_TRUE(f.w().SaveAs());
+    ASSERT_TRUE(f.w().files().SaveAs());
   }
   const QStringList expected = {paths[4], paths[3], paths[2], paths[1]};
-  EXPECT_EQ(f.w().recentFiles(), expected);
+  EXPECT_EQ(f.w().files().recentFiles(), expected);
   auto other = f.AnotherWindow(std::make_shared<ScriptedAsker>());
-  EXPECT_EQ(other->recentFiles(), expected);
+  EXPECT_EQ(other->files().recentFiles(), expected);
 }
 
 TEST(Project, PlcChoiceIsAnUndoStep) {
@@ -207,7 +207,7 @@ TEST(Project, PlcChoiceIsAnUndoStep) {
   f.NewProject(3);
   const auto before = f.Bytes();
   f.asker->protocols.push_back(2);
-  f.w().ChoosePlc();
+  f.w().settings().ChoosePlc();
   EXPECT_EQ(f.project().protocolCode(), 2);
   EXPECT_TRUE(f.w().document().isModified());
   f.w().document().undoStack().undo();

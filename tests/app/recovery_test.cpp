@@ -42,7 +42,7 @@ TEST(Recovery, ChildEditsAndWaits) {
   f.UseStateDir(dir);
   f.NewProject();
   Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("恢复"));
-  QTRY_VERIFY_WITH_TIMEOUT(Exists(f.w().recovery().copyFile()), 15000);
+  QTRY_VERIFY_WITH_TIMEOUT(Exists(f.w().files().recovery().copyFile()), 15000);
   for (;;) QTest::qWait(1000);
 }
 
@@ -95,16 +95,16 @@ TEST(Recovery, SavingOrClosingLeavesNoCopyAndDeclinedCopiesGo) {
   EditorFixture f;
   f.UseStateDir(state.path());
   f.NewProject();
-  const std::string copy = f.w().recovery().copyFile();
+  const std::string copy = f.w().files().recovery().copyFile();
   Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("A"));
-  f.w().recovery().WriteNow();
+  f.w().files().recovery().WriteNow();
   ASSERT_TRUE(Exists(copy));
   f.asker->saveNames.push_back(QString::fromStdString(f.files.File("saved.kdp")));
-  ASSERT_TRUE(f.w().SaveAs());
+  ASSERT_TRUE(f.w().files().SaveAs());
   EXPECT_FALSE(Exists(copy));
 
   Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("B"));
-  f.w().recovery().WriteNow();
+  f.w().files().recovery().WriteNow();
   ASSERT_TRUE(Exists(copy));
   f.window.reset();
   EXPECT_FALSE(Exists(copy));
@@ -207,12 +207,12 @@ TEST(Recovery, UnwritableFolderIsSaidOnce) {
   const std::string folder = state.File("file/pv570");
   EditorFixture f;
   f.UseStateDir(folder);
-  QSignalSpy said(&f.w().recovery(), &RecoveryWriter::notWritten);
+  QSignalSpy said(&f.w().files().recovery(), &RecoveryWriter::notWritten);
   f.NewProject();
   Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("A"));
-  f.w().recovery().WriteNow();
+  f.w().files().recovery().WriteNow();
   Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("B"));
-  f.w().recovery().WriteNow();
+  f.w().files().recovery().WriteNow();
   ASSERT_EQ(said.count(), 1);
   EXPECT_EQ(f.w().statusBar()->currentMessage(), said.at(0).at(0).toString());
   EXPECT_TRUE(f.w().statusBar()->currentMessage().contains(QString::fromStdString(folder)));

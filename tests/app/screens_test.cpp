@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "app/ScreenDialogs.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
+#include "app/views/ScreenListView.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/Messages.h"
 #include "core/text/Gbk.h"
@@ -29,13 +30,13 @@ std::vector<int> Numbers(const Project& p) {
 void AddScreens(EditorFixture& f, std::initializer_list<uint16_t> numbers) {
   for (uint16_t n : numbers) {
     f.asker->newScreens.push_back({n, QStringLiteral("画面%1").arg(n)});
-    f.w().NewScreen();
-    f.w().ToggleInsert(ComponentKind::Light);
+    f.w().screens().NewScreen();
+    f.w().components().ToggleInsert(ComponentKind::Light);
     Click(f.w().canvas(), {0, 0});
   }
 }
 
-QString RowText(MainWindow& w, int row, int column) { return w.screenList()->item(row, column)->text(); }
+QString RowText(MainWindow& w, int row, int column) { return w.screenList()->text(row, column); }
 
 TEST(ScreenDialogs, NewScreenStaysOpenOnANumberInUse) {
   ScriptedAsker asker;
@@ -71,7 +72,7 @@ TEST(Screens, NewScreenGoesInNumberOrderAndBecomesCurrent) {
   f.NewProject();
   AddScreens(f, {2, 5});
   f.asker->newScreens.push_back({3, QStringLiteral("三")});
-  f.w().NewScreen();
+  f.w().screens().NewScreen();
   EXPECT_EQ(Numbers(f.project()), (std::vector<int>{1, 2, 3, 5}));
   EXPECT_EQ(f.project().currentIndex, 2);
   EXPECT_EQ(f.project().screens[2].upScreen, 2);
@@ -81,8 +82,8 @@ TEST(Screens, NewScreenGoesInNumberOrderAndBecomesCurrent) {
   EXPECT_EQ(f.w().screenList()->currentRow(), 2);
 
   // A click on a row makes its screen the one edited.
-  QTableWidget* list = f.w().screenList();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 1)).center());
+  ScreenListView* list = f.w().screenList();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
   EXPECT_EQ(f.project().currentIndex, 0);
   EXPECT_EQ(f.w().screenPage()->titleLabel()->text(), QStringLiteral("1号画面"));
 }
@@ -91,9 +92,9 @@ TEST(Screens, CopyToANewNumber) {
   EditorFixture f;
   f.NewProject();
   AddScreens(f, {5, 8});
-  f.w().SelectScreenRow(1);  // screen 5
+  f.w().document().SetCurrentScreen(1);  // screen 5
   f.asker->copyTargets.push_back(2);
-  f.w().CopyScreen();
+  f.w().screens().CopyScreen();
   EXPECT_EQ(Numbers(f.project()), (std::vector<int>{1, 2, 5, 8}));
   const CMainView& copy = f.project().screens[1];
   EXPECT_EQ(f.project().currentIndex, 1);
@@ -110,18 +111,18 @@ TEST(Screens, CopyOntoAnExistingScreenAsksAndKeepsItsTargets) {
   f.NewProject();
   AddScreens(f, {8});
   f.project().screens[1].upScreen = 40;  // as a file may hold it
-  f.w().SelectScreenRow(0);
+  f.w().document().SetCurrentScreen(0);
   const auto before = f.Bytes();
 
   f.asker->copyTargets.push_back(8);
   f.asker->confirms.push_back(false);
-  f.w().CopyScreen();
+  f.w().screens().CopyScreen();
   EXPECT_EQ(f.asker->LastText(), QStringLiteral("8号画面已经存在，要替换吗?"));
   EXPECT_EQ(f.Bytes(), before);
 
   f.asker->copyTargets.push_back(8);
   f.asker->confirms.push_back(true);
-  f.w().CopyScreen();
+  f.w().screens().CopyScreen();
   const CMainView& target = f.project().screens[1];
   EXPECT_EQ(target.number, 8);
   EXPECT_TRUE(target.components.empty());  // screen 1 has none
@@ -131,7 +132,7 @@ TEST(Screens, CopyOntoAnExistingScreenAsksAndKeepsItsTargets) {
   EXPECT_EQ(f.project().currentIndex, 1);
 
   f.asker->copyTargets.push_back(8);  // onto itself: nothing
-  f.w().CopyScreen();
+  f.w().screens().CopyScreen();
   EXPECT_EQ(f.project().screens.size(), 2u);
 }
 
@@ -140,22 +141,22 @@ TEST(Screens, DeleteAsksAndPicksTheNextCurrent) {
   f.NewProject();
   AddScreens(f, {2, 3});
   const auto before = f.Bytes();
-  f.w().DeleteScreen();  // unanswered: cancelled
+  f.w().screens().DeleteScreen();  // unanswered: cancelled
   EXPECT_EQ(f.asker->LastText(), QStringLiteral("确实要删除3号画面吗?"));
   EXPECT_EQ(f.Bytes(), before);
 
   f.asker->confirms.push_back(true);
-  f.w().DeleteScreen();  // the last in the list: the one before becomes current
+  f.w().screens().DeleteScreen();  // the last in the list: the one before becomes current
   EXPECT_EQ(Numbers(f.project()), (std::vector<int>{1, 2}));
   EXPECT_EQ(f.project().currentIndex, 1);
-  f.w().SelectScreenRow(0);
+  f.w().document().SetCurrentScreen(0);
   f.asker->confirms.push_back(true);
-  f.w().DeleteScreen();  // otherwise the following one
+  f.w().screens().DeleteScreen();  // otherwise the following one
   EXPECT_EQ(Numbers(f.project()), (std::vector<int>{2}));
   EXPECT_EQ(f.w().screenList()->rowCount(), 1);
 
   f.asker->confirms.push_back(true);
-  f.w().DeleteScreen();  // the only one: a fresh screen 1
+  f.w().screens().DeleteScreen();  // the only one: a fresh screen 1
   ASSERT_EQ(Numbers(f.project()), (std::vector<int>{1}));
   EXPECT_TRUE(f.project().screens[0].components.empty());
   EXPECT_EQ(f.project().screens[0].upScreen, 0);
@@ -167,7 +168,7 @@ TEST(Screens, DeleteKeyDeletesTheSelection) {
   EditorFixture f;
   f.NewProject();
   ShowActive(&f.w());
-  f.w().ToggleInsert(ComponentKind::Light);
+  f.w().components().ToggleInsert(ComponentKind::Light);
   Click(f.w().canvas(), {0, 0});
   QTest::keyClick(&f.w(), Qt::Key_Delete);
   EXPECT_TRUE(f.project().CurrentScreen()->components.empty());

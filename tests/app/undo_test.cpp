@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,31 +30,31 @@ TEST(Undo, EveryKindOfStepUndoesToTheSameBytesAndRedoes) {
   for (ComponentKind kind : {ComponentKind::Text, ComponentKind::Register, ComponentKind::Light,
                              ComponentKind::FunctionKey, ComponentKind::Bar, ComponentKind::Trend,
                              ComponentKind::DynamicText}) {
-    f.w().ToggleInsert(kind);
+    f.w().components().ToggleInsert(kind);
     Click(canvas, {int(kind) * 18, 9});
   }
   Press(canvas, {20, 15});  // select the text under the others and drag it
   for (int x = 22; x <= 60; x += 2) MoveTo(canvas, {x, 15}, true);
   Release(canvas, {60, 15});
-  f.w().CopyComponent();
-  f.w().DeleteComponent();
-  f.w().PasteComponent();
-  f.w().CutComponent();
+  f.w().components().Copy();
+  f.w().components().Delete();
+  f.w().components().Paste();
+  f.w().components().Cut();
   f.asker->newScreens.push_back({3, QStringLiteral("第三")});
-  f.w().NewScreen();
-  f.w().SelectScreenRow(0);
+  f.w().screens().NewScreen();
+  f.w().document().SetCurrentScreen(0);
   f.asker->copyTargets.push_back(7);
-  f.w().CopyScreen();
-  f.w().SelectScreenRow(0);
+  f.w().screens().CopyScreen();
+  f.w().document().SetCurrentScreen(0);
   f.asker->copyTargets.push_back(3);
   f.asker->confirms.push_back(true);
-  f.w().CopyScreen();
+  f.w().screens().CopyScreen();
   Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("说明"));
   TypeNumber(f.w().screenPage()->downBox(), "9");
   f.asker->confirms.push_back(true);
-  f.w().DeleteScreen();
+  f.w().screens().DeleteScreen();
   f.asker->protocols.push_back(2);
-  f.w().ChoosePlc();
+  f.w().settings().ChoosePlc();
 
   QUndoStack& undo = f.w().document().undoStack();
   const auto end = f.Bytes();
@@ -87,7 +87,7 @@ TEST(Undo, StepsThatEndWhereTheyStartedAreDroppedAndRefusalsAreShown) {
   EXPECT_EQ(f.Bytes(), start);
   EXPECT_FALSE(f.w().document().isModified());
 
-  f.w().ToggleInsert(ComponentKind::Light);
+  f.w().components().ToggleInsert(ComponentKind::Light);
   Click(f.w().canvas(), {90, 45});
   const int placed = undo.count();
   Press(f.w().canvas(), {100, 55});
@@ -108,7 +108,7 @@ TEST(Undo, StepsThatEndWhereTheyStartedAreDroppedAndRefusalsAreShown) {
 TEST(Clipboard, PasteInAnotherWindowPlacesTheSameComponent) {
   EditorFixture f;
   f.NewProject();
-  f.w().ToggleInsert(ComponentKind::Register);
+  f.w().components().ToggleInsert(ComponentKind::Register);
   Click(f.w().canvas(), {200, 70});
   f.w().action(Command::Copy)->trigger();
   const QMimeData* mime = QApplication::clipboard()->mimeData();
@@ -119,7 +119,7 @@ TEST(Clipboard, PasteInAnotherWindowPlacesTheSameComponent) {
   auto other = f.AnotherWindow(asker);
   EXPECT_FALSE(other->action(Command::Paste)->isEnabled());  // no project yet
   asker->protocols.push_back(3);
-  other->NewProject();
+  other->files().NewProject();
   ASSERT_TRUE(other->action(Command::Paste)->isEnabled());
   other->action(Command::Paste)->trigger();
   const CMainView& screen = *other->document().project().CurrentScreen();
@@ -128,7 +128,7 @@ TEST(Clipboard, PasteInAnotherWindowPlacesTheSameComponent) {
   f.project().CurrentScreen()->components.front()->ToJson(original);
   screen.components.front()->ToJson(pasted);
   EXPECT_EQ(pasted, original);
-  EXPECT_TRUE(other->canvas()->componentSelected());
+  EXPECT_TRUE(other->document().HasComponentSelection());
   EXPECT_TRUE(other->document().isModified());
 
   // Cut takes it away as one step, and the clipboard still has it.
@@ -145,7 +145,7 @@ TEST(Clipboard, ForeignDataUnderOurTypeIsIgnored) {
   mime->setData(QString::fromLatin1(kComponentMimeType), "{\"class\": \"CNothing\"}");
   QApplication::clipboard()->setMimeData(mime);
   const auto before = f.Bytes();
-  f.w().PasteComponent();
+  f.w().components().Paste();
   EXPECT_EQ(f.Bytes(), before);
   EXPECT_FALSE(f.w().document().isModified());
 }

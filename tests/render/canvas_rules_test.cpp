@@ -16,6 +16,14 @@ QImage Canvas(const std::string& components, CanvasFrame frame = {}) {
   return CanvasRenderer(TestGlyphs()).Render(ScreenFromJson(components), frame);
 }
 
+// The screen with its head component framed, as the editor shows a selection.
+QImage CanvasWithHeadSelected(const std::string& components) {
+  const CMainView screen = ScreenFromJson(components);
+  CanvasFrame frame;
+  frame.selected = {screen.components.front().get()};
+  return CanvasRenderer(TestGlyphs()).Render(screen, frame);
+}
+
 // The rectangle's pixels all of one colour.
 bool AllOf(const QImage& image, const QRect& r, QRgb colour) {
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -204,9 +212,7 @@ TEST(CanvasFrames, SelectionFrameRunsOnePixelInsideTheHeadsRectangle) {
   // A light at (8, 8) dots: the rectangle (18, 18, 54, 54), framed through
   // (18, 18) and (53, 53).
   const std::string json = R"([{"class": "CLight", "x": 8, "y": 8}, {"class": "CLight", "x": 40, "y": 8}])";
-  CanvasFrame selected;
-  selected.headSelected = true;
-  const QImage image = Canvas(json, selected);
+  const QImage image = CanvasWithHeadSelected(json);
   EXPECT_EQ(image.pixel(18, 18), kFrameGrey);
   EXPECT_EQ(GreyPixels(image, QRect(18, 18, 36, 1)), 18);  // top row, every other pixel
   EXPECT_EQ(GreyPixels(image, QRect(53, 18, 1, 36)), 18);  // right column, x = right - 1

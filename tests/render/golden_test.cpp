@@ -114,7 +114,7 @@ TEST_P(Golden, CanvasAndLcdMatch) {
   const CanvasRenderer canvas(TestGlyphs());
   const LcdRenderer lcd(TestGlyphs());
   CanvasFrame frame;
-  frame.headSelected = std::string(g.name) == "mixed";
+  if (std::string(g.name) == "mixed") frame.selected = {screen.components.front().get()};
   ExpectMatchesGolden(canvas.Render(screen, frame), std::string("canvas-") + g.name);
   ExpectMatchesGolden(LcdImage(lcd.Render(screen), 1), std::string("lcd-") + g.name);
 }

@@ -1,14 +1,11 @@
 #include "app/download/DownloadController.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QThread>
 
 #include "app/Asker.h"
 #include "app/EditorDocument.h"
-#include "app/MainWindow.h"
 #include "app/download/DownloadDialog.h"
 #include "app/download/LinkBridge.h"
 #include "core/Messages.h"
@@ -25,7 +22,7 @@ QString Caption() { return QString::fromUtf8(msg::kDownloadCaption.get()); }
 
 }  // namespace
 
-DownloadController::DownloadController(MainWindow& window, EditorDocument& document, Asker& asker,
+DownloadController::DownloadController(QWidget& window, EditorDocument& document, Asker& asker,
                                        const Workspace& ws)
     : window_(window), document_(document), asker_(asker), ws_(ws) {
   forceDriver_ = new QAction(tr("强制下载驱动"), &window);
@@ -74,10 +71,9 @@ void DownloadController::Start(bool ctrlHeld) {
   bridge->setParent(dialog_);
   bridge_ = bridge;
   dialog_->setWindowModality(Qt::ApplicationModal);
-  connect(bridge, &LinkBridge::hardwareType, this, [this](int type) { window_.ShowPanelModel(type); });
+  connect(bridge, &LinkBridge::hardwareType, this, &DownloadController::panelModel);
   connect(bridge, &LinkBridge::hardwareDriver, this, [this](int version) {
-    window_.protocolPane()->setText(FromUtf8(std::string(ProtocolShownName(protocolCode_))) +
-                                    QStringLiteral(".%1").arg(version));
+    emit protocolShown(FromUtf8(std::string(ProtocolShownName(protocolCode_))) + QStringLiteral(".%1").arg(version));
   });
   connect(dialog_, &DownloadDialog::closed, this, &DownloadController::Report);
 
@@ -106,7 +102,7 @@ void DownloadController::Report() {
   Release();
   if (outcome.ok()) {
     // Stays after the box is closed, until the next message replaces it.
-    window_.statusBar()->showMessage(FromUtf8(outcome.message));
+    emit message(FromUtf8(outcome.message));
     asker_.Inform(&window_, QMessageBox::Information, Caption(), FromUtf8(outcome.message));
   } else if (outcome.result != LinkResult::kCancelled) {
     for (const std::string& m : messages) Warn(m);

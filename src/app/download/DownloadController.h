@@ -37,14 +37,14 @@ class DownloadDialog;
 class DownloadRun;
 class EditorDocument;
 class LinkBridge;
-class MainWindow;
 struct Workspace;
 
 class DownloadController final : public QObject {
   Q_OBJECT
 
  public:
-  DownloadController(MainWindow& window, EditorDocument& document, Asker& asker, const Workspace& ws);
+  // Its dialogs and questions are children of `parent`.
+  DownloadController(QWidget& parent, EditorDocument& document, Asker& asker, const Workspace& ws);
   ~DownloadController() override;
 
   // The checkable menu entry that forces the driver on every download.
@@ -62,6 +62,12 @@ class DownloadController final : public QObject {
  signals:
   // A download that started has ended and its messages have been shown.
   void finished();
+  // What the panel reported of itself: its hardware type, and the version
+  // of the driver it holds (with the project's protocol).
+  void panelModel(int hardwareType);
+  void protocolShown(const QString& text);
+  // The outcome, for the status bar.
+  void message(const QString& text);
 
  private:
   void Warn(const std::string& text);
@@ -70,7 +76,7 @@ class DownloadController final : public QObject {
   // Ends the link's objects; the worker must have returned.
   void Release();
 
-  MainWindow& window_;
+  QWidget& window_;
   EditorDocument& document_;
   Asker& asker_;
   const Workspace& ws_;

@@ -7,14 +7,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QStatusBar>
 #include <optional>
 
 #include "app/Asker.h"
 #include "app/EditorDocument.h"
-#include "app/MainWindow.h"
 #include "app/ProjectFiles.h"
 #include "core/datafiles/FontFiles.h"
+#include "core/workspace/Workspace.h"
 #include "render/GlyphSource.h"
 #include "render/ProjectDocument.h"
 
@@ -32,40 +31,44 @@ QString SuggestedName(const QString& projectPath) {
 
 }  // namespace
 
-QAction* MakePdfExportAction(MainWindow& window, Asker& asker) {
-  auto* action = new QAction(QCoreApplication::translate("PdfExport", "导出PDF..."), &window);
+QAction* MakePdfExportAction(PdfExportContext context) {
+  auto* action = new QAction(QCoreApplication::translate("PdfExport", "导出PDF..."), &context.parent);
   action->setStatusTip(QCoreApplication::translate("PdfExport", "把工程的设置、画面和地址写成PDF文档"));
   action->setObjectName(QStringLiteral("exportPdf"));
-  QObject::connect(action, &QAction::triggered, &window, [&window, &asker] { RunPdfExport(window, asker); });
-  auto update = [&window, action] { action->setEnabled(window.document().project().open); };
-  QObject::connect(&window.document(), &EditorDocument::changed, action, update);
+  EditorDocument& document = context.files.document();
+  QObject::connect(action, &QAction::triggered, action, [context] { RunPdfExport(context); });
+  auto update = [&document, action] { action->setEnabled(document.project().open); };
+  QObject::connect(&document, &EditorDocument::changed, action, update);
   update();
   return action;
 }
 
-void RunPdfExport(MainWindow& window, Asker& asker) {
-  const Project& project = window.document().project();
+void RunPdfExport(const PdfExportContext& context) {
+  QWidget* const window = &context.parent;
+  Asker& asker = context.asker;
+  const EditorDocument& document = context.files.document();
+  const Project& project = document.project();
   if (!project.open) return;
   const QString caption = QCoreApplication::translate("PdfExport", "导出PDF");
-  QString path = asker.SaveFileNameAt(&window, caption, QCoreApplication::translate("PdfExport", "PDF 文件 (*.pdf)"), SuggestedName(window.document().path()));
+  QString path = asker.SaveFileNameAt(window, caption, QCoreApplication::translate("PdfExport", "PDF 文件 (*.pdf)"),
+                                      SuggestedName(document.path()));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-  if (!window.files().MayWriteOutput(path, caption)) return;
+  if (!context.files.MayWriteOutput(path, caption)) return;
   const std::string local = QFile::encodeName(path).toStdString();
 
-  auto fonts = FontFiles::Open(window.workspace().dataDir);
+  auto fonts = FontFiles::Open(context.files.workspace().dataDir);
   if (!fonts) {
-    asker.Inform(&window, QMessageBox::Critical, caption, QString::fromStdString(fonts.error()));
+    asker.Inform(window, QMessageBox::Critical, caption, QString::fromStdString(fonts.error()));
     return;
   }
   const FontGlyphs glyphs(*fonts);
   DocumentOptions options;
-  options.fileName = QFile::encodeName(window.document().path().isEmpty() ? QFileInfo(path).completeBaseName()
-                                                                           : window.document().path())
-                         .toStdString();
+  options.fileName =
+      QFile::encodeName(document.path().isEmpty() ? QFileInfo(path).completeBaseName() : document.path()).toStdString();
 
   std::optional<QProgressDialog> progress;
-  progress.emplace(QCoreApplication::translate("PdfExport", "正在生成PDF文档..."), QString(), 0, 1, &window);
+  progress.emplace(QCoreApplication::translate("PdfExport", "正在生成PDF文档..."), QString(), 0, 1, window);
   progress->setWindowTitle(caption);
   progress->setCancelButton(nullptr);
   progress->setWindowModality(Qt::WindowModal);
@@ -77,10 +80,10 @@ void RunPdfExport(MainWindow& window, Asker& asker) {
   });
   progress.reset();
   if (!written) {
-    asker.Inform(&window, QMessageBox::Critical, caption, QString::fromStdString(written.error()));
+    asker.Inform(window, QMessageBox::Critical, caption, QString::fromStdString(written.error()));
     return;
   }
-  window.statusBar()->showMessage(QCoreApplication::translate("PdfExport", "已导出%1").arg(path), 5000);
+  if (context.report) context.report(QCoreApplication::translate("PdfExport", "已导出%1").arg(path));
 }
 
 }  // namespace pv570

@@ -5,17 +5,31 @@
 // failure in a message box. The document is drawn from the project as it is
 // in the editor, saved or not.
 
+#include <functional>
+
 class QAction;
+class QString;
+class QWidget;
 
 namespace pv570 {
 
 class Asker;
-class MainWindow;
+class ProjectFiles;
 
-// The menu entry, owned by the window; enabled while a project is open.
-QAction* MakePdfExportAction(MainWindow& window, Asker& asker);
+// Where the document is written from and what it tells: the project's
+// files (its document, workspace and the outputs it may write), the
+// questions, the window that parents them, and a status line.
+struct PdfExportContext {
+  QWidget& parent;
+  ProjectFiles& files;
+  Asker& asker;
+  std::function<void(const QString&)> report;
+};
+
+// The menu entry, owned by the parent; enabled while a project is open.
+QAction* MakePdfExportAction(PdfExportContext context);
 
 // The command itself, as the entry runs it.
-void RunPdfExport(MainWindow& window, Asker& asker);
+void RunPdfExport(const PdfExportContext& context);
 
 }  // namespace pv570

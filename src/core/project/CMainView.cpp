@@ -87,4 +87,11 @@ void CMainView::Serialize(ArchiveReader& ar, const ProtocolProfile& protocol) {
   }
 }
 
+const CBase* CMainView::Find(ComponentId wanted) const {
+  for (const auto& c : components) {
+    if (c->id == wanted) return c.get();
+  }
+  return nullptr;
+}
+
 }  // namespace pv570

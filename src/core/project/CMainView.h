@@ -43,6 +43,8 @@ class CMainView {
   // Returns false when nothing is hit.
   bool SelectAt(Point p);
   CBase* Head() { return components.empty() ? nullptr : components.front().get(); }
+  // The component with the identity, or nullptr.
+  const CBase* Find(ComponentId wanted) const;
   // Removes and deletes the head (the selected component). False when empty.
   bool RemoveHead();
   void DeleteAll() { components.clear(); }

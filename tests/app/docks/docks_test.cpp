@@ -37,7 +37,7 @@ struct Fixture : EditorFixture {
   Fixture() {
     const std::string path = files.File("p.json");
     std::ofstream(path) << kProject;
-    EXPECT_TRUE(w().OpenFile(QString::fromStdString(path)));
+    EXPECT_TRUE(w().files().OpenFile(QString::fromStdString(path)));
   }
 };
 
@@ -66,7 +66,7 @@ TEST(CheckDock, DoubleClickShowsTheScreenAndSelectsTheComponent) {
   EXPECT_EQ(f.project().currentIndex, 1);
   const CMainView& screen = *f.project().CurrentScreen();
   EXPECT_EQ(screen.components.front()->Kind(), ComponentKind::Light);
-  EXPECT_TRUE(f.w().canvas()->componentSelected());
+  EXPECT_TRUE(f.w().document().HasComponentSelection());
   // The light is first in its list now, and the dock says so.
   EXPECT_EQ(Cell(table, 0, 1), QString::fromStdString(msg::ComponentPlace(2, 1, 3)));
 

@@ -31,7 +31,7 @@ DownloadFixture::DownloadFixture(const std::string& dataDir) {
 }
 
 void DownloadFixture::Open(const std::string& path) {
-  ASSERT_TRUE(window->OpenFile(QString::fromStdString(path))) << path;
+  ASSERT_TRUE(window->files().OpenFile(QString::fromStdString(path))) << path;
 }
 
 std::unique_ptr<PanelProcess> DownloadFixture::StartPanel(std::vector<std::string> args) {

@@ -142,7 +142,7 @@ TEST(EditorImport, NeverWritesOverTheOpenProject) {
   const std::string project = f.files.File("every.kdp");
   f.Open();
   f.script->saveNames = {QString::fromStdString(project)};
-  ASSERT_TRUE(f.w().SaveAs());
+  ASSERT_TRUE(f.w().files().SaveAs());
   const std::vector<uint8_t> before = Read(project);
   f.script->shown.clear();
   f.script->openNames = {QString::fromStdString(old)};
@@ -180,7 +180,7 @@ TEST(EditorImport, EveryRouteGivesTheSameProject) {
   EXPECT_EQ(WriteProject(imported), expected);
 
   afterAnotherTimeout();
-  ASSERT_TRUE(f.w().OpenFile(QString::fromStdString(cli)));
+  ASSERT_TRUE(f.w().files().OpenFile(QString::fromStdString(cli)));
   EXPECT_EQ(WriteProject(f.w().document().project()), expected);
 }
 

@@ -34,7 +34,7 @@ TEST(PdfExport, WritesTheDocumentWhereTheDialogSays) {
   QAction* entry = ExportEntry(f.w());
   ASSERT_NE(entry, nullptr);
   EXPECT_FALSE(entry->isEnabled());  // no project yet
-  ASSERT_TRUE(f.w().OpenFile(kDemo));
+  ASSERT_TRUE(f.w().files().OpenFile(kDemo));
   ASSERT_TRUE(entry->isEnabled());
 
   const std::string out = f.files.File("demo doc.pdf");
@@ -58,7 +58,7 @@ TEST(PdfExport, WritesTheDocumentWhereTheDialogSays) {
 
 TEST(PdfExport, SaysWhyItCouldNotWrite) {
   EditorFixture f;
-  ASSERT_TRUE(f.w().OpenFile(kDemo));
+  ASSERT_TRUE(f.w().files().OpenFile(kDemo));
   // A folder cannot be replaced by the document.
   const std::string folder = f.files.File("taken.pdf");
   std::filesystem::create_directory(folder);
@@ -77,8 +77,8 @@ TEST(PdfExport, NeverWritesOverTheOpenProject) {
   EditorFixture f;
   const std::string project = f.files.File("demo.kdp");
   f.asker->saveNames.push_back(QString::fromStdString(project));
-  ASSERT_TRUE(f.w().OpenFile(kDemo));
-  ASSERT_TRUE(f.w().SaveAs());
+  ASSERT_TRUE(f.w().files().OpenFile(kDemo));
+  ASSERT_TRUE(f.w().files().SaveAs());
   const std::vector<uint8_t> saved = ReadBytes(project);
   TempDir links;
   for (const std::string& name : NamesOf(project, links)) {

@@ -20,7 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QAbstractItemView>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <cstdlib>
@@ -202,7 +202,7 @@ TEST_F(Language, UndoStepsAreNamedInEnglish) {
   EditorFixture f;
   f.NewProject();
   f.asker->newScreens.push_back({2, QStringLiteral("Two")});
-  f.w().NewScreen();
+  f.w().screens().NewScreen();
   EXPECT_EQ(f.w().action(Command::Undo)->text(), "&Undo New Screen");
 }
 
@@ -268,11 +268,10 @@ QStringList TextsOf(QWidget *w) {
     for (int i = 0; i < t->count(); ++i)
       texts << t->tabText(i) << t->tabToolTip(i);
   }
-  if (auto *table = qobject_cast<QTableWidget *>(w)) {
-    for (int c = 0; c < table->columnCount(); ++c) {
-      if (auto *item = table->horizontalHeaderItem(c))
-        texts << item->text();
-    }
+  // Tables name their columns in their models' headers.
+  if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+      texts << view->model()->headerData(c, Qt::Horizontal).toString();
   }
   for (QAction *a : w->actions())
     texts << a->text() << a->toolTip() << a->statusTip();

@@ -52,7 +52,7 @@ inline QImage CanvasImage(EditorFixture& f) { return f.w().canvas()->grab().toIm
 // Places a component of the kind at the canvas point; it is then selected
 // and its page shown.
 inline ComponentPage* Place(EditorFixture& f, ComponentKind kind, QPoint at) {
-  f.w().ToggleInsert(kind);
+  f.w().components().ToggleInsert(kind);
   Click(f.w().canvas(), at);
   ComponentPage* page = f.w().PageFor(kind);
   EXPECT_TRUE(page && page->isVisible());
@@ -76,7 +76,7 @@ inline void StepTo(NumSpinBox* box, qint64 target) { box->stepBy(int(target - bo
 inline void ExpectSavedAs(EditorFixture& f, const char* fixture) {
   const std::string path = f.files.path() + "/pages.kdp";
   f.asker->saveNames.push_back(QString::fromStdString(path));
-  ASSERT_TRUE(f.w().SaveAs());
+  ASSERT_TRUE(f.w().files().SaveAs());
   std::ifstream saved(path, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   std::ifstream in(std::string(PV570_TEST_FIXTURES) + "/" + fixture);

@@ -21,7 +21,7 @@ PageFixture::PageFixture(uint8_t protocol, ComponentKind kind, QPoint at) {
     EXPECT_TRUE(picture);
     w().canvas()->StartPictureInsert(std::move(*picture));
   } else {
-    w().ToggleInsert(kind);
+    w().components().ToggleInsert(kind);
   }
   Click(w().canvas(), at);
   page = w().PageFor(kind);

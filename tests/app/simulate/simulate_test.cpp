@@ -40,7 +40,7 @@ struct SimulateFixture : EditorFixture {
   VirtualPanelWindow* panel = nullptr;
 
   SimulateFixture() {
-    EXPECT_TRUE(w().OpenFile(kDemo));
+    EXPECT_TRUE(w().files().OpenFile(kDemo));
     SimulateAction(w())->trigger();
     panel = w().findChild<VirtualPanelWindow*>();
   }
@@ -81,7 +81,7 @@ TEST(Simulate, OpensTheWindowOnTheCompiledProjectAndReusesIt) {
 
 TEST(Simulate, CompileErrorIsTheCompilersMessageAndOpensNoWindow) {
   EditorFixture f;
-  ASSERT_TRUE(f.w().OpenFile(kDemo));
+  ASSERT_TRUE(f.w().files().OpenFile(kDemo));
   f.project().settings.password = 10000;
   SimulateAction(f.w())->trigger();
   EXPECT_EQ(f.asker->LastText(), Q(msg::PasswordOutOfRange(10000)));
@@ -91,7 +91,7 @@ TEST(Simulate, CompileErrorIsTheCompilersMessageAndOpensNoWindow) {
 TEST(Simulate, NeedsAnOpenProject) {
   EditorFixture f;
   EXPECT_FALSE(SimulateAction(f.w())->isEnabled());
-  ASSERT_TRUE(f.w().OpenFile(kDemo));
+  ASSERT_TRUE(f.w().files().OpenFile(kDemo));
   EXPECT_TRUE(SimulateAction(f.w())->isEnabled());
 }
 

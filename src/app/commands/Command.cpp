@@ -1,0 +1,51 @@
+#include "app/commands/Command.h"
+
+namespace pv570 {
+
+std::optional<ComponentKind> InsertedKind(Command command) {
+  switch (command) {
+    case Command::InsertLight: return ComponentKind::Light;
+    case Command::InsertFunctionKey: return ComponentKind::FunctionKey;
+    case Command::InsertText: return ComponentKind::Text;
+    case Command::InsertDynamicText: return ComponentKind::DynamicText;
+    case Command::InsertRegister: return ComponentKind::Register;
+    case Command::InsertBar: return ComponentKind::Bar;
+    case Command::InsertTrend: return ComponentKind::Trend;
+    case Command::InsertPicture: return ComponentKind::Picture;
+    default: return std::nullopt;
+  }
+}
+
+bool Enabled(Command command, const CommandState& state) {
+  if (InsertedKind(command)) return state.open;
+  switch (command) {
+    case Command::Save:
+    case Command::SaveAs:
+    case Command::PlcSelection:
+    case Command::Download:
+    case Command::NewScreen:
+    case Command::CopyScreen:
+    case Command::DeleteScreen:
+    case Command::PanelSettings:
+      return state.open;
+    case Command::AlarmList:
+      return state.open && state.alarmListEnabled;
+    case Command::DeleteComponent:
+    case Command::Cut:
+    case Command::Copy:
+      return state.open && state.componentSelected;
+    case Command::Paste:
+      return state.open && state.canPaste;
+    case Command::Undo:
+      return state.canUndo;
+    case Command::Redo:
+      return state.canRedo;
+    // Its dialog is the page below the canvas; the command stays off.
+    case Command::ScreenProperties:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace pv570

@@ -1,0 +1,100 @@
+#include "app/commands/ComponentActions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+
+#include "app/Asker.h"
+#include "app/CanvasWidget.h"
+#include "app/EditorDocument.h"
+#include "core/Messages.h"
+#include "core/forms/ComponentClipboard.h"
+#include "render/PictureImport.h"
+
+namespace pv570 {
+namespace {
+
+QString MimeType() { return QString::fromLatin1(kComponentMimeType); }
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+ComponentActions::ComponentActions(EditorDocument& document, CanvasWidget& canvas, Asker& asker, QWidget& window)
+    : QObject(&window), document_(document), canvas_(canvas), asker_(asker), window_(window) {}
+
+bool ComponentActions::ClipboardHoldsComponents() {
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  return mime && mime->hasFormat(MimeType());
+}
+
+void ComponentActions::Delete() {
+  const CBase* head = document_.head();
+  if (!head) return;
+  const CMainView* screen = document_.currentScreen();
+  const TakeOutComponent edit{screen->id, head->id};
+  document_.SelectScreen();
+  (void)document_.Apply(edit, tr("删除部件"));
+}
+
+void ComponentActions::Copy() {
+  const CBase* head = document_.head();
+  if (!head) return;
+  const QByteArray bytes = QByteArray::fromStdString(ComponentToClipboard(*head));
+  auto* mime = new QMimeData;
+  mime->setData(MimeType(), bytes);
+  mime->setText(QString::fromUtf8(bytes));
+  QApplication::clipboard()->setMimeData(mime);
+}
+
+void ComponentActions::Cut() {
+  if (!document_.head()) return;
+  Copy();
+  Delete();
+}
+
+void ComponentActions::Paste() {
+  Project& project = document_.project();
+  const CMainView* screen = document_.currentScreen();
+  if (!project.open || !screen || !ClipboardHoldsComponents()) return;
+  const QByteArray bytes = QApplication::clipboard()->mimeData()->data(MimeType());
+  auto pasted = ComponentFromClipboard(std::string_view(bytes.constData(), size_t(bytes.size())), project.profile());
+  if (!pasted) {
+    asker_.Inform(&window_, QMessageBox::Warning, QStringLiteral("PV570"), FromUtf8(pasted.error()));
+    return;
+  }
+  // Another program's data under our type, or a damaged copy: nothing to
+  // paste.
+  std::unique_ptr<CBase> component = std::move(pasted).value();
+  if (!component) return;
+  const ComponentId id = component->id = project.NewId();
+  canvas_.EndInsert();
+  if (document_.Apply(InsertComponent{screen->id, 0, std::move(component)}, tr("粘贴部件"))) document_.Select({id});
+}
+
+void ComponentActions::ToggleInsert(ComponentKind kind) {
+  if (!document_.project().open) return;
+  if (canvas_.insertKind() == kind) {
+    canvas_.EndInsert();
+  } else {
+    canvas_.StartInsert(kind);
+  }
+}
+
+void ComponentActions::InsertPicture() {
+  if (!document_.project().open) return;
+  const bool placing = canvas_.insertKind() == ComponentKind::Picture;
+  canvas_.EndInsert();
+  if (placing) return;
+  const QString caption = QString::fromUtf8(msg::kBitmapCaption.get());
+  const QString path = asker_.OpenFileName(&window_, caption, QStringLiteral("bmp(*.bmp)"));
+  if (path.isEmpty()) return;
+  auto picture = ImportPicture(QFile::encodeName(path).toStdString(), document_.project().profile(), Point{0, 0});
+  if (!picture) {
+    asker_.Inform(&window_, QMessageBox::Warning, caption, FromUtf8(picture.error()));
+    return;
+  }
+  canvas_.StartPictureInsert(std::move(*picture));
+}
+
+}  // namespace pv570

@@ -1,0 +1,48 @@
+#pragma once
+// The commands on the selected components and the insert tools: delete,
+// cut, copy and paste through the clipboard (the components' JSON form
+// under our own type), placing a component of a kind, and a picture from
+// a bitmap file. Each change is one undo step of the document.
+
+#include <QObject>
+
+#include "core/components/ComponentKind.h"
+
+class QWidget;
+
+namespace pv570 {
+
+class Asker;
+class CanvasWidget;
+class EditorDocument;
+
+// The MIME type of components on the clipboard: their JSON form.
+inline constexpr const char* kComponentMimeType = "application/x-pv570-component";
+
+class ComponentActions final : public QObject {
+  Q_OBJECT
+
+ public:
+  // `window` parents the questions.
+  ComponentActions(EditorDocument& document, CanvasWidget& canvas, Asker& asker, QWidget& window);
+
+  void Delete();
+  void Copy();
+  void Cut();
+  void Paste();
+  // Starts placing a component of the kind, or stops when it is being placed.
+  void ToggleInsert(ComponentKind kind);
+  // Asks for a bitmap and starts placing it (or stops placing one).
+  void InsertPicture();
+
+  // True when the clipboard holds components to paste.
+  static bool ClipboardHoldsComponents();
+
+ private:
+  EditorDocument& document_;
+  CanvasWidget& canvas_;
+  Asker& asker_;
+  QWidget& window_;
+};
+
+}  // namespace pv570

@@ -1,0 +1,50 @@
+#pragma once
+// The area below the canvas that shows the page of the selection: the
+// screen's page when the screen is selected, else the page of the head
+// component's kind (made when first needed). It follows the document.
+
+#include <QGroupBox>
+#include <map>
+
+#include "core/components/ComponentKind.h"
+
+class QLabel;
+
+namespace pv570 {
+
+class ComponentPage;
+class EditorDocument;
+class ScreenPage;
+
+class PageArea final : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  explicit PageArea(EditorDocument& document, QWidget* parent = nullptr);
+
+  ScreenPage* screenPage() const { return screenPage_; }
+  // The page of the kind (made when first asked for); nullptr when the kind
+  // has none.
+  ComponentPage* PageFor(ComponentKind kind);
+  // The first control of the page shown that takes the focus by Tab, or the
+  // area itself.
+  QWidget* FirstControl() const;
+
+ signals:
+  // A page refused a change; the core's message.
+  void refused(const QString& message);
+
+ protected:
+  // Every page fills the area.
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Show();
+
+  EditorDocument& document_;
+  ScreenPage* screenPage_;
+  QLabel* noPage_;
+  std::map<ComponentKind, ComponentPage*> pages_;
+};
+
+}  // namespace pv570
