@@ -211,6 +211,26 @@ void PlaceOrUndo(benchmark::State& state, bool timePlacement) {
   state.SetItemsProcessed(state.iterations());
 }
 void BM_PlaceText(benchmark::State& state) { PlaceOrUndo(state, true); }
+
+// The first text placed in a window just opened: its page is shown for the
+// first time.
+void BM_PlaceFirstText(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = WindowWithSample();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window->action(Command::InsertText)->trigger();
+    SendMouse(window->canvas(), QEvent::MouseButtonPress, QPoint(100, 60), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window->canvas(), QEvent::MouseButtonRelease, QPoint(100, 60), Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window->grab().cacheKey());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PlaceFirstText)->Unit(benchmark::kMillisecond);
 void BM_UndoPlacedText(benchmark::State& state) { PlaceOrUndo(state, false); }
 BENCHMARK(BM_PlaceText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoPlacedText)->Unit(benchmark::kMillisecond);

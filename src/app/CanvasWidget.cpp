@@ -147,7 +147,6 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::Place() {
-  CMainView* screen = document_.project().CurrentScreen();
   const ComponentKind kind = *insertKind_;
   std::unique_ptr<CBase> component;
   const Point at{insertFrame_.left, insertFrame_.top};
@@ -160,15 +159,10 @@ void CanvasWidget::Place() {
     component = CreateComponentAt(kind, at, document_.project().profile(), text);
   }
   if (!component) return;
-  const ComponentId id = component->id = document_.project().NewId();
   const QString label = tr("插入%1").arg(QString::fromUtf8(msg::ComponentKindLabel(int(kind))));
   insertKind_.reset();
-  const bool placed = document_.Apply(InsertComponent{screen->id, 0, std::move(component)}, label, dragKey_).ok();
+  dragging_ = document_.Place(std::move(component), label, dragKey_).ok();
   emit insertModeChanged();
-  if (placed) {
-    dragging_ = true;
-    document_.Select({id});
-  }
   update();
 }
 

@@ -112,6 +112,15 @@ std::vector<const CBase*> EditorDocument::SelectedComponents() const {
   return shown;
 }
 
+Status EditorDocument::Place(std::unique_ptr<CBase> component, const QString& text, int gestureKey) {
+  const CMainView* screen = project_.CurrentScreen();
+  if (!screen || !component) return {};
+  const ComponentId id = component->id = project_.NewId();
+  Status placed = Apply(InsertComponent{screen->id, 0, std::move(component)}, text, gestureKey);
+  if (placed) Select({id});
+  return placed;
+}
+
 void EditorDocument::ChooseComponent(ComponentId id, int gestureKey) {
   const CMainView* screen = project_.CurrentScreen();
   if (!screen || !screen->Find(id)) return;

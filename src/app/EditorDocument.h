@@ -77,6 +77,9 @@ class EditorDocument : public QObject {
   void Select(std::vector<ComponentId> ids);
   // Selects the screen itself.
   void SelectScreen() { Select({}); }
+  // Puts a new component (a new identity given) at the head of the current
+  // screen as one step, or part of the gesture under the key, and selects it.
+  Status Place(std::unique_ptr<CBase> component, const QString& text, int gestureKey = 0);
   // Selects one component of the current screen, which comes to the head of
   // the list (on top) as a step of its own, or of the gesture under the key.
   void ChooseComponent(ComponentId id, int gestureKey = 0);

@@ -67,9 +67,8 @@ void ComponentActions::Paste() {
   // paste.
   std::unique_ptr<CBase> component = std::move(pasted).value();
   if (!component) return;
-  const ComponentId id = component->id = project.NewId();
   canvas_.EndInsert();
-  if (document_.Apply(InsertComponent{screen->id, 0, std::move(component)}, tr("粘贴部件"))) document_.Select({id});
+  (void)document_.Place(std::move(component), tr("粘贴部件"));
 }
 
 void ComponentActions::ToggleInsert(ComponentKind kind) {
