@@ -18,12 +18,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
-#include "app/ImageGaugePane.h"
-#include "app/ScreenPage.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
+#include "app/views/ImageGaugePane.h"
+#include "app/pages/ScreenPage.h"
 #include "app/MainWindow.h"
-#include "app/ProjectFiles.h"
+#include "app/files/ProjectFiles.h"
 #include "app/views/ScreenListView.h"
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectFile.h"

@@ -15,12 +15,12 @@
 #include <QUndoStack>
 #include <QUrl>
 
-#include "app/AboutDialog.h"
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
-#include "app/ImageGaugePane.h"
-#include "app/ProjectFiles.h"
-#include "app/RecentFilesMenu.h"
+#include "app/dialogs/AboutDialog.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
+#include "app/views/ImageGaugePane.h"
+#include "app/files/ProjectFiles.h"
+#include "app/files/RecentFilesMenu.h"
 #include "app/commands/CommandSet.h"
 #include "app/commands/ComponentActions.h"
 #include "app/commands/ScreenActions.h"

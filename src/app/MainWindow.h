@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Asker.h"
+#include "app/ask/Asker.h"
 #include "app/commands/Command.h"
 #include "core/components/ComponentKind.h"
 #include "core/datafiles/FontFiles.h"

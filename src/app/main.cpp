@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/AboutDialog.h"
+#include "app/dialogs/AboutDialog.h"
 #include "app/EditorLanguage.h"
 #include "app/MainWindow.h"
 #include "core/text/Language.h"

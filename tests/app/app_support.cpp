@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
 #include "core/project/ProjectFile.h"
 
 namespace pv570::test {

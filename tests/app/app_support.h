@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Asker.h"
+#include "app/ask/Asker.h"
 #include "app/MainWindow.h"
-#include "app/ProjectFiles.h"
+#include "app/files/ProjectFiles.h"
 #include "app/commands/ComponentActions.h"
 #include "app/commands/ScreenActions.h"
 #include "app/commands/SettingsActions.h"

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
 #include "app/app_support.h"
 #include "core/Messages.h"
 #include "core/text/Gbk.h"

@@ -9,9 +9,9 @@
 
 #include <filesystem>
 
-#include "app/EditorDocument.h"
-#include "app/ProjectFiles.h"
-#include "app/ScreenPage.h"
+#include "app/document/EditorDocument.h"
+#include "app/files/ProjectFiles.h"
+#include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
 #include "core/Messages.h"
 #include "core/project/ProjectForms.h"

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/AboutDialog.h"
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
-#include "app/ImageGaugePane.h"
-#include "app/ScreenPage.h"
+#include "app/dialogs/AboutDialog.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
+#include "app/views/ImageGaugePane.h"
+#include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
 #include "app/views/ScreenListView.h"
 

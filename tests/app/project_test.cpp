@@ -4,9 +4,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
-#include "app/ImageGaugePane.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
+#include "app/views/ImageGaugePane.h"
 #include "app/app_support.h"
 #include "core/Messages.h"
 #include "core/project/ProjectFile.h"

@@ -18,9 +18,9 @@
 #include <functional>
 #include <thread>
 
-#include "app/EditorDocument.h"
-#include "app/RecoveryWriter.h"
-#include "app/ScreenPage.h"
+#include "app/document/EditorDocument.h"
+#include "app/files/RecoveryWriter.h"
+#include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
 #include "core/Messages.h"
 

@@ -11,7 +11,7 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/app_support.h"
 #include "app/dialogs/AlarmListDialog.h"
 #include "app/dialogs/PanelSettingsDialog.h"

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
-#include "app/ScreenPage.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
+#include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/Messages.h"

@@ -16,7 +16,18 @@ import sys
 # Higher layers use lower ones. Keep in step with the layer picture of the
 # design notes.
 LAYERS = {
-    "app": 11, "cli": 11, "panel": 11,
+    # The editor's rooms: the shell assembles the commands and views, which
+    # use the pages and dialogs, which edit the document.
+    "app": 11.9,
+    "app/commands": 11.8, "app/docks": 11.8, "app/download": 11.8, "app/export": 11.8,
+    "app/import": 11.8, "app/simulate": 11.8,
+    "app/views": 11.7,
+    "app/dialogs": 11.6,
+    "app/pages": 11.5,
+    "app/files": 11.4,
+    "app/document": 11.3,
+    "app/ask": 11.2, "app/widgets": 11.2,
+    "cli": 11, "panel": 11,
     "render": 10, "language": 10,
     "core/forms": 9, "core/check": 9,
     "core/workspace": 8, "core/download": 8,
@@ -31,10 +42,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def folder_of(path):
-    """The layer folder of a path relative to src/ ('core/image/X.h' -> 'core/image')."""
+    """The layer folder of a path relative to src/ ('core/image/X.h' -> 'core/image', 'app/pages/X.h' -> 'app/pages')."""
     parts = path.split("/")
-    if parts[0] == "core" and len(parts) > 2:
-        return "core/" + parts[1]
+    if parts[0] in ("core", "app") and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
     return parts[0]
 
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Artwork.h"
+#include "app/widgets/Artwork.h"
 
 namespace pv570 {
 namespace {

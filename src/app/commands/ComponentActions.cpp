@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QMimeData>
 
-#include "app/Asker.h"
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
+#include "app/ask/Asker.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
 #include "core/Messages.h"
 #include "core/forms/ComponentClipboard.h"
 #include "render/PictureImport.h"

@@ -1,7 +1,7 @@
 #include "app/commands/ScreenActions.h"
 
-#include "app/Asker.h"
-#include "app/EditorDocument.h"
+#include "app/ask/Asker.h"
+#include "app/document/EditorDocument.h"
 #include "core/Messages.h"
 #include "core/forms/PanelText.h"
 #include "core/project/ScreenCommands.h"

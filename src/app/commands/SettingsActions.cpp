@@ -1,7 +1,7 @@
 #include "app/commands/SettingsActions.h"
 
-#include "app/Asker.h"
-#include "app/EditorDocument.h"
+#include "app/ask/Asker.h"
+#include "app/document/EditorDocument.h"
 #include "core/forms/PlcForm.h"
 #include "core/project/ProjectForms.h"
 

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/MessageBoxes.h"
+#include "app/ask/MessageBoxes.h"
 #include "app/widgets/NumSpinBox.h"
 
 namespace pv570 {

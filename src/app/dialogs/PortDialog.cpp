@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/MessageBoxes.h"
+#include "app/ask/MessageBoxes.h"
 
 namespace pv570 {
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <span>
 
-#include "app/Asker.h"
-#include "app/EditorDocument.h"
+#include "app/ask/Asker.h"
+#include "app/document/EditorDocument.h"
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/SameFile.h"

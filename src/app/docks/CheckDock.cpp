@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "core/Messages.h"
 #include "core/check/ProjectCheck.h"
 

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include "app/Asker.h"
-#include "app/EditorDocument.h"
+#include "app/ask/Asker.h"
+#include "app/document/EditorDocument.h"
 #include "app/download/DownloadDialog.h"
 #include "app/download/LinkBridge.h"
 #include "core/Messages.h"

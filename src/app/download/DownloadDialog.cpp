@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Asker.h"
-#include "app/MessageBoxes.h"
+#include "app/ask/Asker.h"
+#include "app/ask/MessageBoxes.h"
 #include "app/download/LinkBridge.h"
 #include "core/Messages.h"
 

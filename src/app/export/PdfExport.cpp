@@ -9,9 +9,9 @@
 #include <QProgressDialog>
 #include <optional>
 
-#include "app/Asker.h"
-#include "app/EditorDocument.h"
-#include "app/ProjectFiles.h"
+#include "app/ask/Asker.h"
+#include "app/document/EditorDocument.h"
+#include "app/files/ProjectFiles.h"
 #include "core/datafiles/FontFiles.h"
 #include "core/workspace/Workspace.h"
 #include "render/GlyphSource.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
-#include "app/Asker.h"
-#include "app/ProjectFiles.h"
+#include "app/ask/Asker.h"
+#include "app/files/ProjectFiles.h"
 #include "core/files/AtomicFile.h"
 #include "core/Messages.h"
 #include "core/legacy/OldProjectImport.h"

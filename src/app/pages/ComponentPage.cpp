@@ -1,6 +1,6 @@
 #include "app/pages/ComponentPage.h"
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 
 namespace pv570 {
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "app/Asker.h"
-#include "app/EditorDocument.h"
+#include "app/ask/Asker.h"
+#include "app/document/EditorDocument.h"
 #include "core/datafiles/FontFiles.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/EditorDocument.h"
-#include "app/ScreenPage.h"
+#include "app/document/EditorDocument.h"
+#include "app/pages/ScreenPage.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/ComponentPages.h"
 #include "core/Messages.h"

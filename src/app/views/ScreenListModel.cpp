@@ -1,6 +1,6 @@
 #include "app/views/ScreenListModel.h"
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/views/ScreenListModel.h"
 
 namespace pv570 {

@@ -2,8 +2,8 @@
 
 #include <QStatusBar>
 
-#include "app/EditorDocument.h"
-#include "app/ImageGaugePane.h"
+#include "app/document/EditorDocument.h"
+#include "app/views/ImageGaugePane.h"
 #include "core/datafiles/DriverFile.h"
 #include "core/protocol/ProtocolNames.h"
 #include "core/workspace/Workspace.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/import/ImportDialog.h"
+#include "app/dialogs/ImportDialog.h"
 
 namespace pv570::test {
 namespace {

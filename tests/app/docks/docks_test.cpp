@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
 #include "app/app_support.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
 #include "core/workspace/Workspace.h"

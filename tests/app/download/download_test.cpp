@@ -18,7 +18,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/download/DownloadController.h"
 #include "app/download/DownloadDialog.h"
 #include "app/download/download_support.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/download/download_support.h"
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/app_support.h"
 #include "core/Messages.h"
 

@@ -28,12 +28,12 @@
 #include <memory>
 #include <set>
 
-#include "app/AboutDialog.h"
-#include "app/Asker.h"
+#include "app/dialogs/AboutDialog.h"
+#include "app/ask/Asker.h"
 #include "app/EditorLanguage.h"
-#include "app/ImageGaugePane.h"
-#include "app/ScreenDialogs.h"
-#include "app/ScreenPage.h"
+#include "app/views/ImageGaugePane.h"
+#include "app/dialogs/ScreenDialogs.h"
+#include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
 #include "app/dialogs/AlarmListDialog.h"
 #include "app/dialogs/PanelSettingsDialog.h"
@@ -41,7 +41,7 @@
 #include "app/dialogs/PortDialog.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"
-#include "app/import/ImportDialog.h"
+#include "app/dialogs/ImportDialog.h"
 #include "app/pages/ComponentPage.h"
 #include "core/Messages.h"
 #include "core/project/ApplyProtocol.h"

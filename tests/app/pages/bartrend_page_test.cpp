@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/pages/BarTrendPage.h"
 #include "app/pages/lightfunc_bartrend_support.h"
 #include "app/widgets/NumSpinBox.h"

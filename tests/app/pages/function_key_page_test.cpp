@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/pages/FunctionKeyPage.h"
 #include "app/pages/lightfunc_bartrend_support.h"
 #include "app/widgets/NumSpinBox.h"

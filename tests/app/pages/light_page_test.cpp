@@ -1,7 +1,7 @@
 // The indicator light's page, driven through its widgets.
 #include <QCheckBox>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/pages/LightPage.h"
 #include "app/pages/lightfunc_bartrend_support.h"
 #include "app/widgets/NumSpinBox.h"

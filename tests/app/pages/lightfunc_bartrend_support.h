@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/CanvasWidget.h"
+#include "app/views/CanvasWidget.h"
 #include "app/app_support.h"
 #include "app/pages/ComponentPage.h"
 #include "app/widgets/NumSpinBox.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
 #include "core/components/CUpLoadPic.h"
 
 namespace pv570::test {

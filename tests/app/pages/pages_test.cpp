@@ -12,8 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/CanvasWidget.h"
-#include "app/EditorDocument.h"
+#include "app/views/CanvasWidget.h"
+#include "app/document/EditorDocument.h"
 #include "app/pages/TextGridWidget.h"
 #include "app/pages/pages_support.h"
 #include "app/widgets/NumSpinBox.h"

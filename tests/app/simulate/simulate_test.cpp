@@ -17,7 +17,7 @@
 
 #include <filesystem>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "app/app_support.h"
 #include "app/simulate/SimulateController.h"
 #include "core/Messages.h"

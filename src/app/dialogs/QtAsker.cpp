@@ -2,14 +2,14 @@
 #include <QFileDialog>
 #include <QPushButton>
 
-#include "app/Asker.h"
-#include "app/MessageBoxes.h"
+#include "app/ask/Asker.h"
+#include "app/ask/MessageBoxes.h"
 #include "app/dialogs/AlarmListDialog.h"
 #include "app/dialogs/PanelSettingsDialog.h"
 #include "app/dialogs/PlcDialog.h"
 #include "app/dialogs/PortDialog.h"
-#include "app/ScreenDialogs.h"
-#include "app/import/ImportDialog.h"
+#include "app/dialogs/ScreenDialogs.h"
+#include "app/dialogs/ImportDialog.h"
 
 namespace pv570 {
 

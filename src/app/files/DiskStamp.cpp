@@ -1,4 +1,4 @@
-#include "app/DiskStamp.h"
+#include "app/files/DiskStamp.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/AboutDialog.h"
+#include "app/dialogs/AboutDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/Artwork.h"
+#include "app/widgets/Artwork.h"
 
 namespace pv570 {
 

@@ -1,11 +1,11 @@
-#include "app/CanvasWidget.h"
+#include "app/views/CanvasWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
 #include "core/text/Gbk.h"

@@ -1,6 +1,6 @@
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 
-#include "app/EditCommand.h"
+#include "app/document/EditCommand.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/ScreenDialogs.h"
+#include "app/dialogs/ScreenDialogs.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
-#include "app/EditCommand.h"
+#include "app/document/EditCommand.h"
 
 #include <type_traits>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 
 namespace pv570 {
 namespace {

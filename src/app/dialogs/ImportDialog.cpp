@@ -1,4 +1,4 @@
-#include "app/import/ImportDialog.h"
+#include "app/dialogs/ImportDialog.h"
 
 #include <QDialogButtonBox>
 #include <algorithm>

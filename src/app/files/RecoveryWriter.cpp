@@ -1,11 +1,11 @@
-#include "app/RecoveryWriter.h"
+#include "app/files/RecoveryWriter.h"
 
 #include <QFile>
 #include <unistd.h>
 
 #include <utility>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "core/Messages.h"
 
 namespace pv570 {

@@ -1,4 +1,4 @@
-#include "app/ScreenPage.h"
+#include "app/pages/ScreenPage.h"
 
 #include "app/pages/FitCaptions.h"
 
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <QLineEdit>
 
-#include "app/EditorDocument.h"
+#include "app/document/EditorDocument.h"
 #include "core/Messages.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/text/Gbk.h"

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Asker.h"
-#include "app/DiskStamp.h"
+#include "app/ask/Asker.h"
+#include "app/files/DiskStamp.h"
 #include "core/project/Project.h"
 
 class QWidget;

@@ -1,4 +1,4 @@
-#include "app/ProjectFiles.h"
+#include "app/files/ProjectFiles.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,8 +8,8 @@
 #include <QUndoStack>
 #include <QWidget>
 
-#include "app/EditorDocument.h"
-#include "app/RecoveryWriter.h"
+#include "app/document/EditorDocument.h"
+#include "app/files/RecoveryWriter.h"
 #include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/SameFile.h"

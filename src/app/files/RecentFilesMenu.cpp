@@ -1,9 +1,9 @@
-#include "app/RecentFilesMenu.h"
+#include "app/files/RecentFilesMenu.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "app/ProjectFiles.h"
+#include "app/files/ProjectFiles.h"
 
 namespace pv570 {
 

@@ -1,4 +1,4 @@
-#include "app/ImageGaugePane.h"
+#include "app/views/ImageGaugePane.h"
 
 #include "core/image/CompileSources.h"
 #include "core/project/Project.h"

@@ -1,4 +1,4 @@
-#include "app/MessageBoxes.h"
+#include "app/ask/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

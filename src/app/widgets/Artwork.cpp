@@ -1,4 +1,4 @@
-#include "app/Artwork.h"
+#include "app/widgets/Artwork.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/Asker.h"
+#include "app/ask/Asker.h"
 
 class QLineEdit;
 class QSpinBox;
