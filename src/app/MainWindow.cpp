@@ -29,6 +29,7 @@
 #include "app/Artwork.h"
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
+#include "app/EditorMessages.h"
 #include "app/ScreenPage.h"
 #include "app/ImageGaugePane.h"
 #include "app/ProjectFiles.h"
@@ -41,11 +42,12 @@
 #include "app/docks/CheckDock.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/ComponentPages.h"
-#include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
+#include "core/components/ComponentMessages.h"
 #include "core/datafiles/DriverFile.h"
 #include "core/files/AtomicFile.h"
 #include "core/forms/ComponentClipboard.h"
+#include "core/forms/PanelText.h"
 #include "core/project/ProjectForms.h"
 #include "core/project/ScreenCommands.h"
 #include "core/protocol/ProtocolNames.h"
@@ -623,31 +625,12 @@ void MainWindow::Inform(QMessageBox::Icon icon, const QString& caption, const st
 }
 
 std::optional<std::string> MainWindow::PanelText(const QString& text) {
-  std::string gbk;
-  for (const QString& character : [&] {
-         QStringList chars;
-         for (qsizetype i = 0; i < text.size();) {
-           const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-           chars << text.mid(i, n);
-           i += n;
-         }
-         return chars;
-       }()) {
-    const std::string utf8 = character.toStdString();
-    auto bytes = Utf8ToGbk(utf8);
-    if (!bytes || !IsPanelText(*bytes)) {
-      std::string hex = "-";
-      if (bytes) {
-        static const char* digits = "0123456789ABCDEF";
-        hex = "0x";
-        for (unsigned char b : *bytes) hex += {digits[b >> 4], digits[b & 15]};
-      }
-      Inform(QMessageBox::Warning, QStringLiteral("PV570"), msg::CharacterNotOnPanel(utf8, hex));
-      return std::nullopt;
-    }
-    gbk += *bytes;
+  auto gbk = PanelTextFromUtf8(text.toStdString(), std::string::npos);
+  if (!gbk) {
+    Inform(QMessageBox::Warning, QStringLiteral("PV570"), gbk.error());
+    return std::nullopt;
   }
-  return gbk;
+  return std::move(*gbk);
 }
 
 // Project commands: the file life's, under the names the menus and tests know.

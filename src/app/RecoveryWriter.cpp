@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/EditorDocument.h"
-#include "core/Messages.h"
+#include "app/EditorMessages.h"
 
 namespace pv570 {
 namespace {

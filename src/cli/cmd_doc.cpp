@@ -8,7 +8,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/datafiles/FontFiles.h"
 #include "render/GlyphSource.h"
 #include "render/ProjectDocument.h"

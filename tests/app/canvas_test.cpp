@@ -5,8 +5,9 @@
 
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
+#include "app/EditorMessages.h"
 #include "app/app_support.h"
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570::test {

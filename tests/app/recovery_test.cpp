@@ -19,10 +19,10 @@
 #include <thread>
 
 #include "app/EditorDocument.h"
+#include "app/EditorMessages.h"
 #include "app/RecoveryWriter.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
-#include "core/Messages.h"
 
 extern char** environ;
 

@@ -8,11 +8,12 @@
 
 #include "app/CanvasWidget.h"
 #include "app/EditorDocument.h"
+#include "app/EditorMessages.h"
 #include "app/ScreenDialogs.h"
 #include "app/ScreenPage.h"
 #include "app/app_support.h"
 #include "app/widgets/NumSpinBox.h"
-#include "core/Messages.h"
+#include "core/project/ProjectMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570::test {

@@ -14,7 +14,6 @@
 
 #include "app/Asker.h"
 #include "app/EditorDocument.h"
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/SameFile.h"
 

@@ -9,7 +9,7 @@
 #include "app/Asker.h"
 #include "app/MessageBoxes.h"
 #include "app/download/LinkBridge.h"
-#include "core/Messages.h"
+#include "core/link/LinkMessages.h"
 
 namespace pv570 {
 namespace {

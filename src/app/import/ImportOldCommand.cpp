@@ -11,7 +11,7 @@
 #include "app/Asker.h"
 #include "app/ProjectFiles.h"
 #include "core/files/AtomicFile.h"
-#include "core/Messages.h"
+#include "core/legacy/ImportMessages.h"
 #include "core/legacy/OldProjectImport.h"
 
 namespace pv570 {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/archive/JsonMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {

@@ -4,8 +4,8 @@
 
 #include "core/components/CBar.h"
 #include "core/components/CTide.h"
-#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Messages.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/ProtocolSet.h"
 

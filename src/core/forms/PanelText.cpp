@@ -1,6 +1,7 @@
 #include "core/forms/PanelText.h"
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/forms/FormMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {

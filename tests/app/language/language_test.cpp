@@ -31,6 +31,7 @@
 #include "app/AboutDialog.h"
 #include "app/Asker.h"
 #include "app/EditorLanguage.h"
+#include "app/EditorMessages.h"
 #include "app/ImageGaugePane.h"
 #include "app/ScreenDialogs.h"
 #include "app/ScreenPage.h"
@@ -43,7 +44,10 @@
 #include "app/docks/CheckDock.h"
 #include "app/import/ImportDialog.h"
 #include "app/pages/ComponentPage.h"
-#include "core/Messages.h"
+#include "core/check/AddressListMessages.h"
+#include "core/check/CheckMessages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/link/LinkMessages.h"
 #include "core/project/ApplyProtocol.h"
 
 namespace pv570::test {

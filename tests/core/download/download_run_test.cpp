@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <variant>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/download/DownloadRun.h"
+#include "core/link/LinkMessages.h"
 #include "core/project/ProjectForms.h"
+#include "core/serial/SerialMessages.h"
 #include "support/PanelProcess.h"
 #include "support/datafiles_support.h"
 
