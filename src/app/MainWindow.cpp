@@ -34,7 +34,7 @@
 #include "app/views/PageArea.h"
 #include "app/views/ScreenListView.h"
 #include "app/views/StatusPanes.h"
-#include "core/Messages.h"
+#include "app/ask/EditorMessages.h"
 #include "render/CanvasRenderer.h"
 
 namespace pv570 {

@@ -7,8 +7,9 @@
 #include <iostream>
 #include <system_error>
 
-#include "core/Messages.h"
+#include "cli/CliMessages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 #include "core/files/SameFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"

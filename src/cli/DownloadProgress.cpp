@@ -2,8 +2,9 @@
 
 #include <iostream>
 
-#include "core/Messages.h"
+#include "cli/CliMessages.h"
 #include "core/link/Frame.h"
+#include "core/link/LinkMessages.h"
 
 namespace pv570::cli {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 
 namespace pv570 {
 

@@ -6,7 +6,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/check/AddressList.h"
 
 namespace pv570::cli {

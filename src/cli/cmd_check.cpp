@@ -5,7 +5,7 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/archive/JsonFields.h"
 #include "core/check/ProjectCheck.h"
 

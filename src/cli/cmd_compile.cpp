@@ -5,8 +5,11 @@
 #include <iostream>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
+#include "cli/ProjectToFile.h"
+#include "core/image/CompileMessages.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
 #include "core/image/ImageLayout.h"
@@ -28,29 +31,17 @@ std::string SummaryLine(const std::string& out, const CompiledImage& image) {
 }  // namespace
 
 Command CompileCommand() {
-  struct Options {
-    CLI::App* sub = nullptr;
-    std::string in;
-    std::string out;
-    std::optional<std::string> dataDir;
-    bool force = false;
-  };
-  auto o = std::make_shared<Options>();
+  auto o = std::make_shared<ProjectToFile>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("compile", msg::kHelpCompile.str());
-    o->sub->add_option("PROJECT", o->in, msg::kHelpCompileIn.str())->required();
-    o->sub->add_option("-o,--output", o->out, msg::kHelpCompileOut.str())->required();
-    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
-    o->sub->add_flag("--force", o->force, msg::kHelpCompileForce.str());
+    AttachProjectToFile(
+        app, *o,
+        {"compile", msg::kHelpCompile, "PROJECT", msg::kHelpCompileIn, msg::kHelpCompileOut, msg::kHelpCompileForce});
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
-    if (Status st = CheckOutput(o->out, {o->in}, OutputKind::Derived, o->force); !st) return Fail(st.error());
-    auto startup = Startup(o->dataDir);
-    if (!startup) return kExitFailure;
-    auto project = ReadProjectFile(o->in, startup->project);
-    if (!project) return Fail(project.error());
+    auto [startup, project, exitCode] = OpenProjectToFile(*o, OutputKind::Derived);
+    if (!project) return exitCode;
     DataDirSources sources(startup->dataDir);
     auto image = CompileImage(*project, sources);
     if (!image) return Fail(image.error());

@@ -8,7 +8,8 @@
 
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
+#include "cli/ProjectToFile.h"
 #include "core/datafiles/FontFiles.h"
 #include "render/GlyphSource.h"
 #include "render/ProjectDocument.h"
@@ -38,29 +39,16 @@ std::unique_ptr<QGuiApplication> MakeGuiApplication() {
 }  // namespace
 
 Command DocCommand() {
-  struct Options {
-    CLI::App* sub = nullptr;
-    std::string in;
-    std::string out;
-    std::optional<std::string> dataDir;
-    bool force = false;
-  };
-  auto o = std::make_shared<Options>();
+  auto o = std::make_shared<ProjectToFile>();
   Command c;
   c.attach = [o](CLI::App& app) {
-    o->sub = app.add_subcommand("doc", msg::kHelpDoc.str());
-    o->sub->add_option("PROJECT", o->in, msg::kHelpDocIn.str())->required();
-    o->sub->add_option("-o,--output", o->out, msg::kHelpDocOut.str())->required();
-    o->sub->add_option("--data-dir", o->dataDir, msg::kHelpDataDir.str());
-    o->sub->add_flag("--force", o->force, msg::kHelpDocForce.str());
+    AttachProjectToFile(app, *o,
+                        {"doc", msg::kHelpDoc, "PROJECT", msg::kHelpDocIn, msg::kHelpDocOut, msg::kHelpDocForce});
   };
   c.selected = [o] { return o->sub->parsed(); };
   c.run = [o] {
-    if (Status st = CheckOutput(o->out, {o->in}, OutputKind::Derived, o->force); !st) return Fail(st.error());
-    auto startup = Startup(o->dataDir);
-    if (!startup) return kExitFailure;
-    auto project = ReadProjectFile(o->in, startup->project);
-    if (!project) return Fail(project.error());
+    auto [startup, project, exitCode] = OpenProjectToFile(*o, OutputKind::Derived);
+    if (!project) return exitCode;
     auto fonts = FontFiles::Open(startup->dataDir);
     if (!fonts) return Fail(fonts.error());
 

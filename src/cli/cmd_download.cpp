@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/DownloadProgress.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/download/DownloadRun.h"
+#include "core/image/CompileMessages.h"
+#include "core/link/LinkMessages.h"
 #include "core/serial/PortList.h"
 
 namespace pv570::cli {

@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
+#include "core/legacy/ImportMessages.h"
 #include "core/legacy/OldProjectImport.h"
 
 namespace pv570::cli {

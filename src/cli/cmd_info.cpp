@@ -8,11 +8,14 @@
 #include <string_view>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
+#include "cli/InfoMessages.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageMap.h"
 #include "core/files/AtomicFile.h"
+#include "core/image/ImageMapMessages.h"
 #include "core/project/LinkDefaults.h"
 #include "core/project/ProjectJson.h"
 #include "core/protocol/ProtocolNames.h"

@@ -4,8 +4,9 @@
 #include <iostream>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/protocol/ProtocolNames.h"
 
 namespace pv570::cli {

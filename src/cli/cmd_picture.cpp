@@ -6,8 +6,9 @@
 #include <span>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/files/AtomicFile.h"
 #include "render/PictureImport.h"
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/datafiles/FontFiles.h"
 #include "render/CanvasRenderer.h"
 #include "render/LcdRenderer.h"

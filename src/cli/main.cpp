@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/CliMessages.h"
 #include "cli/Commands.h"
 #include "cli/HelpLanguage.h"
-#include "core/Messages.h"
+#include "cli/HelpMessages.h"
 #include "core/text/Language.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Errors cross module borders as values: a Result holds either a value or the
-// message the user will see (UTF-8, the system's own text from Messages.h,
+// message the user will see (UTF-8, the system's own text from a *Messages.h header,
 // possibly with the file or item it concerns).
 
 #include <optional>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Messages.h"
+#include "language/LanguageMessages.h"
 
 namespace pv570 {
 namespace {

@@ -6,7 +6,8 @@
 #include <iostream>
 #include <thread>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
+#include "core/image/ImageMapMessages.h"
 #include "panel/VirtualPanelWindow.h"
 
 namespace pv570 {

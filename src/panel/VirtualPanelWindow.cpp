@@ -19,8 +19,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
+#include "core/image/ImageMapMessages.h"
 #include "panel/LcdView.h"
 #include "panel/PanelKeypad.h"
 #include "panel/ReadoutLabel.h"

@@ -22,6 +22,9 @@
 
 #include <pthread.h>
 
+#include "cli/HelpMessages.h"
+#include "core/files/FileMessages.h"
+#include "core/image/ImageMapMessages.h"
 #include "core/workspace/DataPaths.h"
 #include "core/datafiles/FontFiles.h"
 #include "core/serial/SerialPort.h"
@@ -31,8 +34,8 @@
 #include "core/simulator/PseudoTerminal.h"
 #include "core/simulator/VirtualPanel.h"
 #include "core/files/AtomicFile.h"
-#include "core/Messages.h"
 #include "core/text/Language.h"
+#include "panel/PanelMessages.h"
 #include "panel/ShowPanel.h"
 #include "cli/HelpLanguage.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/check/AddressList.h"
+#include "core/check/AddressListMessages.h"
 #include "core/components/CBar.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
@@ -14,11 +14,13 @@
 #include "core/components/CRegister.h"
 #include "core/components/CTide.h"
 #include "core/components/CUpLoadPic.h"
+#include "core/components/ComponentMessages.h"
 #include "core/forms/AlarmListForm.h"
 #include "core/image/ImageLayout.h"
 #include "core/project/LinkDefaults.h"
 #include "core/protocol/ProtocolNames.h"
 #include "core/text/Gbk.h"
+#include "render/DocMessages.h"
 
 namespace pv570 {
 namespace {

@@ -8,8 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570 {
 

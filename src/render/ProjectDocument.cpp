@@ -16,9 +16,9 @@
 #include <span>
 #include <vector>
 
-#include "core/Messages.h"
 #include "core/components/Geometry.h"
 #include "core/files/AtomicFile.h"
+#include "render/DocMessages.h"
 #include "render/DocumentContent.h"
 #include "render/LcdRenderer.h"
 

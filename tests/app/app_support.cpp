@@ -17,19 +17,10 @@
 #include "app/views/CanvasWidget.h"
 #include "app/document/EditorDocument.h"
 #include "core/project/ProjectFile.h"
+#include "support/workspace_support.h"
 
 namespace pv570::test {
 namespace {
-
-PathEnvironment TestEnvironment(const std::string& configDir) {
-  PathEnvironment env;
-  env.getEnv = [configDir](const std::string& name) -> std::optional<std::string> {
-    if (name == "PV570_CONFIG_DIR") return configDir;
-    return std::nullopt;
-  };
-  env.executableDir = PV570_BUILD_BIN;
-  return env;
-}
 
 void Send(QWidget* canvas, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
@@ -38,20 +29,17 @@ void Send(QWidget* canvas, QEvent::Type type, QPoint p, Qt::MouseButton button, 
 
 }  // namespace
 
-EditorFixture::EditorFixture() {
-  window = std::make_unique<MainWindow>(Workspace::Load(std::nullopt, TestEnvironment(config.path())), asker);
-}
+EditorFixture::EditorFixture() { window = std::make_unique<MainWindow>(TestWorkspace(config.path()), asker); }
 
 void EditorFixture::UseStateDir(const std::string& stateDir) {
-  Workspace ws = Workspace::Load(std::nullopt, TestEnvironment(config.path()));
+  Workspace ws = TestWorkspace(config.path());
   ws.stateDir = stateDir;
   window.reset();
   window = std::make_unique<MainWindow>(std::move(ws), asker);
 }
 
 std::unique_ptr<MainWindow> EditorFixture::AnotherWindow(std::shared_ptr<ScriptedAsker> other) {
-  return std::make_unique<MainWindow>(Workspace::Load(std::nullopt, TestEnvironment(config.path())),
-                                      std::move(other));
+  return std::make_unique<MainWindow>(TestWorkspace(config.path()), std::move(other));
 }
 
 void EditorFixture::NewProject(uint8_t protocol) {

@@ -5,8 +5,9 @@
 
 #include "app/views/CanvasWidget.h"
 #include "app/document/EditorDocument.h"
+#include "app/ask/EditorMessages.h"
 #include "app/app_support.h"
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570::test {

@@ -13,7 +13,7 @@
 #include "app/files/ProjectFiles.h"
 #include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 #include "core/project/ProjectForms.h"
 
 namespace pv570::test {

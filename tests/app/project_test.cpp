@@ -8,8 +8,8 @@
 #include "app/document/EditorDocument.h"
 #include "app/views/ImageGaugePane.h"
 #include "app/app_support.h"
-#include "core/Messages.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570::test {
 namespace {

@@ -19,10 +19,10 @@
 #include <thread>
 
 #include "app/document/EditorDocument.h"
+#include "app/ask/EditorMessages.h"
 #include "app/files/RecoveryWriter.h"
 #include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
-#include "core/Messages.h"
 
 extern char** environ;
 

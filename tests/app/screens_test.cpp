@@ -8,12 +8,13 @@
 
 #include "app/views/CanvasWidget.h"
 #include "app/document/EditorDocument.h"
+#include "app/ask/EditorMessages.h"
 #include "app/dialogs/ScreenDialogs.h"
 #include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
 #include "app/views/ScreenListView.h"
 #include "app/widgets/NumSpinBox.h"
-#include "core/Messages.h"
+#include "core/project/ProjectMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570::test {

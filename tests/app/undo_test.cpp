@@ -14,7 +14,7 @@
 #include "app/pages/ScreenPage.h"
 #include "app/app_support.h"
 #include "app/widgets/NumSpinBox.h"
-#include "core/Messages.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570::test {
 namespace {

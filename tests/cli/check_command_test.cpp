@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_support.h"
-#include "core/Messages.h"
+#include "core/check/CheckMessages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/image/CompileMessages.h"
 
 namespace pv570::testing {
 namespace {

@@ -6,8 +6,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "cli/CliMessages.h"
 #include "cli/cli_support.h"
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/files/FileMessages.h"
+#include "core/image/CompileMessages.h"
+#include "core/image/ImageMapMessages.h"
 
 namespace pv570::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/cli_support.h"
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570::testing {
 namespace {

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "cli/CliMessages.h"
 #include "cli/cli_support.h"
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/image/CompileMessages.h"
 #include "support/PanelProcess.h"
 
 namespace pv570::testing {

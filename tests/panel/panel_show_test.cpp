@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "panel/PanelMessages.h"
 #include "panel_support.h"
 #include "support/PanelProcess.h"
 #include "core/text/Language.h"

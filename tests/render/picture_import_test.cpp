@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/files/FileMessages.h"
 #include "render/PictureImport.h"
 #include "render/bmp_support.h"
 #include "render/render_support.h"

@@ -3,8 +3,9 @@
 
 #include <QImage>
 
+#include "cli/CliMessages.h"
 #include "cli/cli_support.h"
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 #include "render/bmp_support.h"
 
 namespace pv570::testing {

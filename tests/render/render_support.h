@@ -3,6 +3,8 @@
 // written as JSON component lists, and the comparison with golden images.
 
 #include <QImage>
+#include <iosfwd>
+#include <span>
 #include <string>
 
 #include "core/project/CMainView.h"
@@ -21,6 +23,16 @@ const ProtocolProfile& TestProfile();
 // project file holds it: {"class": "CChars", "x": 0, "y": 0, "text": "AB"}.
 // Texts are UTF-8 here and GBK in the components.
 CMainView ScreenFromJson(const std::string& componentList);
+
+// The renderer's golden set: screens of every component kind in their
+// variants, each drawn as tests/fixtures/render/{canvas,lcd}-<name>.png.
+struct GoldenScreen {
+  const char* name;
+  const char* components;  // JSON list, head first, as ScreenFromJson takes it
+};
+std::span<const GoldenScreen> GoldenScreens();
+// Names the screen in test listings (instead of its bytes).
+void PrintTo(const GoldenScreen& g, std::ostream* os);
 
 // Compares `image` pixel for pixel with tests/fixtures/render/<name>.png and
 // reports the first difference. With PV570_REGENERATE_GOLDEN=1 in the

@@ -63,8 +63,8 @@ Project DemoThroughKdp() {
   return std::move(*project);
 }
 
-// One screen of the renderer's golden set as a project.
-Project GoldenScreen(const char* components) {
+// A project of one screen, its components given as a JSON list.
+Project ScreenProject(const char* components) {
   Project p = NewProject();
   p.screens.at(0).components = std::move(ScreenFromJson(components).components);
   return p;
@@ -84,52 +84,34 @@ std::vector<ProjectCase> Cases() {
       cases.push_back({folder.filename().string() + "_" + file.stem().string(), [file] { return FromJsonFile(file); }});
     }
   }
-  const std::pair<const char*, const char*> golden[] = {
-      {"golden_texts", R"([
-        {"class": "CChars", "x": 0, "y": 0, "text": "A&B 12"},
-        {"class": "CChars", "x": 56, "y": 0, "inverse": 1, "text": "反相"},
-        {"class": "CRegister", "x": 96, "y": 0, "digits": 5, "decimals": 2, "signedFlag": 1},
-        {"class": "CDynamic", "x": 152, "y": 0, "texts": ["", "On", "Off"], "values": [0, 1, 2],
-         "valueStrings": ["", "1", "2"]},
-        {"class": "CChars", "x": 0, "y": 16, "doubleSize": 1, "text": "倍角"},
-        {"class": "CChars", "x": 72, "y": 16, "doubleSize": 1, "inverse": 1, "text": "Ab"},
-        {"class": "CRegister", "x": 112, "y": 16, "digits": 3, "decimals": 3},
-        {"class": "CRegister", "x": 160, "y": 16, "digits": 2, "decimals": 3},
+  for (const GoldenScreen& g : GoldenScreens()) {
+    const char* c = g.components;
+    cases.push_back({std::string("golden_") + g.name, [c] { return ScreenProject(c); }});
+  }
+  // What the golden set leaves out: hexadecimal, signed and double-size
+  // registers, a double-size key with its hand, and bars of signed and
+  // reversed scales under a text.
+  const std::pair<const char*, const char*> more[] = {
+      {"registers_hex_signed_double", R"([
         {"class": "CRegister", "x": 160, "y": 32, "digits": 10, "decimals": 4, "decimalMode": 0},
-        {"class": "CChars", "x": 112, "y": 32, "inverse": 1, "text": "&&"},
-        {"class": "CDynamic", "x": 0, "y": 48, "inverse": 1, "texts": ["停止", "运行中"], "values": [0, 1],
-         "valueStrings": ["0", "1"]},
         {"class": "CRegister", "x": 64, "y": 48, "digits": 4, "decimals": 0, "inverse": 1, "doubleSize": 1},
         {"class": "CRegister", "x": 120, "y": 48, "digits": 3, "decimals": 1, "signedFlag": 1, "decimalMode": 0}
       ])"},
-      {"golden_lights_keys", R"([
-        {"class": "CLight", "x": 0, "y": 0, "face": 0, "inverse": 0},
-        {"class": "CLight", "x": 16, "y": 0, "face": 0, "inverse": 1},
-        {"class": "CLight", "x": 32, "y": 0, "face": 1, "inverse": 0, "doubleSize": 1},
-        {"class": "CLight", "x": 64, "y": 0, "face": 1, "inverse": 1},
-        {"class": "CFunction", "x": 0, "y": 32, "face": 0},
-        {"class": "CFunction", "x": 16, "y": 32, "face": 1, "inverse": 1},
-        {"class": "CFunction", "x": 32, "y": 32, "face": 8, "hidden": 1},
-        {"class": "CFunction", "x": 64, "y": 32, "face": 2, "hand": 1},
-        {"class": "CFunction", "x": 96, "y": 16, "face": 19, "hand": 1, "inverse": 1, "doubleSize": 1},
-        {"class": "CFunction", "x": 160, "y": 0, "face": 6, "doubleSize": 1}
+      {"key_double_hand", R"([
+        {"class": "CFunction", "x": 96, "y": 16, "face": 19, "hand": 1, "inverse": 1, "doubleSize": 1}
       ])"},
-      {"golden_graphs_pictures", R"([
+      {"bar_scales", R"([
         {"class": "CBar", "x": 0, "y": 0, "width": 16, "height": 48, "direction": 0},
         {"class": "CBar", "x": 20, "y": 0, "width": 48, "height": 16, "direction": 2, "signedFlag": 1,
          "zeroScale": -100, "fullScale": 100},
         {"class": "CBar", "x": 20, "y": 20, "width": 48, "height": 16, "direction": 3, "zeroScale": 10,
          "fullScale": 5},
-        {"class": "CTide", "x": 96, "y": 0, "width": 96, "height": 48},
-        {"class": "CUpLoadPic", "x": 4, "y": 50, "width": 10, "height": 12, "rows": [
-          "##########", "#........#", "#.#....#.#", "#..#..#..#", "#...##...#", "#...##...#",
-          "#..#..#..#", "#.#....#.#", "#........#", "##########", "#.#.#.#.#.", ".#.#.#.#.#"]},
         {"class": "CChars", "x": 8, "y": 20, "inverse": 1, "text": "Over"}
       ])"},
   };
-  for (const auto& [name, components] : golden) {
+  for (const auto& [name, components] : more) {
     const char* c = components;
-    cases.push_back({name, [c] { return GoldenScreen(c); }});
+    cases.push_back({name, [c] { return ScreenProject(c); }});
   }
   return cases;
 }

@@ -8,7 +8,7 @@
 #include "app/ask/Asker.h"
 #include "app/views/CanvasWidget.h"
 #include "app/document/EditorDocument.h"
-#include "core/Messages.h"
+#include "app/ask/EditorMessages.h"
 #include "core/forms/ComponentClipboard.h"
 #include "render/PictureImport.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/ask/Asker.h"
 #include "app/document/EditorDocument.h"
-#include "core/Messages.h"
+#include "app/ask/EditorMessages.h"
 #include "core/forms/PanelText.h"
 #include "core/project/ScreenCommands.h"
 #include "core/project/TextLimits.h"

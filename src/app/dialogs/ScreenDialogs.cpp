@@ -9,7 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/Messages.h"
+#include "app/ask/EditorMessages.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570 {
 namespace {

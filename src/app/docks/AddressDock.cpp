@@ -14,7 +14,6 @@
 
 #include "app/ask/Asker.h"
 #include "app/document/EditorDocument.h"
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/SameFile.h"
 

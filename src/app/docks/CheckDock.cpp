@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/document/EditorDocument.h"
-#include "core/Messages.h"
+#include "core/check/AddressListMessages.h"
+#include "core/check/CheckMessages.h"
 #include "core/check/ProjectCheck.h"
 
 namespace pv570 {

@@ -8,11 +8,13 @@
 #include "app/document/EditorDocument.h"
 #include "app/download/DownloadDialog.h"
 #include "app/download/LinkBridge.h"
-#include "core/Messages.h"
 #include "core/download/DownloadRun.h"
 #include "core/forms/PortForm.h"
+#include "core/image/CompileMessages.h"
 #include "core/image/CompileRepairs.h"
+#include "core/link/LinkMessages.h"
 #include "core/protocol/ProtocolNames.h"
+#include "core/serial/SerialMessages.h"
 
 namespace pv570 {
 namespace {

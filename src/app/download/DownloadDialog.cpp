@@ -9,7 +9,7 @@
 #include "app/ask/Asker.h"
 #include "app/ask/MessageBoxes.h"
 #include "app/download/LinkBridge.h"
-#include "core/Messages.h"
+#include "core/link/LinkMessages.h"
 
 namespace pv570 {
 namespace {

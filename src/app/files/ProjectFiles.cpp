@@ -9,11 +9,13 @@
 #include <QWidget>
 
 #include "app/document/EditorDocument.h"
+#include "app/ask/EditorMessages.h"
 #include "app/files/RecoveryWriter.h"
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/SameFile.h"
 #include "core/project/ProjectForms.h"
+#include "core/project/ProjectMessages.h"
 #include "core/workspace/Recovery.h"
 #include "core/workspace/Workspace.h"
 

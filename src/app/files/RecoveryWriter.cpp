@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/document/EditorDocument.h"
-#include "core/Messages.h"
+#include "app/ask/EditorMessages.h"
 
 namespace pv570 {
 namespace {

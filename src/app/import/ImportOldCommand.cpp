@@ -11,7 +11,7 @@
 #include "app/ask/Asker.h"
 #include "app/files/ProjectFiles.h"
 #include "core/files/AtomicFile.h"
-#include "core/Messages.h"
+#include "core/legacy/ImportMessages.h"
 #include "core/legacy/OldProjectImport.h"
 
 namespace pv570 {

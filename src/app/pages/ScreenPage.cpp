@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 #include "app/document/EditorDocument.h"
-#include "core/Messages.h"
 #include "app/widgets/NumSpinBox.h"
+#include "core/components/ComponentMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {

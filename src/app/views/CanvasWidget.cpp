@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "app/document/EditorDocument.h"
-#include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
+#include "core/components/ComponentMessages.h"
 #include "core/text/Gbk.h"
 #include "render/CanvasRenderer.h"
 

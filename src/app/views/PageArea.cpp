@@ -6,7 +6,7 @@
 #include "app/pages/ScreenPage.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/ComponentPages.h"
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 
 namespace pv570 {
 

@@ -5,8 +5,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/archive/JsonMessages.h"
 #include "core/text/Gbk.h"
+#include "core/text/Utf8.h"
 
 namespace pv570 {
 namespace {
@@ -16,14 +17,6 @@ int HexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// The length of the UTF-8 sequence that starts with `lead`.
-size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
 }
 
 // The line and column, counted from 1, of the byte at `offset`.
@@ -188,7 +181,7 @@ bool ReadJsonText(JsonIn& in, const Json& v, const std::string& path, std::strin
   }
   // Name the first character without a GBK form.
   for (size_t i = 0; i < utf8.size();) {
-    const size_t length = std::min(Utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const size_t length = Utf8CharLength(utf8, i);
     const std::string character = utf8.substr(i, length);
     if (!Utf8ToGbk(character)) {
       in.Fail(msg::JsonCharacterNotGbk(path, character));

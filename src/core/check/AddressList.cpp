@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "core/Messages.h"
+#include "core/check/AddressListMessages.h"
 #include "core/components/CBarTide.h"
 #include "core/components/CDynamic.h"
 #include "core/components/CFunction.h"
 #include "core/components/CLight.h"
 #include "core/components/CRegister.h"
+#include "core/components/ComponentMessages.h"
 #include "core/forms/AddressRule.h"
 #include "core/project/ProjectSettings.h"
 #include "core/protocol/ParamCode.h"

@@ -4,13 +4,16 @@
 #include <set>
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/check/AddressListMessages.h"
+#include "core/check/CheckMessages.h"
 #include "core/components/CAlarmList.h"
 #include "core/components/CChars.h"
 #include "core/components/CFunction.h"
 #include "core/components/ComponentClassKind.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/TextEncode.h"
 #include "core/datafiles/FontFiles.h"
+#include "core/image/CompileMessages.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
 #include "core/image/ImageHeader.h"

@@ -5,8 +5,8 @@
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
 #include "core/components/CBase.h"
-#include "core/Messages.h"
 #include "core/components/AlarmStartCoil.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/RecordBytes.h"
 #include "core/components/TextEncode.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/RecordBytes.h"
 #include "core/components/RecordVersion.h"
 #include "core/components/TextEncode.h"

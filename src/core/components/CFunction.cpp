@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/RecordBytes.h"
 #include "core/components/RecordVersion.h"
 #include "core/datafiles/KeySymbolGlyphs.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/archive/JsonMessages.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/RecordBytes.h"
 
 namespace pv570 {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/RecordBytes.h"
 #include "core/text/Gbk.h"
 

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570 {
 namespace {

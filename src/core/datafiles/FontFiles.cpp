@@ -4,8 +4,9 @@
 #include <span>
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570 {
 namespace {

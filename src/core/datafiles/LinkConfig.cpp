@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/files/AtomicFile.h"
 
 namespace pv570 {

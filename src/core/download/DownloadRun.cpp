@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/image/CompileSources.h"
+#include "core/serial/SerialMessages.h"
 
 namespace pv570 {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <system_error>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570 {
 namespace {

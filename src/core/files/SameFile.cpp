@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570 {
 

@@ -11,23 +11,14 @@ constexpr int kPanelWidthDots = 192;
 constexpr int kPanelHeightDots = 64;
 constexpr ProtocolSet kFromOne = {3, 16, 19, 21, 25, 31, 33, 34};
 
-NumField Ranged(int64_t value, int64_t minimum, int64_t maximum, NumBase base) {
-  NumField field;
-  field.minimum = minimum;
-  field.maximum = std::max(minimum, maximum);
-  field.value = std::clamp(value, field.minimum, field.maximum);
-  field.base = base;
-  return field;
-}
-
 }  // namespace
 
 NumField PositionXField(int x, int widthDots) {
-  return Ranged(x, 0, kPanelWidthDots - widthDots, NumBase::Decimal);
+  return ClampedField(x, 0, kPanelWidthDots - widthDots, NumBase::Decimal);
 }
 
 NumField PositionYField(int y, int heightDots) {
-  return Ranged(y, 0, kPanelHeightDots - heightDots, NumBase::Decimal);
+  return ClampedField(y, 0, kPanelHeightDots - heightDots, NumBase::Decimal);
 }
 
 bool AddressFromOne(uint8_t protocolCode) { return kFromOne.Contains(protocolCode); }
@@ -36,11 +27,12 @@ NumField WordAddressField(const ProtocolProfile& profile, int64_t value, bool he
   NumBase base = NumBase::Decimal;
   if (profile.code == 7) base = NumBase::Octal;
   else if (hexByProfile && profile.hexAddress) base = NumBase::Hex;
-  return Ranged(value, AddressFromOne(profile.code) ? 1 : 0, profile.wordAddressMax, base);
+  return ClampedField(value, AddressFromOne(profile.code) ? 1 : 0, profile.wordAddressMax, base);
 }
 
 NumField StationField(const ProtocolProfile& profile, int64_t value) {
-  return Ranged(value, profile.stationMin, profile.stationMax, profile.hexAddress ? NumBase::Hex : NumBase::Decimal);
+  return ClampedField(value, profile.stationMin, profile.stationMax,
+                      profile.hexAddress ? NumBase::Hex : NumBase::Decimal);
 }
 
 NumField CoilAddressField(const ProtocolProfile& profile, CoilAddressPage page, std::string_view area,
@@ -54,7 +46,7 @@ NumField CoilAddressField(const ProtocolProfile& profile, CoilAddressPage page, 
   if (code == kParamProtocol) maximum = profile.wordAddressMax;
   if (code == 20 && (area == "X" || area == "Y")) base = NumBase::Octal;
   if (code == 32 && page == CoilAddressPage::SetRegister) maximum = profile.wordAddressMax;
-  return Ranged(value, minimum, maximum, base);
+  return ClampedField(value, minimum, maximum, base);
 }
 
 }  // namespace pv570

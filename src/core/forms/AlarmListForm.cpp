@@ -6,6 +6,7 @@
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
 #include "core/text/Gbk.h"
+#include "core/text/Utf8.h"
 
 namespace pv570 {
 namespace {
@@ -35,29 +36,12 @@ constexpr uint8_t kElementBitsProtocol = 1;
 // The floating box shows about this many rows; past them it is hidden.
 constexpr int kVisibleRows = 15;
 
-NumField Field(int64_t value, int64_t minimum, int64_t maximum, NumBase base) {
-  NumField f;
-  f.minimum = minimum;
-  f.maximum = std::max(minimum, maximum);
-  f.value = std::clamp(value, f.minimum, f.maximum);
-  f.base = base;
-  return f;
-}
-
 int64_t Bounded(const NumField& f, int64_t typed) { return std::clamp(typed, f.minimum, f.maximum); }
 
 std::string Printed(const char* format, long a, long b = 0, long c = 0) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, a, b, c);
   return buffer;
-}
-
-// Length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-size_t Utf8Length(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
 }
 
 }  // namespace
@@ -82,14 +66,14 @@ std::string_view AlarmListForm::areaName() const {
 }
 
 NumField AlarmListForm::Station() const {
-  return Field(working_.station, profile_.stationMin, profile_.stationMax,
-               profile_.hexAddress ? NumBase::Hex : NumBase::Decimal);
+  return ClampedField(working_.station, profile_.stationMin, profile_.stationMax,
+                      profile_.hexAddress ? NumBase::Hex : NumBase::Decimal);
 }
 
 NumField AlarmListForm::Address() const {
   NumBase base = profile_.hexAddress ? NumBase::Hex : NumBase::Decimal;
   if (profile_.code == kOctalProtocol) base = NumBase::Octal;
-  return Field(working_.address, kAddressFromOne.Contains(profile_.code) ? 1 : 0, profile_.bitAddressMax, base);
+  return ClampedField(working_.address, kAddressFromOne.Contains(profile_.code) ? 1 : 0, profile_.bitAddressMax, base);
 }
 
 ChoiceField AlarmListForm::Area() const {
@@ -101,15 +85,15 @@ ChoiceField AlarmListForm::Area() const {
 
 NumField AlarmListForm::SubAddress() const {
   const uint8_t code = profile_.code;
-  NumField f = kHexSubAddress.Contains(code) ? Field(working_.subAddress, 0, profile_.bitIndexMax, NumBase::Hex)
-                                             : Field(working_.subAddress, 0, 0, NumBase::Decimal);
+  NumField f = kHexSubAddress.Contains(code) ? ClampedField(working_.subAddress, 0, profile_.bitIndexMax, NumBase::Hex)
+                                             : ClampedField(working_.subAddress, 0, 0, NumBase::Decimal);
   f.shown = profile_.showBitSubAddress && !kNoSubAddress.Contains(code);
   if (kSubAddressByArea.Contains(code)) f.shown = areaName() == "3x" || areaName() == "4x";
   return f;
 }
 
 NumField AlarmListForm::Offset() const {
-  NumField f = Field(working_.bitOffset, 0, std::max(0, 8 * areaBytes() - 1), NumBase::Hex);
+  NumField f = ClampedField(working_.bitOffset, 0, std::max(0, 8 * areaBytes() - 1), NumBase::Hex);
   f.shown = profile_.showOffset;
   return f;
 }
@@ -269,7 +253,7 @@ void AlarmListForm::PressEnter() {
 std::string AlarmListForm::KeepTyped(std::string_view utf8) {
   std::string kept;
   for (size_t i = 0; i < utf8.size();) {
-    const size_t n = std::min(Utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const size_t n = Utf8CharLength(utf8, i);
     const auto gbk = Utf8ToGbk(utf8.substr(i, n));
     i += n;
     if (!gbk || !IsPanelText(*gbk)) continue;

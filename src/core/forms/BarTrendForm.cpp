@@ -4,8 +4,8 @@
 
 #include "core/components/CBar.h"
 #include "core/components/CTide.h"
-#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
@@ -274,12 +274,8 @@ void BarTrendForm::Settle() {
   }
   if (profile_.code != kParamProtocol) return;
   graph_->address = uint16_t(Address().value);
-  const ParamPick pick = PickParameter(profile_, ParamSelector::ReadWord, graph_->areaIndex, graph_->paramIndex,
-                                       graph_->address, {graph_->subAddress, graph_->paramType, graph_->paramWord},
-                                       kGraphDefaults, kGraphOverrides);
-  graph_->subAddress = pick.subAddress;
-  graph_->paramType = pick.type;
-  graph_->paramWord = pick.paramWord;
+  PickParameter(profile_, ParamSelector::ReadWord, graph_->areaIndex, graph_->paramIndex, graph_->address,
+                {graph_->subAddress, graph_->paramType, graph_->paramWord}, kGraphDefaults, kGraphOverrides);
 }
 
 }  // namespace pv570

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "core/Messages.h"
 #include "core/archive/JsonFields.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
 #include "core/components/ComponentFactory.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/TextEncode.h"
 #include "core/forms/DynamicTextForm.h"
 

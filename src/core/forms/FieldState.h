@@ -4,6 +4,7 @@
 // the entries of a combo box, and whether the control is enabled and shown.
 // The widgets only copy these onto themselves.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,17 @@ struct ChoiceField {
   bool shown = true;
   bool operator==(const ChoiceField&) const = default;
 };
+
+// A numeric field of `minimum` .. `maximum` showing `value` brought into
+// that range; a maximum below the minimum leaves the single value minimum.
+inline NumField ClampedField(int64_t value, int64_t minimum, int64_t maximum, NumBase base = NumBase::Decimal) {
+  NumField field;
+  field.minimum = minimum;
+  field.maximum = std::max(minimum, maximum);
+  field.value = std::clamp(value, field.minimum, field.maximum);
+  field.base = base;
+  return field;
+}
 
 // A text field: the text in GBK and its byte limit.
 struct TextField {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
@@ -275,19 +275,11 @@ void FunctionKeyForm::Settle() {
   // The address word is made of the address the field shows.
   key_->address = uint16_t(Address().value);
   if (key_->action == uint8_t(KeyAction::SetRegister)) {
-    const ParamPick pick =
-        PickParameter(profile_, ParamSelector::WriteWord, key_->areaIndex, key_->paramIndex, key_->address,
-                      {key_->subAddress, key_->regParamType, key_->paramWord}, kRegisterDefaults, kRegisterOverrides);
-    key_->subAddress = pick.subAddress;
-    key_->regParamType = pick.type;
-    key_->paramWord = pick.paramWord;
+    PickParameter(profile_, ParamSelector::WriteWord, key_->areaIndex, key_->paramIndex, key_->address,
+                  {key_->subAddress, key_->regParamType, key_->paramWord}, kRegisterDefaults, kRegisterOverrides);
   } else {
-    const ParamPick pick =
-        PickParameter(profile_, ParamSelector::WriteBit, key_->areaIndex, key_->paramIndex, key_->address,
-                      {key_->subAddress, key_->coilParamType, key_->paramWord}, kCoilDefaults, kCoilOverrides);
-    key_->subAddress = pick.subAddress;
-    key_->coilParamType = pick.type;
-    key_->paramWord = pick.paramWord;
+    PickParameter(profile_, ParamSelector::WriteBit, key_->areaIndex, key_->paramIndex, key_->address,
+                  {key_->subAddress, key_->coilParamType, key_->paramWord}, kCoilDefaults, kCoilOverrides);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
@@ -122,12 +122,8 @@ void LightForm::Settle() {
   if (profile_.code != kParamProtocol) return;
   // The address word is made of the address the field shows.
   light_->address = uint16_t(Address().value);
-  const ParamPick pick = PickParameter(profile_, ParamSelector::ReadBit, light_->areaIndex, light_->paramIndex,
-                                       light_->address, {light_->subAddress, light_->paramType, light_->paramWord},
-                                       kLightDefaults, kLightOverrides);
-  light_->subAddress = pick.subAddress;
-  light_->paramType = pick.type;
-  light_->paramWord = pick.paramWord;
+  PickParameter(profile_, ParamSelector::ReadBit, light_->areaIndex, light_->paramIndex, light_->address,
+                {light_->subAddress, light_->paramType, light_->paramWord}, kLightDefaults, kLightOverrides);
 }
 
 }  // namespace pv570

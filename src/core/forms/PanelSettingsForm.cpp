@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Messages.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/ProtocolSet.h"
 
@@ -19,15 +19,6 @@ constexpr uint16_t kPasswordMax = 9999;
 
 int64_t Bounded(int64_t typed, int64_t minimum, int64_t maximum) {
   return std::clamp(typed, minimum, std::max(minimum, maximum));
-}
-
-NumField Field(int64_t value, int64_t minimum, int64_t maximum, NumBase base = NumBase::Decimal) {
-  NumField f;
-  f.minimum = minimum;
-  f.maximum = std::max(minimum, maximum);
-  f.value = std::clamp(value, f.minimum, f.maximum);
-  f.base = base;
-  return f;
 }
 
 uint8_t Bit(StatusFunction f) { return uint8_t(1u << uint8_t(f)); }
@@ -53,9 +44,9 @@ void PanelSettingsForm::Clamp() {
   }
 }
 
-NumField PanelSettingsForm::InitialScreen() const { return Field(working_.initialScreen, 0, 65535); }
+NumField PanelSettingsForm::InitialScreen() const { return ClampedField(working_.initialScreen, 0, 65535); }
 
-NumField PanelSettingsForm::Password() const { return Field(working_.password, 0, kPasswordMax); }
+NumField PanelSettingsForm::Password() const { return ClampedField(working_.password, 0, kPasswordMax); }
 
 ChoiceField PanelSettingsForm::SaverTime() const {
   ChoiceField c;
@@ -71,7 +62,7 @@ ChoiceField PanelSettingsForm::SaverAction() const {
 }
 
 NumField PanelSettingsForm::SaverScreen() const {
-  NumField f = Field(working_.saverScreen, 0, 65535);
+  NumField f = ClampedField(working_.saverScreen, 0, 65535);
   f.enabled = working_.saverAction == 1;
   return f;
 }
@@ -91,15 +82,15 @@ NumField PanelSettingsForm::ControlRegister() const {
   } else if (profile_.hexAddress) {
     base = NumBase::Hex;
   }
-  NumField f = Field(working_.controlRegister, kRegisterFromOne.Contains(profile_.code) ? 1 : 0,
-                     profile_.wordAddressMax, base);
+  NumField f = ClampedField(working_.controlRegister, kRegisterFromOne.Contains(profile_.code) ? 1 : 0,
+                            profile_.wordAddressMax, base);
   f.enabled = anyStatus();
   return f;
 }
 
 NumField PanelSettingsForm::ControlStation() const {
-  NumField f = Field(working_.controlStation, profile_.stationMin, profile_.stationMax,
-                     profile_.hexAddress ? NumBase::Hex : NumBase::Decimal);
+  NumField f = ClampedField(working_.controlStation, profile_.stationMin, profile_.stationMax,
+                            profile_.hexAddress ? NumBase::Hex : NumBase::Decimal);
   f.enabled = anyStatus() && profile_.code != kSingleStationProtocol;
   return f;
 }

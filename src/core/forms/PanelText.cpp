@@ -1,19 +1,12 @@
 #include "core/forms/PanelText.h"
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/forms/FormMessages.h"
 #include "core/text/Gbk.h"
+#include "core/text/Utf8.h"
 
 namespace pv570 {
 namespace {
-
-// Bytes of the UTF-8 sequence that starts with `lead` (1 for a stray byte,
-// which the conversion then refuses).
-size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 std::string HexBytes(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -27,7 +20,7 @@ std::string HexBytes(std::string_view bytes) {
 Result<std::string> PanelTextFromUtf8(std::string_view utf8, size_t byteLimit) {
   std::string gbk;
   for (size_t at = 0; at < utf8.size();) {
-    const size_t n = std::min(SequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+    const size_t n = Utf8CharLength(utf8, at);
     const std::string_view character = utf8.substr(at, n);
     const auto bytes = Utf8ToGbk(character);
     if (!bytes || !IsPanelText(*bytes)) {

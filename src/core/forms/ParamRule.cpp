@@ -4,15 +4,6 @@
 
 namespace pv570 {
 
-NumField ClampedField(int64_t value, int64_t minimum, int64_t maximum, NumBase base) {
-  NumField field;
-  field.minimum = minimum;
-  field.maximum = std::max(minimum, maximum);
-  field.value = std::clamp(value, field.minimum, field.maximum);
-  field.base = base;
-  return field;
-}
-
 ChoiceField RadioChoice(int chosen, bool shown) {
   ChoiceField field;
   field.chosen = chosen;
@@ -54,11 +45,10 @@ ChoiceField ChoiceAt(std::vector<std::string> entries, int index) {
   return field;
 }
 
-ParamPick PickParameter(const ProtocolProfile& profile, ParamSelector selector, int areaIndex, int paramIndex,
-                        uint16_t address, ParamPick current, std::span<const ParamDefault> defaults,
-                        std::span<const ParamOverride> overrides) {
+void PickParameter(const ProtocolProfile& profile, ParamSelector selector, int areaIndex, int paramIndex,
+                   uint16_t address, ParamFields pick, std::span<const ParamDefault> defaults,
+                   std::span<const ParamOverride> overrides) {
   const std::string_view group = profile.AreaName(ParamAreaList(selector), areaIndex);
-  ParamPick pick = current;
   if (paramIndex == 0) {
     for (const ParamDefault& d : defaults) {
       if (d.group == group) {
@@ -78,7 +68,6 @@ ParamPick PickParameter(const ProtocolProfile& profile, ParamSelector selector, 
     }
   }
   pick.paramWord = ParamAddress(group, address);
-  return pick;
 }
 
 ChoiceField SubTypeField(const ProtocolProfile& profile, ParamSelector selector, int areaIndex, int paramIndex) {

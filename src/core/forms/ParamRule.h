@@ -16,10 +16,6 @@
 
 namespace pv570 {
 
-// A numeric field of `minimum` .. `maximum` showing `value` brought into
-// that range; a maximum below the minimum leaves the single value minimum.
-NumField ClampedField(int64_t value, int64_t minimum, int64_t maximum, NumBase base);
-
 // A radio group's choice, a check box and a control not shown, without
 // spelling out every member.
 ChoiceField RadioChoice(int chosen, bool shown = true);
@@ -37,11 +33,12 @@ ChoiceField ChoiceAt(std::vector<std::string> entries, int index);
 // The entries of a choice from the message table, in the user's language.
 std::vector<std::string> ShownTexts(std::span<const Text> texts);
 
-// What a protocol-31 component stores for its parameter.
-struct ParamPick {
-  uint8_t subAddress = 0;  // parameter number
-  uint8_t type = 0;        // type code of the parameter
-  uint16_t paramWord = 0;  // group x 256 + low byte of the address
+// Where a protocol-31 component stores its parameter (the component's own
+// fields, which PickParameter sets in place).
+struct ParamFields {
+  uint8_t& subAddress;  // parameter number
+  uint8_t& type;        // type code of the parameter
+  uint16_t& paramWord;  // group x 256 + low byte of the address
 };
 
 // Per group ("RC", "KV", ...): the (parameter number, type code) a
@@ -60,13 +57,12 @@ struct ParamOverride {
   uint8_t type;
 };
 
-// The parameter of the component at (areaIndex, paramIndex) of the
-// selector's lists: the group's default while the first entry is chosen,
-// then the lookup of the chosen name, then the overrides. `current` is
-// kept where no rule sets a value.
-ParamPick PickParameter(const ProtocolProfile& profile, ParamSelector selector, int areaIndex, int paramIndex,
-                        uint16_t address, ParamPick current, std::span<const ParamDefault> defaults,
-                        std::span<const ParamOverride> overrides);
+// Sets the parameter of the component at (areaIndex, paramIndex) of the
+// selector's lists into `fields`: the group's default while the first entry
+// is chosen, then the lookup of the chosen name, then the overrides.
+void PickParameter(const ProtocolProfile& profile, ParamSelector selector, int areaIndex, int paramIndex,
+                   uint16_t address, ParamFields fields, std::span<const ParamDefault> defaults,
+                   std::span<const ParamOverride> overrides);
 
 // The "子类型:" box: the names of the chosen group's list for the selector;
 // shown only under protocol 31.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/project/LinkDefaults.h"
 #include "core/protocol/ProtocolNames.h"
 

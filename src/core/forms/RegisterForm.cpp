@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Messages.h"
 #include "core/forms/AddressRule.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/components/CBarTide.h"
 #include "core/components/CRegister.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570 {
 namespace {

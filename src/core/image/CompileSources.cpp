@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570 {
 

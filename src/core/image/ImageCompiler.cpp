@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/components/CDynamic.h"
+#include "core/components/ComponentMessages.h"
 #include "core/components/Geometry.h"
 #include "core/components/ComponentClassKind.h"
 #include "core/datafiles/Glyphs.h"
+#include "core/image/CompileMessages.h"
 #include "core/image/ImageHeader.h"
 #include "core/image/ImageLayout.h"
 #include "core/datafiles/KeySymbolGlyphs.h"

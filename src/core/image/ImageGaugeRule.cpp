@@ -1,6 +1,6 @@
 #include "core/image/ImageGaugeRule.h"
 
-#include "core/Messages.h"
+#include "core/image/CompileMessages.h"
 
 namespace pv570 {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Messages.h"
+#include "core/image/CompileMessages.h"
 #include "core/project/LinkDefaults.h"
 #include "core/protocol/AreaTypeCode.h"
 

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/Messages.h"
 #include "core/components/ComponentKind.h"
+#include "core/components/ComponentMessages.h"
 #include "core/datafiles/Glyphs.h"
 #include "core/image/ImageLayout.h"
+#include "core/image/ImageMapMessages.h"
 
 namespace pv570 {
 namespace {

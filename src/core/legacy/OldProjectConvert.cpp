@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "core/Messages.h"
 #include "core/archive/ArchiveWriter.h"
 #include "core/components/CAlarmList.h"
 #include "core/components/CBar.h"
@@ -16,6 +15,8 @@
 #include "core/components/CRegister.h"
 #include "core/components/CTide.h"
 #include "core/components/CUpLoadPic.h"
+#include "core/files/FileMessages.h"
+#include "core/legacy/ImportMessages.h"
 #include "core/legacy/OldProjectFile.h"
 #include "core/legacy/OldProjectImport.h"
 #include "core/legacy/OldProjectRules.h"

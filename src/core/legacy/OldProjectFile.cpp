@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
+#include "core/legacy/ImportMessages.h"
 
 namespace pv570 {
 

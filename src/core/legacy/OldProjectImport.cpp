@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/legacy/ImportMessages.h"
 
 namespace pv570 {
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
+#include "core/image/CompileMessages.h"
+#include "core/link/LinkMessages.h"
 #include "core/link/WriteFrame.h"
 
 namespace pv570 {

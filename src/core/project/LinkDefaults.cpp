@@ -5,7 +5,7 @@
 #include <iterator>
 #include <optional>
 
-#include "core/Messages.h"
+#include "core/project/ProjectMessages.h"
 #include "core/protocol/ProtocolSet.h"
 
 namespace pv570 {

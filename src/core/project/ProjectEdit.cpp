@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "core/Messages.h"
 #include "core/project/ApplyProtocol.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570 {
 namespace {

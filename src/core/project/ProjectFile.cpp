@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "core/Messages.h"
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
 #include "core/components/ComponentFactory.h"
 #include "core/files/AtomicFile.h"
 #include "core/project/LinkDefaults.h"
+#include "core/project/ProjectMessages.h"
 #include "core/project/TextLimits.h"
 
 namespace pv570 {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectJson.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570 {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Messages.h"
+#include "core/archive/JsonMessages.h"
 #include "core/components/ComponentFactory.h"
 #include "core/project/TextLimits.h"
 

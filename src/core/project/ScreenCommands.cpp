@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570 {
 namespace {

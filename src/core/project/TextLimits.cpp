@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/project/ProjectMessages.h"
 
 namespace pv570 {
 namespace {

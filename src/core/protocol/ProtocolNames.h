@@ -2,7 +2,7 @@
 // Display names of the PLC protocols, by protocol code (1..44). The Chinese
 // names are what the program shows (PLC list, status bar) in Chinese; the
 // English names are shown in English. Both are UTF-8 constants for display,
-// like the texts of core/Messages.h.
+// like the texts of the *Messages.h headers.
 
 #include <cstdint>
 #include <string_view>

@@ -8,7 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
+#include "core/serial/SerialMessages.h"
 
 namespace pv570 {
 namespace {

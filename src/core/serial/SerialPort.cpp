@@ -12,8 +12,9 @@
 #include <linux/serial.h>
 #endif
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 #include "core/serial/LineIo.h"
+#include "core/serial/SerialMessages.h"
 
 namespace pv570 {
 namespace {

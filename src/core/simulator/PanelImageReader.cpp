@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Messages.h"
+#include "core/simulator/SimulatorMessages.h"
 
 namespace pv570 {
 namespace {

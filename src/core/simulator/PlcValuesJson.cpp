@@ -2,8 +2,9 @@
 // with the same field-by-field checks as the project's JSON form.
 #include <limits>
 
-#include "core/Messages.h"
 #include "core/archive/JsonFields.h"
+#include "core/archive/JsonMessages.h"
+#include "core/simulator/SimulatorMessages.h"
 #include "core/simulator/VirtualPanel.h"
 
 namespace pv570 {

@@ -8,8 +8,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 #include "core/serial/LineIo.h"
+#include "core/simulator/SimulatorMessages.h"
 
 namespace pv570 {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570 {
 namespace {

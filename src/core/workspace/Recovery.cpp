@@ -9,8 +9,8 @@
 #include <random>
 #include <system_error>
 
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 #include "core/project/ProjectFile.h"
 
 namespace pv570 {

@@ -18,8 +18,10 @@
 #include "app/app_support.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"
-#include "core/Messages.h"
 #include "core/check/AddressList.h"
+#include "core/check/CheckMessages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570::test {
 namespace {

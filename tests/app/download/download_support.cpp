@@ -9,25 +9,12 @@
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
 #include "core/workspace/Workspace.h"
+#include "support/workspace_support.h"
 
 namespace pv570::test {
-namespace {
-
-PathEnvironment Environment(const std::string& configDir, const std::string& dataDir) {
-  PathEnvironment env;
-  env.getEnv = [configDir, dataDir](const std::string& name) -> std::optional<std::string> {
-    if (name == "PV570_CONFIG_DIR") return configDir;
-    if (name == "PV570_DATA_DIR" && !dataDir.empty()) return dataDir;
-    return std::nullopt;
-  };
-  env.executableDir = PV570_BUILD_BIN;
-  return env;
-}
-
-}  // namespace
 
 DownloadFixture::DownloadFixture(const std::string& dataDir) {
-  window = std::make_unique<MainWindow>(Workspace::Load(std::nullopt, Environment(config.path(), dataDir)), asker);
+  window = std::make_unique<MainWindow>(TestWorkspace(config.path(), dataDir), asker);
 }
 
 void DownloadFixture::Open(const std::string& path) {

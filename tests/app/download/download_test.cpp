@@ -22,11 +22,13 @@
 #include "app/download/DownloadController.h"
 #include "app/download/DownloadDialog.h"
 #include "app/download/download_support.h"
-#include "core/Messages.h"
 #include "core/components/CRegister.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 #include "core/image/ImageLayout.h"
+#include "core/link/LinkMessages.h"
 #include "core/protocol/ProtocolNames.h"
+#include "core/serial/SerialMessages.h"
 #include "core/serial/SerialPort.h"
 
 namespace pv570::test {

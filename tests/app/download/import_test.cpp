@@ -10,8 +10,9 @@
 
 #include "app/document/EditorDocument.h"
 #include "app/download/download_support.h"
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
+#include "core/legacy/ImportMessages.h"
 #include "core/project/LinkDefaults.h"
 #include "core/project/ProjectFile.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/document/EditorDocument.h"
 #include "app/app_support.h"
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 
 namespace pv570::test {
 namespace {

@@ -31,6 +31,7 @@
 #include "app/dialogs/AboutDialog.h"
 #include "app/ask/Asker.h"
 #include "app/EditorLanguage.h"
+#include "app/ask/EditorMessages.h"
 #include "app/views/ImageGaugePane.h"
 #include "app/dialogs/ScreenDialogs.h"
 #include "app/pages/ScreenPage.h"
@@ -43,7 +44,10 @@
 #include "app/docks/CheckDock.h"
 #include "app/dialogs/ImportDialog.h"
 #include "app/pages/ComponentPage.h"
-#include "core/Messages.h"
+#include "core/check/AddressListMessages.h"
+#include "core/check/CheckMessages.h"
+#include "core/components/ComponentMessages.h"
+#include "core/link/LinkMessages.h"
 #include "core/project/ApplyProtocol.h"
 
 namespace pv570::test {

@@ -17,11 +17,12 @@
 #include "app/pages/TextGridWidget.h"
 #include "app/pages/pages_support.h"
 #include "app/widgets/NumSpinBox.h"
-#include "core/Messages.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
 #include "core/components/CRegister.h"
 #include "core/components/CUpLoadPic.h"
+#include "core/components/ComponentMessages.h"
+#include "core/forms/FormMessages.h"
 #include "core/text/Gbk.h"
 
 namespace pv570::test {

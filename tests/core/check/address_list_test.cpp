@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
 #include "core/check/AddressList.h"
 #include "core/components/CBar.h"
 #include "core/components/CChars.h"
@@ -14,6 +13,7 @@
 #include "core/components/CLight.h"
 #include "core/components/CRegister.h"
 #include "core/components/CTide.h"
+#include "core/components/ComponentMessages.h"
 #include "core/project/ProjectSettings.h"
 #include "support/compile_support.h"
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/check/AddressListMessages.h"
+#include "core/check/CheckMessages.h"
 #include "core/check/ProjectCheck.h"
 #include "core/components/CBar.h"
 #include "core/components/CChars.h"
@@ -14,6 +15,8 @@
 #include "core/components/CLight.h"
 #include "core/components/CRegister.h"
 #include "core/components/CTide.h"
+#include "core/components/ComponentMessages.h"
+#include "core/image/CompileMessages.h"
 #include "core/image/ImageLayout.h"
 #include "core/text/Gbk.h"
 #include "support/compile_support.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Messages.h"
 #include "core/archive/ArchiveError.h"
 #include "core/components/CUpLoadPic.h"
+#include "core/components/ComponentMessages.h"
 #include "record_support.h"
 
 namespace pv570 {

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/datafiles/DriverFile.h"
+#include "core/files/FileMessages.h"
 #include "core/workspace/DriverSelection.h"
 #include "support/datafiles_support.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/datafiles/LinkConfig.h"
 
 namespace pv570 {

@@ -5,26 +5,21 @@
 #include <filesystem>
 #include <variant>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/download/DownloadRun.h"
+#include "core/link/LinkMessages.h"
 #include "core/project/ProjectForms.h"
+#include "core/serial/SerialMessages.h"
 #include "support/PanelProcess.h"
 #include "support/datafiles_support.h"
+#include "support/workspace_support.h"
 
 namespace pv570 {
 namespace {
 
-using namespace std::chrono_literals;
+using test::TestWorkspace;
 
-Workspace TestWorkspace(const std::string& configDir) {
-  PathEnvironment env;
-  env.getEnv = [configDir](const std::string& name) -> std::optional<std::string> {
-    if (name == "PV570_CONFIG_DIR") return configDir;
-    return std::nullopt;
-  };
-  env.executableDir = PV570_BUILD_BIN;
-  return Workspace::Load(std::nullopt, env);
-}
+using namespace std::chrono_literals;
 
 Project Demo(const Workspace& ws) {
   auto opened = OpenProjectAnyForm(std::string(PV570_SOURCE_DIR) + "/examples/demo.json", ws.project);

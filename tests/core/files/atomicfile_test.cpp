@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <future>
 
-#include "core/Messages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 #include "support/datafiles_support.h"
 
 namespace pv570 {

@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "core/forms/AlarmListForm.h"
-#include "core/project/ApplyProtocol.h"
 #include "core/project/Project.h"
 #include "core/project/ProjectEdit.h"
+#include "support/workspace_support.h"
 
 namespace pv570::test {
 namespace {
-
-ProtocolProfile Profile(uint8_t code) {
-  ProtocolProfile profile;
-  ProjectSettings settings;
-  ApplyProtocol(profile, settings, code);
-  return profile;
-}
 
 CAlarmList List(const ProtocolProfile& profile, size_t texts, uint8_t area = 0) {
   CAlarmList list(profile);
@@ -50,7 +43,7 @@ TEST(AlarmListForm, StartCoilFieldsFollowTheProtocol) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " area " + std::to_string(c.area));
-    const ProtocolProfile profile = Profile(c.code);
+    const ProtocolProfile profile = AppliedProfile(c.code);
     AlarmListForm form(profile, List(profile, 0, c.area));
     EXPECT_EQ(form.Area().entries, profile.alarmAreas);
     EXPECT_EQ(form.Area().chosen, c.area);
@@ -72,7 +65,7 @@ TEST(AlarmListForm, StartCoilFieldsFollowTheProtocol) {
 }
 
 TEST(AlarmListForm, ChoosingTheAreaShowsOrHidesTheSubAddress) {
-  const ProtocolProfile profile = Profile(19);
+  const ProtocolProfile profile = AppliedProfile(19);
   AlarmListForm form(profile, List(profile, 0));
   EXPECT_FALSE(form.SubAddress().shown);
   form.ChooseArea(2);
@@ -109,7 +102,7 @@ TEST(AlarmListForm, RowLabelsPerProtocolFamily) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.code));
-    const ProtocolProfile profile = Profile(c.code);
+    const ProtocolProfile profile = AppliedProfile(c.code);
     CAlarmList list = List(profile, 20, c.area);
     list.address = c.address;
     list.subAddress = c.sub;
@@ -122,7 +115,7 @@ TEST(AlarmListForm, RowLabelsPerProtocolFamily) {
 }
 
 TEST(AlarmListForm, LabelsFollowTheStartCoilAsItIsTyped) {
-  const ProtocolProfile profile = Profile(2);
+  const ProtocolProfile profile = AppliedProfile(2);
   AlarmListForm form(profile, List(profile, 3));
   form.SetAddress(20);
   form.SetSubAddress(7);
@@ -151,7 +144,7 @@ TEST(AlarmListForm, RowLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " area " + std::to_string(c.area) + " texts " + std::to_string(c.texts));
-    const ProtocolProfile profile = Profile(c.code);
+    const ProtocolProfile profile = AppliedProfile(c.code);
     CAlarmList list = List(profile, c.texts, c.area);
     list.bitOffset = c.offset;
     AlarmListForm form(profile, list);
@@ -161,7 +154,7 @@ TEST(AlarmListForm, RowLimits) {
 }
 
 TEST(AlarmListForm, ChangingTheAreaOrOffsetRemovesTextsThatNoLongerFit) {
-  const ProtocolProfile one = Profile(1);
+  const ProtocolProfile one = AppliedProfile(1);
   AlarmListForm form(one, List(one, 20, 2));  // "D": 32 bits
   form.ChooseArea(1);                         // "W": 16
   EXPECT_EQ(form.working().texts.size(), 16u);
@@ -181,7 +174,7 @@ TEST(AlarmListForm, ChangingTheAreaOrOffsetRemovesTextsThatNoLongerFit) {
   EXPECT_EQ(form.Cancelled().texts.size(), 20u);
 
   // Elsewhere the area does not limit the rows.
-  const ProtocolProfile modbus = Profile(3);
+  const ProtocolProfile modbus = AppliedProfile(3);
   AlarmListForm other(modbus, List(modbus, 100));
   other.ChooseArea(1);
   EXPECT_EQ(other.working().texts.size(), 100u);
@@ -194,7 +187,7 @@ void Type(AlarmListForm& form, const std::string& text) {
 }
 
 TEST(AlarmListForm, TypingIsStoredAtOnce) {
-  const ProtocolProfile profile = Profile(3);
+  const ProtocolProfile profile = AppliedProfile(3);
   AlarmListForm form(profile, List(profile, 0));
   EXPECT_EQ(form.RowCount(), 1);
   EXPECT_FALSE(form.Editor().shown);
@@ -218,7 +211,7 @@ TEST(AlarmListForm, TypingIsStoredAtOnce) {
 }
 
 TEST(AlarmListForm, ClearingARow) {
-  const ProtocolProfile profile = Profile(3);
+  const ProtocolProfile profile = AppliedProfile(3);
   struct Case {
     std::vector<std::string> texts;
     int row;
@@ -254,7 +247,7 @@ TEST(AlarmListForm, TextsKeepTo128BytesOfPanelCharacters) {
   // A double-byte character that would pass the limit is not cut in half.
   EXPECT_EQ(AlarmListForm::KeepTyped(std::string(127, 'x') + "温"), std::string(127, 'x'));
 
-  const ProtocolProfile profile = Profile(3);
+  const ProtocolProfile profile = AppliedProfile(3);
   AlarmListForm form(profile, List(profile, 0));
   form.ClickRow(0);
   form.SetEditText(std::string(130, 'y'));
@@ -264,7 +257,7 @@ TEST(AlarmListForm, TextsKeepTo128BytesOfPanelCharacters) {
 }
 
 TEST(AlarmListForm, EnterMovesOnAndWraps) {
-  const ProtocolProfile three = Profile(3);
+  const ProtocolProfile three = AppliedProfile(3);
   AlarmListForm form(three, List(three, 14));
   form.ClickRow(0);
   form.PressEnter();
@@ -282,7 +275,7 @@ TEST(AlarmListForm, EnterMovesOnAndWraps) {
   EXPECT_EQ(form.editRow(), 14);
 
   // At the row limit the box goes back to the first row.
-  const ProtocolProfile one = Profile(1);
+  const ProtocolProfile one = AppliedProfile(1);
   AlarmListForm full(one, List(one, 8));  // "B": 8 rows
   full.ClickRow(7);
   full.PressEnter();

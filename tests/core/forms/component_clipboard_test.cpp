@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/Messages.h"
+#include "core/archive/JsonMessages.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
 #include "core/components/CRegister.h"
+#include "core/components/ComponentMessages.h"
 #include "core/forms/ComponentClipboard.h"
 #include "core/forms/form_support.h"
 

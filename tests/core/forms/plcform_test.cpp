@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
 #include "core/forms/PlcForm.h"
 #include "core/project/LinkDefaults.h"
 

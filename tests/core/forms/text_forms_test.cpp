@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
+#include "core/components/ComponentMessages.h"
 #include "core/forms/DynamicTextForm.h"
+#include "core/forms/FormMessages.h"
 #include "core/forms/PictureForm.h"
 #include "core/forms/TextForm.h"
 #include "core/forms/form_support.h"

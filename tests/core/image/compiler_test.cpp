@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/components/ComponentMessages.h"
+#include "core/datafiles/DataFileMessages.h"
+#include "core/files/FileMessages.h"
+#include "core/image/CompileMessages.h"
 #include "core/workspace/DriverSelection.h"
 #include "support/compile_support.h"
-#include "core/Messages.h"
 #include "core/components/CBar.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"

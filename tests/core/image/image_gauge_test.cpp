@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Messages.h"
+#include "core/image/CompileMessages.h"
 #include "core/image/ImageGaugeRule.h"
 
 namespace pv570 {

@@ -1,8 +1,8 @@
 // The map of a download image that `pv570 info --image` prints.
 #include <gtest/gtest.h>
 
+#include "core/image/ImageMapMessages.h"
 #include "support/compile_support.h"
-#include "core/Messages.h"
 #include "core/components/CChars.h"
 #include "core/image/ImageLayout.h"
 #include "core/image/ImageMap.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
 #include "core/components/CBar.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
@@ -17,6 +16,8 @@
 #include "core/components/CTide.h"
 #include "core/components/CUpLoadPic.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
+#include "core/legacy/ImportMessages.h"
 #include "core/legacy/OldProjectImport.h"
 #include "core/legacy/OldProjectRules.h"
 #include "core/project/ProjectFile.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/Messages.h"
+#include "core/datafiles/DataFileMessages.h"
+#include "core/link/LinkMessages.h"
 #include "core/link/WriteFrame.h"
 #include "link_support.h"
 

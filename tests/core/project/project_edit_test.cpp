@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Messages.h"
 #include "core/components/CChars.h"
 #include "core/components/CRegister.h"
 #include "core/components/ComponentFactory.h"
 #include "core/project/ProjectEdit.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectMessages.h"
 #include "support/compile_support.h"
 
 namespace pv570::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/archive/JsonMessages.h"
 #include "core/components/CChars.h"
 #include "core/components/CUpLoadPic.h"
-#include "core/Messages.h"
 #include "core/components/ComponentFactory.h"
 #include "core/files/AtomicFile.h"
 #include "core/project/ProjectFile.h"

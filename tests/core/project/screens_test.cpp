@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "core/Messages.h"
 #include "core/components/CChars.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectMessages.h"
 #include "core/project/ScreenCommands.h"
 #include "core/workspace/Workspace.h"
 

@@ -9,13 +9,16 @@
 #include <functional>
 #include <string>
 
-#include "core/Messages.h"
+#include "core/archive/JsonMessages.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
+#include "core/components/ComponentMessages.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/FileMessages.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectForms.h"
 #include "core/project/ProjectJson.h"
+#include "core/project/ProjectMessages.h"
 #include "core/project/TextLimits.h"
 #include "core/workspace/Workspace.h"
 #include "support/datafiles_support.h"

@@ -2,18 +2,11 @@
 
 #include <string>
 
-#include "core/project/ApplyProtocol.h"
 #include "core/protocol/AreaTypeCode.h"
+#include "support/workspace_support.h"
 
 namespace pv570 {
 namespace {
-
-ProtocolProfile Applied(uint8_t code) {
-  ProtocolProfile p;
-  ProjectSettings s;
-  ApplyProtocol(p, s, code);
-  return p;
-}
 
 // A profile of the given protocol whose every area list holds just `name`,
 // so any name can be tried with any protocol and list.
@@ -88,7 +81,7 @@ TEST(AreaTypeCode, EveryRuleOfTheTable) {
 }
 
 TEST(AreaTypeCode, ReadsTheNameAtTheIndexOfTheChosenList) {
-  const ProtocolProfile p = Applied(27);  // "D H W CIO A" and "H W CIO A"
+  const ProtocolProfile p = test::AppliedProfile(27);  // "D H W CIO A" and "H W CIO A"
   const int words[] = {130, 146, 162, 178, 194};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(AreaTypeCode(p, i, AreaList::Register), words[i]) << i;
   const int bits[] = {32, 48, 64, 80};
@@ -97,18 +90,18 @@ TEST(AreaTypeCode, ReadsTheNameAtTheIndexOfTheChosenList) {
     EXPECT_EQ(AreaTypeCode(p, i, AreaList::Third), bits[i]) << i;
   }
   EXPECT_EQ(AreaBytes(p, 0, AreaList::Register), 2);
-  EXPECT_EQ(AreaBytes(Applied(2), 1, AreaList::Register), 4);  // "VD"
+  EXPECT_EQ(AreaBytes(test::AppliedProfile(2), 1, AreaList::Register), 4);  // "VD"
 }
 
 TEST(AreaTypeCode, IndexOutOfRangeTakesTheNearestEntry) {
-  const ProtocolProfile p = Applied(20);  // "D" .. "C_double"
+  const ProtocolProfile p = test::AppliedProfile(20);  // "D" .. "C_double"
   EXPECT_EQ(AreaTypeCode(p, 5, AreaList::Register), 210);
   EXPECT_EQ(AreaTypeCode(p, 6, AreaList::Register), 210);
   EXPECT_EQ(AreaTypeCode(p, 255, AreaList::Register), 210);
   EXPECT_EQ(AreaTypeCode(p, -1, AreaList::Register), 130);
   // An empty list has no area to code.
-  EXPECT_EQ(AreaTypeCode(Applied(40), 0, AreaList::Bit), 0);
-  EXPECT_EQ(AreaTypeCode(Applied(0), 3, AreaList::Register), 0);
+  EXPECT_EQ(AreaTypeCode(test::AppliedProfile(40), 0, AreaList::Bit), 0);
+  EXPECT_EQ(AreaTypeCode(test::AppliedProfile(0), 3, AreaList::Register), 0);
 }
 
 struct BitCase {
@@ -132,7 +125,7 @@ TEST(AreaBitCode, EveryRuleOfTheTable) {
 }
 
 TEST(AreaBitCode, ReadsTheBitAreaListClamped) {
-  const ProtocolProfile p28 = Applied(28);  // bit list "M", "S"; third list longer
+  const ProtocolProfile p28 = test::AppliedProfile(28);  // bit list "M", "S"; third list longer
   EXPECT_EQ(AreaBitCode(p28, 0), 50);
   EXPECT_EQ(AreaBitCode(p28, 1), 66);
   EXPECT_EQ(AreaBitCode(p28, 5), 66);
@@ -142,11 +135,11 @@ TEST(AreaBitCode, ReadsTheBitAreaListClamped) {
   p.bitAreas = {"M"};
   p.thirdAreas = {"Q"};
   EXPECT_EQ(AreaBitCode(p, 0), 18);
-  EXPECT_EQ(AreaBitCode(Applied(40), 0), 0);
+  EXPECT_EQ(AreaBitCode(test::AppliedProfile(40), 0), 0);
 }
 
 TEST(DataFormatCode, ByFormatListEntry) {
-  const ProtocolProfile p = Applied(3);  // "无符号", "HEX", "有符号"
+  const ProtocolProfile p = test::AppliedProfile(3);  // "无符号", "HEX", "有符号"
   EXPECT_EQ(DataFormatCode(p, 0), 2);
   EXPECT_EQ(DataFormatCode(p, 1), 0);
   EXPECT_EQ(DataFormatCode(p, 2), 1);

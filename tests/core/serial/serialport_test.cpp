@@ -2,7 +2,8 @@
 
 #include <thread>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
+#include "core/serial/SerialMessages.h"
 #include "core/serial/SerialPort.h"
 #include "core/link/Frame.h"
 #include "core/simulator/PseudoTerminal.h"

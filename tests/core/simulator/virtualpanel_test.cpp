@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <string>
 
 #include "core/files/AtomicFile.h"
 #include "core/project/ProjectJson.h"
@@ -306,32 +307,59 @@ TEST(VirtualPanelLoad, SaysWhatIsWrongInEitherLanguage) {
   EXPECT_EQ(english, "The screen data has only 10 bytes, less than its 48-byte header!");
 }
 
-// Whatever loads can be drawn and pressed; run under the sanitizers, this
-// proves no cut or changed byte makes the panel read outside the image.
-void Exercise(const std::vector<uint8_t>& image) {
+// A damaged image is either refused with a reason, or it loads and then
+// every screen, before and after each key, is drawn as the panel's
+// 192 x 64 dots and the panel stays on one of the image's screens (or its
+// alarm list). Run
+// under the sanitizers, this also proves no cut or changed byte makes the
+// panel read outside the image. Returns whether the image loaded.
+bool ExpectSafe(const std::vector<uint8_t>& image, const std::string& damage) {
+  SCOPED_TRACE(damage);
   auto panel = VirtualPanel::Load(image);
-  if (!panel) return;
+  if (!panel) {
+    EXPECT_FALSE(panel.error().empty()) << "refused without a reason";
+    return false;
+  }
+  const std::vector<int> screens = panel->screens();
   PlcValues values;
-  panel->Draw(values);
+  auto expectPanelDots = [&](const char* when) {
+    const DotImage dots = panel->Draw(values);
+    EXPECT_EQ(dots.width(), 192) << when;
+    EXPECT_EQ(dots.height(), 64) << when;
+    // An image without screens has nothing to show but its alarm list.
+    const bool onItsScreen = std::count(screens.begin(), screens.end(), panel->screen()) == 1;
+    EXPECT_TRUE(panel->showingAlarmList() || onItsScreen || (screens.empty() && panel->screen() == 0))
+        << when << ": screen " << panel->screen();
+  };
+  expectPanelDots("loaded");
   for (const PlcPoint& p : panel->points()) values.Set(p, 1);
-  for (int screen : panel->screens()) {
+  for (int screen : screens) {
     panel->ShowScreen(screen);
-    panel->Draw(values);
+    expectPanelDots("screen shown");
   }
   for (int k = 0; k < kPanelKeyCount; ++k) {
     panel->Press(static_cast<PanelKey>(k), values);
-    panel->Draw(values);
+    expectPanelDots("key pressed");
   }
+  return true;
 }
 
 TEST(VirtualPanelLoad, EveryCutAndEveryChangedByteIsSafe) {
   const std::vector<uint8_t> good = KeysImage();
-  for (size_t n = 0; n <= good.size(); ++n) Exercise(std::vector<uint8_t>(good.begin(), good.begin() + n));
+  for (size_t n = 0; n <= good.size(); ++n) {
+    const bool loaded = ExpectSafe(std::vector<uint8_t>(good.begin(), good.begin() + n), "cut at " + std::to_string(n));
+    if (n < 48) {
+      EXPECT_FALSE(loaded) << "an image cut inside its header loads, cut at " << n;
+    }
+    if (n == good.size()) {
+      EXPECT_TRUE(loaded) << "the whole image does not load";
+    }
+  }
   for (size_t i = 0; i < good.size(); ++i) {
     for (int b : {0x00, 0x7F, 0xFF}) {
       std::vector<uint8_t> image = good;
       image[i] = static_cast<uint8_t>(b);
-      Exercise(image);
+      ExpectSafe(image, "byte " + std::to_string(i) + " set to " + std::to_string(b));
     }
   }
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/Messages.h"
 #include "core/project/ProjectFile.h"
 #include "core/workspace/Recovery.h"
 #include "core/workspace/Workspace.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 #include "core/workspace/UserState.h"
 #include "support/datafiles_support.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "core/Messages.h"
+#include "core/files/FileMessages.h"
 #include "core/workspace/Workspace.h"
 #include "support/datafiles_support.h"
 

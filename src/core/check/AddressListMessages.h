@@ -1,0 +1,28 @@
+#pragma once
+// The address list: every PLC address the project reads or writes, by
+// column.
+
+#include <string>
+
+#include "core/text/Language.h"
+
+namespace pv570::msg {
+
+inline constexpr Text kColumnScreen{"画面", "Screen"};
+inline constexpr Text kColumnComponent{"部件", "Component"};
+inline constexpr Text kColumnPosition{"位置", "Position"};
+inline constexpr Text kColumnStation{"局号", "Station"};
+inline constexpr Text kColumnArea{"类型", "Type"};
+inline constexpr Text kColumnAddress{"地址", "Address"};
+inline constexpr Text kColumnSubAddress{"子地址", "Sub-address"};
+inline constexpr Text kColumnBit{"偏移", "Bit"};
+inline constexpr Text kColumnCount{"个数", "Count"};
+inline constexpr Text kColumnParameter{"子类型", "Subtype"};
+inline constexpr Text kColumnAccess{"读写", "Access"};
+inline constexpr Text kAccessRead{"读", "Read"};
+inline constexpr Text kAccessWrite{"写", "Write"};
+inline constexpr Text kAccessReadWrite{"读写", "Read/write"};
+inline constexpr Text kAlarmListOwner{"报警列表", "Alarm list"};
+inline constexpr Text kControlRegisterOwner{"控制寄存器", "Control register"};
+
+}  // namespace pv570::msg
