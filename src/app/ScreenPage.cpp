@@ -1,6 +1,5 @@
 #include "app/ScreenPage.h"
 
-#include "app/pages/FitCaptions.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -44,9 +43,6 @@ ScreenPage::ScreenPage(EditorDocument& document, QWidget* parent) : QGroupBox(pa
   down_ = TargetBox(tr("按向下键至画面:"), this);
   down_->setGeometry(150, 142, 100, 22);
   downLabel->setBuddy(down_);
-  // The page fills the page area; its captions are fitted to that size.
-  if (parent) resize(parent->size());
-  FitCaptions(this);
 
   connect(description_, &QLineEdit::textEdited, this, [this] { Push(Field::Description); });
   connect(up_, &NumSpinBox::valueChanged, this, [this] { Push(Field::Up); });
