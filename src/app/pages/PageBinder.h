@@ -33,6 +33,8 @@ class PageBinder final : public QObject {
   void Show(uint8_t protocolCode);
   // A number row showing `value` in place of the form's (a drag under way).
   void ShowValue(int field, int64_t value, uint8_t protocolCode);
+  // The control of a row.
+  QWidget* control(int field) const { return rows_.at(size_t(field)).control; }
   // The frame of a titled section, in the table's order (nullptr for an
   // untitled one).
   QGroupBox* section(int index) const { return sections_.at(size_t(index)).frame; }
