@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -22,7 +23,7 @@
 
 namespace pv570 {
 
-using FieldState = std::variant<NumField, CheckField, ChoiceField, TextField>;
+using FieldState = std::variant<NumField, CheckField, ChoiceField, TextField, LabelField>;
 // What the user gave a control: a number, a check state, a choice (combo
 // index or radio id), or a text (UTF-8).
 using FieldInput = std::variant<int64_t, bool, int, std::string>;
@@ -35,6 +36,7 @@ struct FieldRow {
     Choice,    // a combo box with its label
     Radios,    // radio buttons, ids 0, 1, ...; the label (if any) names the first
     Text,      // a line edit with its label
+    Note,      // a label whose words the form gives
   };
   Control control = Control::Number;
   // The label, or a check box's text; the control's accessible name.
@@ -45,6 +47,11 @@ struct FieldRow {
   QStringList options;  // radio buttons' texts
   int perLine = 0;      // radio buttons in one line (0: all)
   QString unit;         // shown after the control ("点", "秒")
+  // A note: as wide as this text whatever it says now, keeping its place
+  // while hidden, indented by this many pixels.
+  QString widest;
+  bool keepsPlace = false;
+  int indent = 0;
   std::function<FieldState()> get;
   // Applies a change; a refused one keeps the form as it was and says why
   // (an empty message refuses silently).
@@ -73,12 +80,15 @@ struct Section {
 using Column = std::vector<Section>;
 using PageTable = std::vector<Column>;
 
-// Rows over a form the page keeps in a std::optional (empty until the page
-// is filled; the binder never asks before then).
+// Rows over a form: one a dialog holds, or one a page keeps in a
+// std::optional (empty until the page is filled; the binder never asks
+// before then). Getters and setters are the form's member functions or
+// callables taking the form.
 template <class Form>
 class FormRows {
  public:
-  explicit FormRows(std::optional<Form>& form) : form_(form) {}
+  explicit FormRows(std::optional<Form>& form) : form_([&form] { return &*form; }) {}
+  explicit FormRows(Form& form) : form_([&form] { return &form; }) {}
 
   template <class Get, class Set>
   FieldRow Number(const QString& caption, Get get, Set set) const {
@@ -107,6 +117,23 @@ class FormRows {
   FieldRow Text(const QString& caption, Get get, Set set) const {
     return Row(FieldRow::Control::Text, caption, get, set);
   }
+  // A label the form words; `widest` is the longest it may say.
+  template <class Get>
+  FieldRow Note(Get get, const QString& widest = QString()) const {
+    FieldRow row = Row(FieldRow::Control::Note, QString(), get, nullptr);
+    row.widest = widest;
+    row.unlabelled = true;
+    return row;
+  }
+  // A fixed text among the rows.
+  FieldRow Words(const QString& text, int indent = 0) const {
+    FieldRow row;
+    row.control = FieldRow::Control::Note;
+    row.indent = indent;
+    const std::string utf8 = text.toStdString();
+    row.get = [utf8]() -> FieldState { return LabelField{utf8}; };
+    return row;
+  }
   // A control without a label, beside the one before it.
   template <class Get, class Set>
   FieldRow Beside(const QString& name, Get get, Set set) const {
@@ -117,8 +144,7 @@ class FormRows {
   // A predicate on the form (a section shown, a radio button enabled).
   template <class Test>
   auto When(Test test) const {
-    std::optional<Form>* form = &form_;
-    return [form, test](auto... more) -> bool { return std::invoke(test, **form, more...); };
+    return [form = form_, test](auto... more) -> bool { return std::invoke(test, *form(), more...); };
   }
 
  private:
@@ -127,10 +153,9 @@ class FormRows {
     FieldRow row;
     row.control = control;
     row.caption = caption;
-    std::optional<Form>* form = &form_;
-    row.get = [form, get]() -> FieldState { return std::invoke(get, **form); };
+    row.get = [form = form_, get]() -> FieldState { return std::invoke(get, std::as_const(*form())); };
     if constexpr (!std::is_null_pointer_v<Set>) {
-      row.set = [form, set](const FieldInput& input) -> Status { return Apply(**form, set, input); };
+      row.set = [form = form_, set](const FieldInput& input) -> Status { return Apply(*form(), set, input); };
     }
     return row;
   }
@@ -157,7 +182,7 @@ class FormRows {
         input);
   }
 
-  std::optional<Form>& form_;
+  std::function<Form*()> form_;
 };
 
 }  // namespace pv570

@@ -75,7 +75,9 @@ QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
       at = 0;
     }
     int column = 0;
-    for (FieldRow& row : rows) column = Place(std::move(row), box, target, at, column);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      column = Place(std::move(rows[i]), box, target, at, column, i + 1 == rows.size());
+    }
     if (ownLine) {
       target->setColumnStretch(column, 1);
     } else {
@@ -91,7 +93,7 @@ QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
   return box;
 }
 
-int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line, int column) {
+int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line, int column, bool last) {
   Bound bound;
   const QString& caption = row.caption;
   switch (row.control) {
@@ -112,15 +114,25 @@ int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line
         buttons->addWidget(button, id / perLine, id % perLine);
       }
       buttons->setColumnStretch(perLine, 1);
+      // The buttons take the rest of their line, or one column before a
+      // control beside them.
+      const int span = last ? -1 : 1;
       if (!caption.isEmpty()) {
         bound.label = new QLabel(caption, parent);
         bound.label->setBuddy(bound.group->button(0));
-        grid->addWidget(bound.label, line, column);
-        grid->addLayout(buttons, line, column + 1, 1, -1);
-      } else {
-        grid->addLayout(buttons, line, column, 1, -1);
+        grid->addWidget(bound.label, line, column++);
       }
-      column += 2;
+      grid->addLayout(buttons, line, column++, 1, span);
+      break;
+    }
+    case FieldRow::Control::Note: {
+      bound.label = new QLabel(parent);
+      bound.label->setIndent(row.indent);
+      if (!row.widest.isEmpty()) bound.label->setMinimumWidth(bound.label->fontMetrics().horizontalAdvance(row.widest));
+      QSizePolicy policy = bound.label->sizePolicy();
+      policy.setRetainSizeWhenHidden(row.keepsPlace);
+      bound.label->setSizePolicy(policy);
+      grid->addWidget(bound.label, line, column++);
       break;
     }
     default: {
@@ -147,8 +159,10 @@ int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line
         bound.label->setBuddy(control);
         grid->addWidget(bound.label, line, column++);
       }
-      // A text takes the rest of its line.
-      grid->addWidget(control, line, column++, 1, row.control == FieldRow::Control::Text ? -1 : 1);
+      // A text takes the rest of its line; a box beside radio buttons
+      // stands by the last of them.
+      grid->addWidget(control, line, column++, 1, row.control == FieldRow::Control::Text ? -1 : 1,
+                      row.unlabelled ? Qt::AlignBottom : Qt::Alignment());
       if (!row.unit.isEmpty()) {
         bound.unit = new QLabel(row.unit, parent);
         grid->addWidget(bound.unit, line, column++);
@@ -175,7 +189,7 @@ void PageBinder::Connect(int field) {
   } else if (auto* check = qobject_cast<QCheckBox*>(bound.control)) {
     connect(check, &QCheckBox::toggled, this, [this, field](bool on) { Edit(field, on); });
   } else if (auto* combo = qobject_cast<QComboBox*>(bound.control)) {
-    connect(combo, &QComboBox::activated, this, [this, field](int index) { Edit(field, index); });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, field](int index) { Edit(field, index); });
   } else if (auto* edit = qobject_cast<QLineEdit*>(bound.control)) {
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { Edit(field, text.toStdString()); });
   } else if (bound.group) {
@@ -237,6 +251,10 @@ void PageBinder::ShowRow(Bound& bound, uint8_t protocolCode) {
   } else if (const auto* text = std::get_if<TextField>(&state)) {
     pv570::Show(static_cast<QLineEdit*>(bound.control), *text);
     shown = text->shown;
+  } else if (const auto* note = std::get_if<LabelField>(&state)) {
+    bound.label->setText(QString::fromStdString(note->text));
+    bound.label->setEnabled(note->enabled);
+    shown = note->shown;
   }
   if (bound.label) bound.label->setVisible(shown);
   if (bound.unit) bound.unit->setVisible(shown);

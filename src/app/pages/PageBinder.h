@@ -60,7 +60,7 @@ class PageBinder final : public QObject {
   };
 
   QWidget* BuildSection(Section& section, QWidget* parent);
-  int Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line, int column);
+  int Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line, int column, bool last);
   QCheckBox* PlaceCheck(FieldRow row, QWidget* parent);
   void Connect(int field);
   void Edit(int field, const FieldInput& input);
