@@ -70,6 +70,9 @@ struct Section {
 
   QString title;  // a group box's title; empty: the lines sit in the column
   std::vector<Line> lines;
+  // Rows side by side line up in columns across the lines (otherwise each
+  // line of several rows keeps to itself).
+  bool aligned = false;
   // A widget the page makes and binds itself (the dynamic text's grid),
   // below the lines.
   QWidget* custom = nullptr;

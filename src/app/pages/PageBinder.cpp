@@ -64,7 +64,7 @@ QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
   for (Line& rows : section.lines) {
     // Rows side by side keep to their own line; only a control beside
     // another (the sub-address) shares the columns of the lines around it.
-    const bool ownLine = std::any_of(rows.begin() + std::min<ptrdiff_t>(1, ptrdiff_t(rows.size())), rows.end(),
+    const bool ownLine = !section.aligned && std::any_of(rows.begin() + std::min<ptrdiff_t>(1, ptrdiff_t(rows.size())), rows.end(),
                                      [](const FieldRow& row) { return !row.unlabelled; });
     QGridLayout* target = grid;
     int at = line;
