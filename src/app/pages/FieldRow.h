@@ -47,11 +47,12 @@ struct FieldRow {
   QStringList options;  // radio buttons' texts
   int perLine = 0;      // radio buttons in one line (0: all)
   QString unit;         // shown after the control ("点", "秒")
-  // A note: as wide as this text whatever it says now, keeping its place
-  // while hidden, indented by this many pixels.
+  // A note: as wide as this text whatever it says now, indented by this
+  // many pixels.
   QString widest;
-  bool keepsPlace = false;
   int indent = 0;
+  // The row keeps its place while hidden, so the rows around it stay put.
+  bool keepsPlace = false;
   std::function<FieldState()> get;
   // Applies a change; a refused one keeps the form as it was and says why
   // (an empty message refuses silently).

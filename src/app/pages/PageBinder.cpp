@@ -85,7 +85,7 @@ QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
     }
     ++line;
   }
-  if (section.custom) grid->addWidget(section.custom, line, 0, 1, columns);
+  if (section.custom) grid->addWidget(section.custom, line, 0, 1, -1);
   // Spare width goes to the last column, so captions and fields stay
   // together on the left.
   grid->setColumnStretch(columns, 1);
@@ -129,9 +129,6 @@ int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line
       bound.label = new QLabel(parent);
       bound.label->setIndent(row.indent);
       if (!row.widest.isEmpty()) bound.label->setMinimumWidth(bound.label->fontMetrics().horizontalAdvance(row.widest));
-      QSizePolicy policy = bound.label->sizePolicy();
-      policy.setRetainSizeWhenHidden(row.keepsPlace);
-      bound.label->setSizePolicy(policy);
       grid->addWidget(bound.label, line, column++);
       break;
     }
@@ -167,6 +164,14 @@ int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line
         bound.unit = new QLabel(row.unit, parent);
         grid->addWidget(bound.unit, line, column++);
       }
+    }
+  }
+  if (row.keepsPlace) {
+    for (QWidget* w : {static_cast<QWidget*>(bound.label), bound.control, static_cast<QWidget*>(bound.unit)}) {
+      if (!w) continue;
+      QSizePolicy policy = w->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(policy);
     }
   }
   bound.row = std::move(row);
