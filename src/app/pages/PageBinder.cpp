@@ -51,6 +51,9 @@ PageBinder::PageBinder(QWidget* page, PageTable table) : QObject(page) {
     columns->addLayout(stack);
   }
   for (size_t field = 0; field < rows_.size(); ++field) Connect(int(field));
+  // Tab follows reading order: down each column, the columns left to
+  // right, whatever order the page made its widgets in.
+  for (size_t i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);
 }
 
 QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
@@ -85,7 +88,10 @@ QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
     }
     ++line;
   }
-  if (section.custom) grid->addWidget(section.custom, line, 0, 1, -1);
+  if (section.custom) {
+    grid->addWidget(section.custom, line, 0, 1, -1);
+    order_.push_back(section.custom);
+  }
   // Spare width goes to the last column, so captions and fields stay
   // together on the left.
   grid->setColumnStretch(columns, 1);
@@ -166,6 +172,10 @@ int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line
       }
     }
   }
+  if (bound.control) order_.push_back(bound.control);
+  if (bound.group) {
+    for (QAbstractButton* button : bound.group->buttons()) order_.push_back(button);
+  }
   if (row.keepsPlace) {
     for (QWidget* w : {static_cast<QWidget*>(bound.label), bound.control, static_cast<QWidget*>(bound.unit)}) {
       if (!w) continue;
@@ -183,6 +193,7 @@ QCheckBox* PageBinder::PlaceCheck(FieldRow row, QWidget* parent) {
   auto* box = new QCheckBox(row.caption, parent);
   box->setAccessibleName(row.caption);
   rows_.push_back({std::move(row), nullptr, box, nullptr, nullptr});
+  order_.push_back(box);
   return box;
 }
 

@@ -68,6 +68,7 @@ class PageBinder final : public QObject {
 
   std::vector<Bound> rows_;
   std::vector<Placed> sections_;
+  std::vector<QWidget*> order_;  // the controls in reading order
   bool showing_ = false;
 };
 
