@@ -7,6 +7,11 @@ BarTrendPage::BarTrendPage(EditorDocument& document, QWidget* parent) : FormPage
   setAccessibleName(tr("属性"));
   using F = BarTrendForm;
   const FormRows<F> r = rows();
+  FieldRow fullScale = r.Number(tr("满额度值:"), &F::FullScale, &F::SetFullScale);
+  FieldRow zeroScale = r.Number(tr("零额度值:"), &F::ZeroScale, &F::SetZeroScale);
+  // A scale may take all 32 bits: the box takes the column's width.
+  fullScale.captionAbove = true;
+  zeroScale.captionAbove = true;
   FieldRow points = r.Number(tr("数据采集:"), &F::Points, &F::SetPoints);
   points.unit = tr("点");
   FieldRow interval = r.Number(tr("采样间隔:"), &F::Interval, &F::SetInterval);
@@ -32,8 +37,8 @@ BarTrendPage::BarTrendPage(EditorDocument& document, QWidget* parent) : FormPage
       {
           {tr("显示"),
            {
-               {r.Number(tr("满额度值:"), &F::FullScale, &F::SetFullScale)},
-               {r.Number(tr("零额度值:"), &F::ZeroScale, &F::SetZeroScale)},
+               {std::move(fullScale)},
+               {std::move(zeroScale)},
                {r.Choice(tr("方向:"), &F::Direction, &F::SetDirection)},
                {std::move(points)},
                {std::move(interval)},

@@ -44,6 +44,9 @@ struct FieldRow {
   // A control with no label of its own beside the one before it (the
   // sub-address after the address): `caption` is only its name.
   bool unlabelled = false;
+  // The caption on a line of its own above a control that takes the
+  // section's whole width (a number too long to share its line).
+  bool captionAbove = false;
   QStringList options;  // radio buttons' texts
   int perLine = 0;      // radio buttons in one line (0: all)
   QString unit;         // shown after the control ("点", "秒")

@@ -85,6 +85,7 @@ QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
       target->setColumnStretch(column, 1);
     } else {
       columns = std::max(columns, column);
+      line = at;
     }
     ++line;
   }
@@ -99,7 +100,7 @@ QWidget* PageBinder::BuildSection(Section& section, QWidget* parent) {
   return box;
 }
 
-int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line, int column, bool last) {
+int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int& line, int column, bool last) {
   Bound bound;
   const QString& caption = row.caption;
   switch (row.control) {
@@ -157,6 +158,15 @@ int PageBinder::Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line
       }
       control->setAccessibleName(caption);
       bound.control = control;
+      if (row.captionAbove) {
+        // The caption on a line of its own, the control the whole width
+        // below it.
+        bound.label = new QLabel(caption, parent);
+        bound.label->setBuddy(control);
+        grid->addWidget(bound.label, line++, column, 1, -1);
+        grid->addWidget(control, line, column, 1, -1);
+        break;
+      }
       if (!row.unlabelled) {
         bound.label = new QLabel(caption, parent);
         bound.label->setBuddy(control);

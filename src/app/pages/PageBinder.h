@@ -60,7 +60,9 @@ class PageBinder final : public QObject {
   };
 
   QWidget* BuildSection(Section& section, QWidget* parent);
-  int Place(FieldRow row, QWidget* parent, QGridLayout* grid, int line, int column, bool last);
+  // Places a row at `column` of `line` (a row whose caption stands above
+  // it moves `line` on to the control's line); returns the next column.
+  int Place(FieldRow row, QWidget* parent, QGridLayout* grid, int& line, int column, bool last);
   QCheckBox* PlaceCheck(FieldRow row, QWidget* parent);
   void Connect(int field);
   void Edit(int field, const FieldInput& input);
