@@ -5,6 +5,10 @@
 #include "app/widgets/NumSpinBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -105,6 +109,90 @@ QString AccessibleLabel(QWidget* control) {
     if (label && qobject_cast<QLabel*>(label->object())) return label->text(QAccessible::Name);
   }
   return {};
+}
+
+}  // namespace pv570::test
+
+namespace pv570::test {
+namespace {
+
+// What a person reads or uses: captions, buttons, fields, tables, frames.
+bool IsControl(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+         qobject_cast<const QGroupBox*>(w);
+}
+
+// Controls a person names: everything but captions and frames.
+bool TakesInput(const QWidget* w) { return IsControl(w) && !qobject_cast<const QLabel*>(w) && !qobject_cast<const QGroupBox*>(w); }
+
+// The caption a control shows, and the room its text needs.
+QString CaptionOf(const QWidget* w) {
+  if (auto* label = qobject_cast<const QLabel*>(w)) return label->pixmap().isNull() ? label->text() : QString();
+  if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+  if (auto* group = qobject_cast<const QGroupBox*>(w)) return group->title();
+  return {};
+}
+
+QSize CaptionNeeds(const QWidget* w) {
+  if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+    return {group->fontMetrics().horizontalAdvance(group->title()) + 16, 0};
+  }
+  if (auto* label = qobject_cast<const QLabel*>(w); label && label->wordWrap()) return label->minimumSizeHint();
+  return w->sizeHint();
+}
+
+}  // namespace
+
+void ExpectTidy(QWidget* root, const QString& what) {
+  const std::string where = what.toStdString();
+  const QRect room = root->rect();
+  // Controls inside other controls (a spin box's edit, a table's in-place
+  // editor) belong to them.
+  std::vector<QWidget*> controls;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(root) || !IsControl(w)) continue;
+    bool inner = false;
+    for (QWidget* up = w->parentWidget(); up && up != root; up = up->parentWidget()) {
+      inner = inner || (IsControl(up) && !qobject_cast<QGroupBox*>(up));
+    }
+    if (!inner) controls.push_back(w);
+  }
+  EXPECT_FALSE(controls.empty()) << where;
+  for (QWidget* w : controls) {
+    const std::string name = (w->metaObject()->className() + QStringLiteral(" '") +
+                              (CaptionOf(w).isEmpty() ? w->accessibleName() : CaptionOf(w)) + "'")
+                                 .toStdString();
+    const QRect at(w->mapTo(root, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(room.contains(at)) << where << ": " << name << " at " << at.x() << "," << at.y() << " "
+                                   << at.width() << "x" << at.height() << " leaves " << room.width() << "x"
+                                   << room.height();
+    if (!CaptionOf(w).isEmpty()) {
+      const QSize need = CaptionNeeds(w);
+      EXPECT_LE(need.width(), w->width()) << where << ": " << name << " is cut off";
+      EXPECT_LE(need.height(), w->height()) << where << ": " << name << " is cut off";
+    }
+    if (TakesInput(w)) {
+      // As a screen reader asks: the accessible name, a button's text, the
+      // label that names the control.
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+      EXPECT_TRUE(accessible && !accessible->text(QAccessible::Name).isEmpty())
+          << where << ": " << name << " has no name";
+    }
+  }
+  for (size_t i = 0; i < controls.size(); ++i) {
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      QWidget* a = controls[i];
+      QWidget* b = controls[j];
+      if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+      const QRect ra(a->mapTo(root, QPoint(0, 0)), a->size());
+      const QRect rb(b->mapTo(root, QPoint(0, 0)), b->size());
+      EXPECT_FALSE(ra.intersects(rb)) << where << ": '" << (CaptionOf(a) + a->accessibleName()).toStdString()
+                                      << "' and '" << (CaptionOf(b) + b->accessibleName()).toStdString()
+                                      << "' overlap";
+    }
+  }
 }
 
 }  // namespace pv570::test

@@ -22,6 +22,7 @@
 #include "support/datafiles_support.h"
 
 class QAbstractButton;
+class QWidget;
 
 namespace pv570 {
 class NumSpinBox;
@@ -178,5 +179,15 @@ void ToggleAccessibly(QAbstractButton* button);
 // The caption a screen reader names a control by when it asks for the
 // control's label: the text of the label that names it, empty when none does.
 QString AccessibleLabel(QWidget* control);
+
+}  // namespace pv570::test
+
+namespace pv570::test {
+
+// What a person sees wrong in a page or a dialog, in the language of the
+// moment: a caption cut off (wider or taller than its widget), a control
+// outside `root`, two visible controls over each other, a control without
+// an accessible name. Each is a test failure naming `what` and the control.
+void ExpectTidy(QWidget* root, const QString& what);
 
 }  // namespace pv570::test

@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/pages/Bind.h"
-#include "app/widgets/NumSpinBox.h"
+#include "app/pages/PageBinder.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {
@@ -23,13 +22,6 @@ namespace {
 
 // Rows the grid shows at once: the edit box follows Enter this far.
 constexpr int kShownRows = 15;
-
-QLabel* Caption(const QString& text, QWidget* control) {
-  auto* label = new QLabel(text);
-  label->setBuddy(control);
-  control->setAccessibleName(text);
-  return label;
-}
 
 QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8Lossy(gbk)); }
 
@@ -49,38 +41,6 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
 AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmList& alarms, QWidget* parent)
     : QDialog(parent), protocolCode_(profile.code), form_(profile, alarms) {
   setWindowTitle(tr("报警列表"));
-
-  station_ = new NumSpinBox;
-  address_ = new NumSpinBox;
-  area_ = new QComboBox;
-  subAddress_ = new NumSpinBox;
-  subAddress_->setAccessibleName(tr("子地址"));
-  offset_ = new NumSpinBox;
-
-  auto* start = new QGroupBox(tr("报警列表起始线圈"));
-  auto* startRow = new QHBoxLayout(start);
-  startRow->addWidget(Caption(tr("局号:"), station_));
-  startRow->addWidget(station_);
-  startRow->addSpacing(8);
-  startRow->addWidget(Caption(tr("类型:"), area_));
-  startRow->addWidget(area_);
-  startRow->addSpacing(8);
-  startRow->addWidget(Caption(tr("地址:"), address_));
-  startRow->addWidget(address_);
-  startRow->addSpacing(-2);
-  startRow->addWidget(subAddress_);
-  startRow->addSpacing(8);
-  offsetLabel_ = Caption(tr("偏移:"), offset_);
-  startRow->addWidget(offsetLabel_);
-  startRow->addWidget(offset_);
-  startRow->addStretch(1);
-  // Fields come and go with the area; the row keeps its width.
-  for (QWidget* w : {static_cast<QWidget*>(subAddress_), static_cast<QWidget*>(offset_),
-                     static_cast<QWidget*>(offsetLabel_)}) {
-    QSizePolicy policy = w->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(policy);
-  }
 
   grid_ = new QTableWidget(0, 2);
   grid_->setAccessibleName(tr("报警列表"));
@@ -112,26 +72,29 @@ AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmLis
   connect(buttons, &QDialogButtonBox::accepted, this, &AlarmListDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &AlarmListDialog::reject);
 
+  using F = AlarmListForm;
+  const FormRows<F> r(form_);
+  FieldRow subAddress = r.Beside(tr("子地址"), &F::SubAddress, &F::SetSubAddress);
+  FieldRow offset = r.Number(tr("偏移:"), &F::Offset, &F::SetOffset);
+  // Fields come and go with the area; the row keeps its width.
+  subAddress.keepsPlace = true;
+  offset.keepsPlace = true;
+  auto* fields = new QWidget;
+  binder_ = new PageBinder(fields, {{
+                                       {tr("报警列表起始线圈"),
+                                        {{r.Number(tr("局号:"), &F::Station, &F::SetStation),
+                                          r.Choice(tr("类型:"), &F::Area, &F::ChooseArea),
+                                          r.Number(tr("地址:"), &F::Address, &F::SetAddress), std::move(subAddress),
+                                          std::move(offset)}}},
+                                       {QString(), {}, grid_},
+                                   }});
+  connect(binder_, &PageBinder::edited, this, &AlarmListDialog::Refresh);
+
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(start);
-  layout->addWidget(grid_);
+  layout->addWidget(fields);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto bindNumber = [this](NumSpinBox* box, void (AlarmListForm::*set)(int64_t)) {
-    connect(box, &NumSpinBox::valueChanged, this, [this, set](qint64 v) {
-      (form_.*set)(v);
-      Refresh();
-    });
-  };
-  bindNumber(station_, &AlarmListForm::SetStation);
-  bindNumber(address_, &AlarmListForm::SetAddress);
-  bindNumber(subAddress_, &AlarmListForm::SetSubAddress);
-  bindNumber(offset_, &AlarmListForm::SetOffset);
-  connect(area_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    form_.ChooseArea(i);
-    Refresh();
-  });
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) {
     form_.ClickRow(row);
     Refresh();
@@ -146,13 +109,7 @@ AlarmListDialog::AlarmListDialog(const ProtocolProfile& profile, const CAlarmLis
 }
 
 void AlarmListDialog::Refresh() {
-  pv570::Show(station_, form_.Station(), protocolCode_);
-  pv570::Show(address_, form_.Address(), protocolCode_);
-  pv570::Show(area_, form_.Area());
-  pv570::Show(subAddress_, form_.SubAddress(), protocolCode_);
-  const NumField offset = form_.Offset();
-  pv570::Show(offset_, offset, protocolCode_);
-  offsetLabel_->setVisible(offset.shown);
+  binder_->Show(protocolCode_);
   RefreshGrid();
 }
 

@@ -19,14 +19,12 @@
 
 #include "core/forms/AlarmListForm.h"
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QTableWidget;
 
 namespace pv570 {
 
-class NumSpinBox;
+class PageBinder;
 
 class AlarmListDialog : public QDialog {
   Q_OBJECT
@@ -56,12 +54,7 @@ class AlarmListDialog : public QDialog {
   AlarmListForm form_;
   std::optional<CAlarmList> outcome_;
 
-  NumSpinBox* station_ = nullptr;
-  NumSpinBox* address_ = nullptr;
-  QComboBox* area_ = nullptr;
-  NumSpinBox* subAddress_ = nullptr;
-  QLabel* offsetLabel_ = nullptr;
-  NumSpinBox* offset_ = nullptr;
+  PageBinder* binder_ = nullptr;
   QTableWidget* grid_ = nullptr;
   QLineEdit* editor_ = nullptr;
 };

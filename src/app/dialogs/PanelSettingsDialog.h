@@ -16,15 +16,9 @@
 
 #include "core/forms/PanelSettingsForm.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-
 namespace pv570 {
 
-class NumSpinBox;
+class PageBinder;
 
 class PanelSettingsDialog : public QDialog {
   Q_OBJECT
@@ -40,24 +34,10 @@ class PanelSettingsDialog : public QDialog {
   void reject() override;
 
  private:
-  void Refresh();
-
   uint8_t protocolCode_;
   PanelSettingsForm form_;
   std::optional<ProjectSettings> outcome_;
-
-  NumSpinBox* initialScreen_ = nullptr;
-  NumSpinBox* password_ = nullptr;
-  QComboBox* saverTime_ = nullptr;
-  QButtonGroup* saverAction_ = nullptr;
-  NumSpinBox* saverScreen_ = nullptr;
-  QComboBox* controlArea_ = nullptr;
-  NumSpinBox* controlRegister_ = nullptr;
-  NumSpinBox* controlStation_ = nullptr;
-  QGroupBox* peripheral_ = nullptr;
-  QCheckBox* status_[3] = {};
-  QLabel* direction_[3] = {};
-  QLabel* register_[3] = {};
+  PageBinder* binder_ = nullptr;
 };
 
 // Runs the dialog modally: the settings after OK, nullopt when cancelled.

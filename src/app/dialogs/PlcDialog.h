@@ -27,12 +27,9 @@
 #include "core/project/Project.h"
 #include "core/workspace/Workspace.h"
 
-class QComboBox;
-class QLabel;
-
 namespace pv570 {
 
-class NumSpinBox;
+class PageBinder;
 
 struct PlcDialogResult {
   PlcChoice choice;           // protocol code, its list position, the settings
@@ -56,23 +53,10 @@ class PlcDialog : public QDialog {
   void reject() override;
 
  private:
-  void Refresh();
-  static void Fill(QComboBox* combo, std::span<const std::string_view> entries, int selected);
-
   const Workspace& ws_;
   PlcForm form_;
   std::optional<PlcDialogResult> result_;
-
-  QComboBox* protocol_ = nullptr;
-  QComboBox* baud_ = nullptr;
-  QComboBox* dataBits_ = nullptr;
-  QComboBox* stopBits_ = nullptr;
-  QComboBox* parity_ = nullptr;
-  QComboBox* linkType_ = nullptr;
-  QLabel* stationLabel_ = nullptr;
-  NumSpinBox* station_ = nullptr;
-  QLabel* timeoutLabel_ = nullptr;
-  NumSpinBox* timeout_ = nullptr;
+  PageBinder* binder_ = nullptr;
 };
 
 // Runs the dialog modally. Nullopt when cancelled.

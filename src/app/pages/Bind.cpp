@@ -62,9 +62,4 @@ void Show(QLineEdit* edit, const TextField& field) {
   edit->setVisible(field.shown);
 }
 
-void ShowWithLabel(QWidget* control, QWidget* label, bool shown) {
-  control->setVisible(shown);
-  if (label) label->setVisible(shown);
-}
-
 }  // namespace pv570

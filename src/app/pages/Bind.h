@@ -25,8 +25,6 @@ void Show(QComboBox* box, const ChoiceField& field);
 // A radio group: button ids are the choice numbers.
 void Show(QButtonGroup* group, const ChoiceField& field);
 void Show(QLineEdit* edit, const TextField& field);
-// Shows or hides a control with its label (the label may be nullptr).
-void ShowWithLabel(QWidget* control, QWidget* label, bool shown);
 
 // Calls `chosen(id)` when a button of the radio group becomes the checked
 // one, however it does: a click, a key, or a screen reader's toggle.

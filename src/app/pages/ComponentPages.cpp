@@ -3,7 +3,6 @@
 #include "app/pages/BarTrendPage.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/DynamicTextPage.h"
-#include "app/pages/FitCaptions.h"
 #include "app/pages/FunctionKeyPage.h"
 #include "app/pages/LightPage.h"
 #include "app/pages/PicturePage.h"
@@ -12,9 +11,7 @@
 
 namespace pv570 {
 
-namespace {
-
-ComponentPage* MakePage(ComponentKind kind, EditorDocument& document, QWidget* parent) {
+ComponentPage* MakeComponentPage(ComponentKind kind, EditorDocument& document, QWidget* parent) {
   switch (kind) {
     case ComponentKind::Text:
       return new TextPage(document, parent);
@@ -33,17 +30,6 @@ ComponentPage* MakePage(ComponentKind kind, EditorDocument& document, QWidget* p
       return new BarTrendPage(document, parent);
   }
   return nullptr;
-}
-
-}  // namespace
-
-ComponentPage* MakeComponentPage(ComponentKind kind, EditorDocument& document, QWidget* parent) {
-  ComponentPage* page = MakePage(kind, document, parent);
-  if (!page) return nullptr;
-  // A page fills the page area; its captions are fitted to that size.
-  if (parent) page->resize(parent->size());
-  FitCaptions(page);
-  return page;
 }
 
 }  // namespace pv570

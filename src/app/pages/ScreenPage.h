@@ -1,8 +1,13 @@
 #pragma once
 // The screen properties page: the current screen's description and the
-// screens its up and down keys lead to. Each field's typing is one undo step.
+// screens its up and down keys lead to, as the ScreenForm answers them.
+// Each field's typing is one undo step; the page keeps its form through its
+// own steps and makes it afresh for anything else.
 
 #include <QGroupBox>
+#include <optional>
+
+#include "core/forms/ScreenForm.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,6 +16,7 @@ namespace pv570 {
 
 class EditorDocument;
 class NumSpinBox;
+class PageBinder;
 
 class ScreenPage final : public QGroupBox {
   Q_OBJECT
@@ -21,21 +27,19 @@ class ScreenPage final : public QGroupBox {
   // Shows the current screen's fields.
   void Fill();
 
-  QLineEdit* descriptionEdit() const { return description_; }
-  NumSpinBox* upBox() const { return up_; }
-  NumSpinBox* downBox() const { return down_; }
+  QLineEdit* descriptionEdit() const;
+  NumSpinBox* upBox() const;
+  NumSpinBox* downBox() const;
   QLabel* titleLabel() const { return title_; }
 
  private:
-  enum class Field { None, Description, Up, Down };
-  void Push(Field field);
+  void Edited(int field);
 
   EditorDocument& document_;
+  std::optional<ScreenForm> form_;
   QLabel* title_;
-  QLineEdit* description_;
-  NumSpinBox* up_;
-  NumSpinBox* down_;
-  bool filling_ = false;
+  PageBinder* binder_;
+  bool committing_ = false;
 };
 
 }  // namespace pv570

@@ -1,5 +1,8 @@
 #include "app/widgets/NumSpinBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +25,8 @@ void NumSpinBox::setRange(double minimum, double maximum) {
   silent_ = false;
   setEnabled(rules_.enabled());
   ShowRulesText();
+  // The box asks for the room its widest number needs.
+  updateGeometry();
 }
 
 void NumSpinBox::setStep(uint8_t step) { rules_.SetStep(step); }
@@ -53,7 +58,11 @@ void NumSpinBox::stepBy(int steps) {
 QSize NumSpinBox::sizeHint() const {
   ensurePolished();
   const QFontMetrics fm(font());
-  const int width = fm.horizontalAdvance(QStringLiteral("-0000000000")) + 4;
+  // Room for the longest number of the range (at least three digits).
+  const auto digits = [](double v) { return int(QString::number(qint64(std::abs(v))).size()); };
+  const int count = std::max({3, digits(rules_.minimum()), digits(rules_.maximum())});
+  const QString widest = QString(rules_.minimum() < 0 ? 1 : 0, QLatin1Char('-')) + QString(count, QLatin1Char('0'));
+  const int width = fm.horizontalAdvance(widest) + 4;
   const int height = lineEdit()->sizeHint().height();
   QStyleOptionSpinBox option;
   initStyleOption(&option);

@@ -18,11 +18,6 @@ constexpr int64_t kWordMax = 65535;
 DynamicTextForm::DynamicTextForm(const CDynamic& component, const ProtocolProfile& profile)
     : c_(component), profile_(profile) {}
 
-void DynamicTextForm::Reload(const CDynamic& component) {
-  c_ = component;
-  if (editing_ && !ValidRow(editing_->row)) editing_.reset();
-}
-
 WordAddressFields DynamicTextForm::Address() { return {c_, {&c_.paramAddress, &c_.paramType}, profile_}; }
 
 int DynamicTextForm::WidthDots() const { return c_.MaxTextLength() * (c_.doubleSize + 1) * 8; }

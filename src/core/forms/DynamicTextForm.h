@@ -53,9 +53,6 @@ class DynamicTextForm {
   };
 
   DynamicTextForm(const CDynamic& component, const ProtocolProfile& profile);
-  // The same component as changed elsewhere (an undo, a drag): the form
-  // takes it and keeps the cell being edited.
-  void Reload(const CDynamic& component);
 
   NumField x() const;
   NumField y() const;

@@ -1,7 +1,7 @@
 #pragma once
 // What a page or dialog control shows, as the forms rules answer it: the
 // value, the range and base of a numeric field, the state of a check box,
-// the entries of a combo box, and whether the control is enabled and shown.
+// the entries of a combo box, the words of a label, and whether the control is enabled and shown.
 // The widgets only copy these onto themselves.
 
 #include <algorithm>
@@ -59,6 +59,14 @@ struct TextField {
   bool enabled = true;
   bool shown = true;
   bool operator==(const TextField&) const = default;
+};
+
+// A static text whose words or state follow the values (UTF-8).
+struct LabelField {
+  std::string text;
+  bool enabled = true;
+  bool shown = true;
+  bool operator==(const LabelField&) const = default;
 };
 
 }  // namespace pv570

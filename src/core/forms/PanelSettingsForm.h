@@ -19,14 +19,6 @@
 
 namespace pv570 {
 
-// A static text whose words or state follow the values (UTF-8).
-struct LabelField {
-  std::string text;
-  bool enabled = true;
-  bool shown = true;
-  bool operator==(const LabelField&) const = default;
-};
-
 // The three functions of the status control, in bit order.
 enum class StatusFunction : uint8_t { AutoChangeScreen = 0, ReportScreen = 1, ClockModule = 2 };
 

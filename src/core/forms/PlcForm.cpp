@@ -54,6 +54,41 @@ std::span<const std::string_view> PlcForm::StopBitsEntries() const { return Stop
 std::span<const std::string_view> PlcForm::ParityEntries() const { return ParityOptions(); }
 std::span<const std::string_view> PlcForm::LinkTypeEntries() const { return LinkTypeOptions(); }
 
+namespace {
+
+ChoiceField Choice(std::span<const std::string_view> entries, int chosen) {
+  ChoiceField field;
+  field.entries.assign(entries.begin(), entries.end());
+  field.chosen = chosen;
+  field.shown = !entries.empty();
+  return field;
+}
+
+// The station and the timeout are typed freely; the form corrects them.
+NumField Typed(int64_t value, bool shown) {
+  NumField field{value, 0, 65535};
+  field.shown = shown;
+  return field;
+}
+
+}  // namespace
+
+ChoiceField PlcForm::Protocol() const {
+  ChoiceField field;
+  field.entries = ProtocolEntries();
+  field.chosen = position();
+  field.shown = protocolListShown();
+  return field;
+}
+
+ChoiceField PlcForm::Baud() const { return Choice(BaudEntries(), working_.baudIndex); }
+ChoiceField PlcForm::DataBits() const { return Choice(DataBitsEntries(), working_.dataBitsIndex); }
+ChoiceField PlcForm::StopBits() const { return Choice(StopBitsEntries(), working_.stopBitsIndex); }
+ChoiceField PlcForm::Parity() const { return Choice(ParityEntries(), working_.parityIndex); }
+ChoiceField PlcForm::LinkType() const { return Choice(LinkTypeEntries(), working_.linkType); }
+NumField PlcForm::Station() const { return Typed(working_.plcStation, stationShown()); }
+NumField PlcForm::Timeout() const { return Typed(working_.timeout, timeoutShown()); }
+
 bool PlcForm::stationShown() const { return HasStationField(code()); }
 bool PlcForm::timeoutShown() const { return HasTimeoutField(code()); }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Result.h"
+#include "core/forms/FieldState.h"
 #include "core/datafiles/DriverFile.h"
 #include "core/project/Project.h"
 #include "core/project/ProjectEdit.h"
@@ -58,6 +59,18 @@ class PlcForm {
   std::span<const std::string_view> StopBitsEntries() const;
   std::span<const std::string_view> ParityEntries() const;
   std::span<const std::string_view> LinkTypeEntries() const;
+
+  // What the controls show: the lists with their choice (a list without
+  // entries is hidden), the station and the timeout as typed (0 .. 65535;
+  // the form corrects a station), each shown where the protocol has it.
+  ChoiceField Protocol() const;  // "PLC厂家及类型:"
+  ChoiceField Baud() const;      // "波特率"
+  ChoiceField DataBits() const;  // "数据位"
+  ChoiceField StopBits() const;  // "停止位"
+  ChoiceField Parity() const;    // "校验位"
+  ChoiceField LinkType() const;  // "选项"
+  NumField Station() const;      // "局号:"
+  NumField Timeout() const;      // "超时:"
 
   // Working values: baudIndex, dataBitsIndex, stopBitsIndex, parityIndex,
   // linkType (each within its list), plcStation, timeout.

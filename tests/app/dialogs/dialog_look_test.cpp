@@ -1,9 +1,12 @@
-// Draws each dialog into an image, as a person would see it. With
-// PV570_SCREENSHOT_DIR set (run under a real X server, e.g. xvfb-run) the
-// images are kept there as PNG files to be looked at.
+// Each dialog as a person would see it, in both languages: every caption
+// whole, every control inside the dialog, none over another, each with its
+// name, and the dialog on a small screen. With PV570_SCREENSHOT_DIR set (run
+// under a real X server, e.g. xvfb-run) the images are kept there as PNG
+// files to be looked at.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QTableWidget>
@@ -11,6 +14,8 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/EditorLanguage.h"
+#include "app/app_support.h"
 #include "app/dialogs/AlarmListDialog.h"
 #include "app/dialogs/PanelSettingsDialog.h"
 #include "app/dialogs/PlcDialog.h"
@@ -21,20 +26,28 @@
 namespace pv570::test {
 namespace {
 
-void Keep(QWidget& w, const char* name) {
-  w.show();
-  w.adjustSize();
-  const QImage image = w.grab().toImage();
-  ASSERT_FALSE(image.isNull());
-  // Fixed-size dialogs that show every control fit a small screen.
-  EXPECT_LT(image.width(), 800);
-  EXPECT_LT(image.height(), 500);
-  if (const char* dir = std::getenv("PV570_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(image.save(QString::fromUtf8(dir) + "/" + name + ".png"));
-  }
-}
+class DialogLook : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(UseEditorLanguage(GetParam())); }
+  void TearDown() override { (void)UseEditorLanguage(Language::Chinese); }
 
-TEST(DialogLook, PlcDialogWithEveryFieldShown) {
+  static void Keep(QWidget& w, const char* name) {
+    w.show();
+    w.adjustSize();
+    const QImage image = w.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    // Fixed-size dialogs that show every control fit a small screen.
+    EXPECT_LT(image.width(), 800);
+    EXPECT_LT(image.height(), 500);
+    const QString file = QString::fromUtf8(GetParam() == Language::English ? "en-" : "zh-") + QString::fromUtf8(name);
+    if (const char* dir = std::getenv("PV570_SCREENSHOT_DIR")) {
+      EXPECT_TRUE(image.save(QString::fromUtf8(dir) + "/" + file + ".png"));
+    }
+    ExpectTidy(&w, file);
+  }
+};
+
+TEST_P(DialogLook, PlcDialogWithEveryFieldShown) {
   TempDir config;
   PathEnvironment env;
   env.getEnv = [&](const std::string& n) -> std::optional<std::string> {
@@ -48,14 +61,14 @@ TEST(DialogLook, PlcDialogWithEveryFieldShown) {
   Keep(dialog, "plc-dialog-protocol-2");
   const auto& codes = ws.drivers.available;
   for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
-    if (combo->accessibleName() == QString::fromUtf8("PLC厂家及类型:")) {
+    if (combo->accessibleName() == QCoreApplication::translate("pv570::PlcDialog", "PLC厂家及类型:")) {
       combo->setCurrentIndex(static_cast<int>(std::find(codes.begin(), codes.end(), 21) - codes.begin()));
     }
   }
   Keep(dialog, "plc-dialog-protocol-21");
 }
 
-TEST(DialogLook, PortDialog) {
+TEST_P(DialogLook, PortDialog) {
   TempDir config;
   Workspace ws;
   ws.configDir = config.path();
@@ -63,7 +76,7 @@ TEST(DialogLook, PortDialog) {
   Keep(dialog, "port-dialog");
 }
 
-TEST(DialogLook, PanelSettingsWithTwoStatusFunctions) {
+TEST_P(DialogLook, PanelSettingsWithTwoStatusFunctions) {
   ProtocolProfile profile;
   ProjectSettings settings;
   ApplyProtocol(profile, settings, 42);
@@ -73,7 +86,7 @@ TEST(DialogLook, PanelSettingsWithTwoStatusFunctions) {
   Keep(dialog, "panel-settings-dialog");
 }
 
-TEST(DialogLook, AlarmListWithTextsAndTheEditBox) {
+TEST_P(DialogLook, AlarmListWithTextsAndTheEditBox) {
   ProtocolProfile profile;
   ProjectSettings settings;
   ApplyProtocol(profile, settings, 2);
@@ -88,7 +101,7 @@ TEST(DialogLook, AlarmListWithTextsAndTheEditBox) {
   Keep(dialog, "alarm-list-dialog");
 }
 
-TEST(DialogLook, AlarmListWithEveryStartCoilField) {
+TEST_P(DialogLook, AlarmListWithEveryStartCoilField) {
   ProtocolProfile profile;
   ProjectSettings settings;
   ApplyProtocol(profile, settings, 1);
@@ -100,6 +113,9 @@ TEST(DialogLook, AlarmListWithEveryStartCoilField) {
   AlarmListDialog dialog(profile, alarms);
   Keep(dialog, "alarm-list-dialog-protocol-1");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DialogLook, ::testing::Values(Language::Chinese, Language::English),
+                         [](const ::testing::TestParamInfo<Language>& each) { return each.param == Language::English ? "English" : "Chinese"; });
 
 }  // namespace
 }  // namespace pv570::test

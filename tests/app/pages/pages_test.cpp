@@ -2,6 +2,7 @@
 // reaches the component and the canvas as one undo step, and the page shows
 // what the rules made of it.
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 
 #include "app/views/CanvasWidget.h"
 #include "app/document/EditorDocument.h"
@@ -298,6 +301,44 @@ TEST(Pages, EveryControlHasAName) {
     // Inside the page area.
     EXPECT_LE(f.page->childrenRect().right(), 512);
     EXPECT_LE(f.page->childrenRect().bottom(), 230);
+  }
+}
+
+}  // namespace
+}  // namespace pv570::test
+
+namespace pv570::test {
+namespace {
+
+// Where a control stands as a person reads the page: its column (the page's
+// child holding it), then its line, then its place in the line.
+std::tuple<int, int, int> ReadingPlace(QWidget* page, QWidget* control) {
+  QWidget* column = control;
+  while (column->parentWidget() != page) column = column->parentWidget();
+  const QPoint centre = control->mapTo(page, control->rect().center());
+  // Controls of one line differ in height by a few pixels.
+  return {column->x(), centre.y() / 12, centre.x()};
+}
+
+TEST(Pages, TabFollowsReadingOrder) {
+  for (const auto& [protocol, kind] : {std::pair{3, ComponentKind::Text}, {3, ComponentKind::Register},
+                                       {31, ComponentKind::Register}, {3, ComponentKind::DynamicText},
+                                       {3, ComponentKind::Light}, {3, ComponentKind::FunctionKey},
+                                       {3, ComponentKind::Bar}, {3, ComponentKind::Trend}}) {
+    SCOPED_TRACE(int(kind));
+    PageFixture f(uint8_t(protocol), kind, {90, 45});
+    std::vector<QWidget*> chain;
+    for (QWidget* w = f.page->nextInFocusChain(); w != f.page && chain.size() < 500; w = w->nextInFocusChain()) {
+      const bool inner = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget());
+      if (f.page->isAncestorOf(w) && w->isVisibleTo(f.page) && (w->focusPolicy() & Qt::TabFocus) && !inner) {
+        chain.push_back(w);
+      }
+    }
+    ASSERT_GT(chain.size(), 3u);
+    for (size_t i = 1; i < chain.size(); ++i) {
+      EXPECT_LT(ReadingPlace(f.page, chain[i - 1]), ReadingPlace(f.page, chain[i]))
+          << chain[i - 1]->accessibleName().toStdString() << " before " << chain[i]->accessibleName().toStdString();
+    }
   }
 }
 

@@ -63,6 +63,13 @@ TEST(PlcForm, ChoosingAProtocolBringsItsListsDefaultsAndFields) {
     EXPECT_EQ(form.stationShown(), c.station);
     EXPECT_EQ(form.timeoutShown(), c.timeout);
     EXPECT_EQ(w.timeout, c.timeoutValue);
+    // What the dialog's controls show.
+    EXPECT_EQ(form.Protocol().chosen, c.code - 1);
+    EXPECT_EQ(form.Baud().entries, Strings(form.BaudEntries()));
+    EXPECT_EQ(form.Baud().chosen, w.baudIndex);
+    EXPECT_EQ(form.Parity().chosen, c.parity);
+    EXPECT_EQ(form.Station().shown, c.station);
+    EXPECT_EQ(form.Timeout(), (NumField{c.timeoutValue, 0, 65535, NumBase::Decimal, true, c.timeout}));
   }
 }
 
