@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -200,6 +201,13 @@ TEST(ScreenPage, TypingShowsInTheListAndIsOneStepPerField) {
   f.w().document().undoStack().undo();
   EXPECT_EQ(RowText(f.w(), 0, 1), QString());
   EXPECT_EQ(page->descriptionEdit()->text(), QString());
+  EXPECT_EQ(f.Bytes(), before);
+
+  // A character the panel cannot show is refused where it is typed, and
+  // the status bar says which.
+  Type(page->descriptionEdit(), QStringLiteral("€"));
+  EXPECT_EQ(page->descriptionEdit()->text(), QString());
+  EXPECT_TRUE(f.w().statusBar()->currentMessage().contains(QStringLiteral("€")));
   EXPECT_EQ(f.Bytes(), before);
 }
 

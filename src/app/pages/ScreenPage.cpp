@@ -32,9 +32,7 @@ ScreenPage::ScreenPage(EditorDocument& document, QWidget* parent) : QGroupBox(pa
                                       }},
                                  }});
   connect(binder_, &PageBinder::edited, this, &ScreenPage::Edited);
-  connect(&document_, &EditorDocument::changed, this, [this] {
-    if (isVisible()) Fill();
-  });
+  connect(binder_, &PageBinder::refused, this, &ScreenPage::refused);
 }
 
 QLineEdit* ScreenPage::descriptionEdit() const { return static_cast<QLineEdit*>(binder_->control(kDescription)); }

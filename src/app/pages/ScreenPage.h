@@ -32,6 +32,11 @@ class ScreenPage final : public QGroupBox {
   NumSpinBox* downBox() const;
   QLabel* titleLabel() const { return title_; }
 
+ signals:
+  // A change the rules refused (a character the panel cannot show), with
+  // the core's message.
+  void refused(const QString& message);
+
  private:
   void Edited(int field);
 

@@ -14,6 +14,7 @@ PageArea::PageArea(EditorDocument& document, QWidget* parent) : QGroupBox(parent
   setAccessibleName(tr("属性页"));
   setFlat(true);
   screenPage_ = new ScreenPage(document_, this);
+  connect(screenPage_, &ScreenPage::refused, this, &PageArea::refused);
   noPage_ = new QLabel(this);
   noPage_->setAlignment(Qt::AlignCenter);
   noPage_->setAccessibleName(tr("部件属性"));
