@@ -1,6 +1,8 @@
 #include "app/views/PageArea.h"
 
 #include <QLabel>
+#include <QTimer>
+#include <iterator>
 
 #include "app/document/EditorDocument.h"
 #include "app/pages/ScreenPage.h"
@@ -23,6 +25,16 @@ PageArea::PageArea(EditorDocument& document, QWidget* parent) : QGroupBox(parent
     connect(&document_, shown, this, &PageArea::Show);
   }
   Show();
+  QTimer::singleShot(0, this, &PageArea::PrepareNext);
+}
+
+void PageArea::PrepareNext() {
+  static constexpr ComponentKind kKinds[] = {ComponentKind::Text,  ComponentKind::Register, ComponentKind::Light,
+                                             ComponentKind::FunctionKey, ComponentKind::DynamicText,
+                                             ComponentKind::Bar, ComponentKind::Trend, ComponentKind::Picture};
+  if (prepared_ >= std::size(kKinds)) return;
+  PageFor(kKinds[prepared_++]);
+  QTimer::singleShot(0, this, &PageArea::PrepareNext);
 }
 
 void PageArea::resizeEvent(QResizeEvent* event) {

@@ -40,11 +40,15 @@ class PageArea final : public QGroupBox {
 
  private:
   void Show();
+  // Makes the next page not made yet, one per turn of the event loop once
+  // the window is idle, so that the first component of a kind shows at once.
+  void PrepareNext();
 
   EditorDocument& document_;
   ScreenPage* screenPage_;
   QLabel* noPage_;
   std::map<ComponentKind, ComponentPage*> pages_;
+  size_t prepared_ = 0;
 };
 
 }  // namespace pv570
