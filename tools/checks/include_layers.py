@@ -24,6 +24,7 @@ LAYERS = {
     "app/views": 11.7,
     "app/dialogs": 11.6,
     "app/pages": 11.5,
+    "app/binder": 11.45,
     "app/files": 11.4,
     "app/document": 11.3,
     "app/ask": 11.2, "app/widgets": 11.2,

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/pages/PageBinder.h"
+#include "app/binder/PageBinder.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/pages/PageBinder.h"
+#include "app/binder/PageBinder.h"
 
 namespace pv570 {
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/ask/MessageBoxes.h"
-#include "app/pages/PageBinder.h"
+#include "app/binder/PageBinder.h"
 
 namespace pv570 {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/pages/ComponentPage.h"
 
 #include "app/document/EditorDocument.h"
-#include "app/pages/PageBinder.h"
+#include "app/binder/PageBinder.h"
 
 namespace pv570 {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app/pages/FieldRow.h"
+#include "app/binder/FieldRow.h"
 #include "core/components/CBase.h"
 #include "core/project/Project.h"
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/pages/TextGridWidget.h"
+#include "app/binder/TextGridWidget.h"
 #include "app/widgets/NumSpinBox.h"
 
 namespace pv570 {

@@ -1,6 +1,6 @@
 #include "app/pages/FunctionKeyPage.h"
 
-#include "app/pages/PageBinder.h"
+#include "app/binder/PageBinder.h"
 
 namespace pv570 {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "app/document/EditorDocument.h"
-#include "app/pages/PageBinder.h"
+#include "app/binder/PageBinder.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/components/ComponentMessages.h"
 

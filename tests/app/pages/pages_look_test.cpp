@@ -13,7 +13,7 @@
 
 #include "app/EditorLanguage.h"
 #include "app/pages/ScreenPage.h"
-#include "app/pages/TextGridWidget.h"
+#include "app/binder/TextGridWidget.h"
 #include "app/pages/pages_support.h"
 
 namespace pv570::test {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "app/pages/TextGridWidget.h"
+#include "app/binder/TextGridWidget.h"
 #include "app/pages/pages_support.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/project/ProjectFile.h"

@@ -17,7 +17,7 @@
 
 #include "app/views/CanvasWidget.h"
 #include "app/document/EditorDocument.h"
-#include "app/pages/TextGridWidget.h"
+#include "app/binder/TextGridWidget.h"
 #include "app/pages/pages_support.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/components/CChars.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/pages/FieldRow.h"
+#include "app/binder/FieldRow.h"
 
 class QButtonGroup;
 class QCheckBox;

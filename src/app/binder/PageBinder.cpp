@@ -1,4 +1,4 @@
-#include "app/pages/PageBinder.h"
+#include "app/binder/PageBinder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/pages/Bind.h"
+#include "app/binder/Bind.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/text/Gbk.h"
 

@@ -1,10 +1,10 @@
-#include "app/pages/TextGridWidget.h"
+#include "app/binder/TextGridWidget.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/pages/Bind.h"
+#include "app/binder/Bind.h"
 #include "app/widgets/NumSpinBox.h"
 
 namespace pv570 {

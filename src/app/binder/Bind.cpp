@@ -1,4 +1,4 @@
-#include "app/pages/Bind.h"
+#include "app/binder/Bind.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
