@@ -13,16 +13,10 @@
 #include "app/dialogs/dialog_controls.h"
 #include "app/widgets/NumSpinBox.h"
 #include "core/project/ApplyProtocol.h"
+#include "support/workspace_support.h"
 
 namespace pv570::test {
 namespace {
-
-ProtocolProfile Profile(uint8_t code) {
-  ProtocolProfile profile;
-  ProjectSettings settings;
-  ApplyProtocol(profile, settings, code);
-  return profile;
-}
 
 CAlarmList List(const ProtocolProfile& profile, std::vector<std::string> texts) {
   CAlarmList list(profile);
@@ -45,7 +39,7 @@ QStringList Column(QTableWidget* grid, int column) {
 }
 
 TEST(AlarmListDialog, EveryControlIsNamedAndTheGridHasItsColumns) {
-  const ProtocolProfile profile = Profile(1);
+  const ProtocolProfile profile = AppliedProfile(1);
   AlarmListDialog dialog(profile, CAlarmList(profile));
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("报警列表"));
   std::map<QString, int> names;
@@ -73,7 +67,7 @@ TEST(AlarmListDialog, FieldsShownPerProtocol) {
   } cases[] = {{1, true, true}, {2, true, false}, {3, false, false}, {19, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.code));
-    const ProtocolProfile profile = Profile(c.code);
+    const ProtocolProfile profile = AppliedProfile(c.code);
     AlarmListDialog dialog(profile, CAlarmList(profile));
     dialog.show();
     EXPECT_EQ(Control<NumSpinBox>(dialog, "子地址")->isVisible(), c.sub);
@@ -83,7 +77,7 @@ TEST(AlarmListDialog, FieldsShownPerProtocol) {
 }
 
 TEST(AlarmListDialog, TypingIntoTheGridStoresEachTextAndEnterMovesOn) {
-  const ProtocolProfile profile = Profile(2);
+  const ProtocolProfile profile = AppliedProfile(2);
   AlarmListDialog dialog(profile, List(profile, {"A"}));
   dialog.show();
   QTableWidget* grid = dialog.grid();
@@ -118,7 +112,7 @@ TEST(AlarmListDialog, TypingIntoTheGridStoresEachTextAndEnterMovesOn) {
 }
 
 TEST(AlarmListDialog, CharactersThePanelCannotShowAreRefusedAsTyped) {
-  const ProtocolProfile profile = Profile(3);
+  const ProtocolProfile profile = AppliedProfile(3);
   AlarmListDialog dialog(profile, CAlarmList(profile));
   dialog.show();
   ClickCell(dialog.grid(), 0, 1);
@@ -130,7 +124,7 @@ TEST(AlarmListDialog, CharactersThePanelCannotShowAreRefusedAsTyped) {
 }
 
 TEST(AlarmListDialog, ChoosingANarrowerAreaRemovesRowsThatNoLongerFit) {
-  const ProtocolProfile profile = Profile(1);
+  const ProtocolProfile profile = AppliedProfile(1);
   CAlarmList list(profile);
   list.areaIndex = 2;  // "D": 32 bits
   list.texts.assign(20, "t");
@@ -146,7 +140,7 @@ TEST(AlarmListDialog, ChoosingANarrowerAreaRemovesRowsThatNoLongerFit) {
 }
 
 TEST(AlarmListDialog, EscapeBringsBackTheTextsAndKeepsTheStartCoil) {
-  const ProtocolProfile profile = Profile(3);
+  const ProtocolProfile profile = AppliedProfile(3);
   AlarmListDialog dialog(profile, List(profile, {"a", "b"}));
   dialog.show();
   TypeOver(Control<NumSpinBox>(dialog, "局号:"), "9");

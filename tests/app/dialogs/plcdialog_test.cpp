@@ -12,21 +12,11 @@
 #include "app/widgets/NumSpinBox.h"
 #include "core/workspace/UserState.h"
 #include "support/datafiles_support.h"
+#include "support/workspace_support.h"
+
 
 namespace pv570::test {
 namespace {
-
-// A workspace over the data files of the build, with its own configuration
-// folder.
-Workspace TestWorkspace(const std::string& configDir) {
-  PathEnvironment env;
-  env.getEnv = [configDir](const std::string& name) -> std::optional<std::string> {
-    if (name == "PV570_CONFIG_DIR") return configDir;
-    return std::nullopt;
-  };
-  env.executableDir = PV570_BUILD_BIN;
-  return Workspace::Load(std::nullopt, env);
-}
 
 template <typename T>
 T* Named(QWidget& root, const char* name) {
