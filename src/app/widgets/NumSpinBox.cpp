@@ -20,6 +20,9 @@ NumSpinBox::NumSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
 }
 
 void NumSpinBox::setRange(double minimum, double maximum) {
+  // A page shows its form after every keystroke: the same range must not
+  // send the page's layout round again.
+  if (minimum == rules_.minimum() && maximum == rules_.maximum()) return;
   silent_ = true;
   rules_.SetRange(minimum, maximum);
   silent_ = false;
