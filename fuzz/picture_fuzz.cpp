@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   pv570::CMainView screen(1, "");
   screen.components.push_back(std::move(*picture));
-  (void)canvas.Render(screen, {true, std::nullopt});
+  (void)canvas.Render(screen, {{screen.components.front().get()}, std::nullopt});
   (void)lcd.Render(screen);
   return 0;
 }
