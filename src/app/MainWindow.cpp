@@ -6,14 +6,17 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <QScrollArea>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <utility>
 
 #include "app/dialogs/AboutDialog.h"
 #include "app/views/CanvasWidget.h"
@@ -34,6 +37,8 @@
 #include "app/views/PageArea.h"
 #include "app/views/ScreenListView.h"
 #include "app/views/StatusPanes.h"
+#include "app/views/ZoomControl.h"
+#include "core/project/GroupEdits.h"
 #include "app/ask/EditorMessages.h"
 #include "render/CanvasRenderer.h"
 
@@ -72,9 +77,10 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   BuildDocks();
   BuildCommands();
   setAcceptDrops(true);
-  // The window keeps the form's size: nothing in it stretches.
-  setFixedSize(750, 560);
-  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  // The form's size is where the window opens and the least it takes; the
+  // canvas, the screen list and the page area share what it grows by.
+  setMinimumSize(750, 560);
+  resize(750, 560);
 
   connect(files_.get(), &ProjectFiles::aboutToLoad, canvas_, &CanvasWidget::EndInsert);
   connect(files_.get(), &ProjectFiles::loaded, this, &MainWindow::ShowProtocol);
@@ -115,14 +121,26 @@ void MainWindow::BuildForm() {
   form->setAccessibleName(tr("编辑区"));
   setCentralWidget(form);
   screenList_ = new ScreenListView(*document_, form);
-  screenList_->setGeometry(10, 20, 200, 428);
-  auto* canvasFrame = new QGroupBox(form);
-  canvasFrame->setGeometry(220, 20, 512, 188);
-  canvasFrame->setAccessibleName(tr("画布框"));
+  screenList_->setMinimumWidth(200);
   canvas_ = new CanvasWidget(*document_, *renderer_, form);
-  canvas_->move(260, 40);
+  auto* canvasArea = new QScrollArea(form);
+  canvasArea->setAccessibleName(tr("画布框"));
+  canvasArea->setWidget(canvas_);
+  canvasArea->setAlignment(Qt::AlignCenter);
+  canvasArea->setMinimumSize(512, 188);
   pageArea_ = new PageArea(*document_, form);
-  pageArea_->setGeometry(220, 218, 512, 230);
+  pageArea_->setMinimumSize(512, 230);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(canvasArea, 1);
+  right->addWidget(pageArea_, 0);
+  auto* row = new QHBoxLayout(form);
+  row->setContentsMargins(10, 10, 10, 10);
+  row->setSpacing(10);
+  row->addWidget(screenList_, 0);
+  row->addLayout(right, 1);
+
+  zoom_ = new ZoomControl(*canvas_, *statusBar(), EditorSettingsFile(workspace_));
   components_ = new ComponentActions(*document_, *canvas_, *asker_, *this);
   screens_ = new ScreenActions(*document_, *asker_, *this);
   settings_ = new SettingsActions(*document_, workspace_, *asker_, *this);
@@ -165,6 +183,28 @@ void MainWindow::BuildCommands() {
   c.On(Command::CopyScreen, [this] { screens_->CopyScreen(); });
   c.On(Command::DeleteScreen, [this] { screens_->DeleteScreen(); });
   c.On(Command::About, [this] { AboutDialog(this).exec(); });
+  c.On(Command::SelectAll, [this] { SelectAll(); });
+  c.On(Command::ZoomIn, [this] { zoom_->ZoomIn(); });
+  c.On(Command::ZoomOut, [this] { zoom_->ZoomOut(); });
+  c.On(Command::ZoomReset, [this] { zoom_->Reset(); });
+  static constexpr std::pair<Command, Alignment> kAlignments[] = {
+      {Command::AlignLeft, Alignment::Left},
+      {Command::AlignRight, Alignment::Right},
+      {Command::AlignTop, Alignment::Top},
+      {Command::AlignBottom, Alignment::Bottom},
+      {Command::AlignHorizontalCentre, Alignment::HorizontalCentre},
+      {Command::AlignVerticalCentre, Alignment::VerticalCentre},
+      {Command::DistributeHorizontally, Alignment::DistributeHorizontally},
+      {Command::DistributeVertically, Alignment::DistributeVertically},
+  };
+  for (const auto& [command, alignment] : kAlignments) {
+    c.On(command, [this, alignment, command] {
+      const CMainView* screen = document_->currentScreen();
+      if (!screen || document_->selection().size() < 2) return;
+      (void)document_->Apply(AlignGroup(*screen, document_->selection(), alignment),
+                             action(command)->text());
+    });
+  }
   for (Command insert : {Command::InsertLight, Command::InsertFunctionKey, Command::InsertText,
                          Command::InsertDynamicText, Command::InsertRegister, Command::InsertBar,
                          Command::InsertTrend, Command::InsertPicture}) {
@@ -193,6 +233,7 @@ void MainWindow::BuildCommands() {
       case MenuSlot::RecentFiles: new RecentFilesMenu(*menu, *files_); break;
       case MenuSlot::CheckList: menu->addAction(checkDock_->toggleViewAction()); break;
       case MenuSlot::AddressList: menu->addAction(addressDock_->toggleViewAction()); break;
+      case MenuSlot::FindDock: break;
     }
   });
   connect(screenList_, &ScreenListView::menuRequested, this, [this](const QPoint& at) {
@@ -231,12 +272,23 @@ void MainWindow::UpdateActions() {
   CommandState state;
   state.open = project.open;
   state.componentSelected = document_->HasComponentSelection();
+  state.selectedCount = document_->selection().size();
+  state.screenHasComponents = project.CurrentScreen() && !project.CurrentScreen()->components.empty();
   state.alarmListEnabled = project.open && project.profile().alarmListEnabled;
   state.canPaste = project.CurrentScreen() && ComponentActions::ClipboardHoldsComponents();
   state.canUndo = document_->undoStack().canUndo();
   state.canRedo = document_->undoStack().canRedo();
   state.inserting = canvas_->insertKind();
   commands_->Update(state, document_->undoStack().undoText(), document_->undoStack().redoText());
+}
+
+void MainWindow::SelectAll() {
+  const CMainView* screen = document_->currentScreen();
+  if (!screen) return;
+  canvas_->EndInsert();
+  std::vector<ComponentId> ids;
+  for (const auto& c : screen->components) ids.push_back(c->id);
+  document_->Select(std::move(ids));
 }
 
 void MainWindow::UpdateCaption() {

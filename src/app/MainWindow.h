@@ -38,6 +38,7 @@ class ScreenPage;
 class SettingsActions;
 class SimulateController;
 class StatusPanes;
+class ZoomControl;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
@@ -60,6 +61,7 @@ class MainWindow final : public QMainWindow {
   CanvasWidget* canvas() const { return canvas_; }
   ScreenListView* screenList() const { return screenList_; }
   PageArea* pageArea() const { return pageArea_; }
+  ZoomControl* zoom() const { return zoom_; }
   ScreenPage* screenPage() const;
   ComponentPage* PageFor(ComponentKind kind);
   QLabel* protocolPane() const;
@@ -88,6 +90,7 @@ class MainWindow final : public QMainWindow {
   void BuildCommands();
   void BuildForm();
   void BuildDocks();
+  void SelectAll();
   void UpdateActions();
   void UpdateCaption();
   void ShowProtocol();
@@ -113,6 +116,7 @@ class MainWindow final : public QMainWindow {
   ScreenListView* screenList_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   PageArea* pageArea_ = nullptr;
+  ZoomControl* zoom_ = nullptr;
   CheckDock* checkDock_ = nullptr;
   AddressDock* addressDock_ = nullptr;
   bool driverForced_ = false;

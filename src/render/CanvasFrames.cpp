@@ -25,6 +25,8 @@ void DrawSelectionFrame(QPainter& painter, int left, int top, int right, int bot
   for (int y = bottom; y > top; --y) plot(left, y);
 }
 
+void DrawHandle(QPainter& painter, int left, int top) { painter.fillRect(left, top, 4, 4, QColor(kFrameGrey)); }
+
 void EraseFrame(QPainter& painter, int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   const QColor dark(kCanvasDark);

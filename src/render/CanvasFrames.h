@@ -15,6 +15,10 @@ void DrawEmptyLcd(QPainter& painter);
 // every other pixel is drawn, starting with the corner.
 void DrawSelectionFrame(QPainter& painter, int left, int top, int right, int bottom);
 
+// A 4 x 4 pixel handle with its top-left corner at (left, top), in the
+// selection frame's grey: marks the head of a selection of several.
+void DrawHandle(QPainter& painter, int left, int top);
+
 // A solid one-pixel outline in the panel colour along the edge pixels of the
 // rectangle: through (left, top), (right - 1, top), (right - 1, bottom - 1)
 // and (left, bottom - 1).

@@ -72,6 +72,13 @@ void CanvasRenderer::Paint(QPainter& painter, const CMainView& screen, const Can
     const Rect r = DrawnRect(*component);
     DrawSelectionFrame(painter, r.left, r.top, r.right - 1, r.bottom - 1);
   }
+  if (frame.selected.size() > 1) {
+    const Rect r = DrawnRect(*frame.selected.front());
+    for (const int x : {r.left, r.right - 4}) {
+      for (const int y : {r.top, r.bottom - 4}) DrawHandle(painter, x, y);
+    }
+  }
+  if (frame.band) DrawSelectionFrame(painter, frame.band->left, frame.band->top, frame.band->right, frame.band->bottom);
   if (frame.selected.empty() && frame.insertFrame) {
     const Rect& r = *frame.insertFrame;
     DrawSelectionFrame(painter, r.left, r.top, r.right, r.bottom);

@@ -41,7 +41,11 @@ namespace pv570 {
 struct CanvasFrame {
   // The selected components of the screen: each one's rectangle less one
   // pixel at the right and bottom is framed.
+  // With more than one, the head (the first) is marked by a handle at each
+  // corner.
   std::vector<const CBase*> selected;
+  // A rubber band being drawn (canvas pixels, corners included).
+  std::optional<Rect> band;
   // An insertion is running: its frame (canvas pixels) follows the mouse.
   // Used when no component is selected.
   std::optional<Rect> insertFrame;

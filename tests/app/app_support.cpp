@@ -26,8 +26,9 @@
 namespace pv570::test {
 namespace {
 
-void Send(QWidget* canvas, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
-  QMouseEvent event(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+void Send(QWidget* canvas, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMouseEvent event(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), button, held, modifiers);
   QApplication::sendEvent(canvas, &event);
 }
 
@@ -63,15 +64,15 @@ std::vector<std::string> NamesOf(const std::string& file, const TempDir& dir) {
   return {file, soft, hard};
 }
 
-void Press(QWidget* canvas, QPoint p, Qt::MouseButton button) {
-  Send(canvas, QEvent::MouseButtonPress, p, button, button);
+void Press(QWidget* canvas, QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  Send(canvas, QEvent::MouseButtonPress, p, button, button, modifiers);
 }
 void MoveTo(QWidget* canvas, QPoint p, bool leftHeld) {
   Send(canvas, QEvent::MouseMove, p, Qt::NoButton, leftHeld ? Qt::LeftButton : Qt::NoButton);
 }
 void Release(QWidget* canvas, QPoint p) { Send(canvas, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
-void Click(QWidget* canvas, QPoint p) {
-  Press(canvas, p);
+void Click(QWidget* canvas, QPoint p, Qt::KeyboardModifiers modifiers) {
+  Press(canvas, p, Qt::LeftButton, modifiers);
   Release(canvas, p);
 }
 

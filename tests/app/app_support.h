@@ -159,11 +159,12 @@ struct EditorFixture {
 // is the open project's.
 std::vector<std::string> NamesOf(const std::string& file, const TempDir& dir);
 
-// Mouse events on the canvas at canvas pixels.
-void Press(QWidget* canvas, QPoint p, Qt::MouseButton button = Qt::LeftButton);
+// Mouse events on the canvas at its widget's pixels (canvas pixels at 1x).
+void Press(QWidget* canvas, QPoint p, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void MoveTo(QWidget* canvas, QPoint p, bool leftHeld = false);
 void Release(QWidget* canvas, QPoint p);
-void Click(QWidget* canvas, QPoint p);
+void Click(QWidget* canvas, QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types the text into the widget as key presses, any characters (QTest
 // types ASCII only).
 void Type(QWidget* widget, const QString& text);

@@ -16,8 +16,13 @@ std::optional<ComponentKind> InsertedKind(Command command) {
   }
 }
 
+bool IsAlignCommand(Command command) {
+  return command >= Command::AlignLeft && command <= Command::DistributeVertically;
+}
+
 bool Enabled(Command command, const CommandState& state) {
   if (InsertedKind(command)) return state.open;
+  if (IsAlignCommand(command)) return state.open && state.selectedCount >= 2;
   switch (command) {
     case Command::Save:
     case Command::SaveAs:
@@ -27,7 +32,15 @@ bool Enabled(Command command, const CommandState& state) {
     case Command::CopyScreen:
     case Command::DeleteScreen:
     case Command::PanelSettings:
+    case Command::FindReplace:
+    case Command::ExportTable:
+    case Command::ImportTable:
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ZoomReset:
       return state.open;
+    case Command::SelectAll:
+      return state.open && state.screenHasComponents;
     case Command::AlarmList:
       return state.open && state.alarmListEnabled;
     case Command::DeleteComponent:

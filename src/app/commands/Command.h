@@ -43,12 +43,29 @@ enum class Command {
   InsertPicture = 32793,
   About = 57664,
   ScreenProperties = 32800,
+  SelectAll = 33000,
+  FindReplace,
+  ExportTable,
+  ImportTable,
+  ZoomIn,
+  ZoomOut,
+  ZoomReset,
+  AlignLeft,
+  AlignRight,
+  AlignTop,
+  AlignBottom,
+  AlignHorizontalCentre,
+  AlignVerticalCentre,
+  DistributeHorizontally,
+  DistributeVertically,
 };
 
 // What the commands' states depend on.
 struct CommandState {
   bool open = false;               // a project is open
   bool componentSelected = false;  // the selection holds components
+  size_t selectedCount = 0;        // how many
+  bool screenHasComponents = false;
   bool alarmListEnabled = false;   // the protocol has an alarm list
   bool canPaste = false;           // components on the clipboard, a screen to take them
   bool canUndo = false;
@@ -60,5 +77,7 @@ struct CommandState {
 bool Enabled(Command command, const CommandState& state);
 // The kind an insert command places, or nullopt for other commands.
 std::optional<ComponentKind> InsertedKind(Command command);
+// True for the align and distribute commands.
+bool IsAlignCommand(Command command);
 
 }  // namespace pv570

@@ -62,6 +62,21 @@ const CommandEntry kCommands[] = {
     {Command::InsertPicture, WINDOW_TEXT("图片"), WINDOW_TEXT("图片\n图片"), IconName::Picture, "", true},
     {Command::About, WINDOW_TEXT("关于 PV570(&A)..."), WINDOW_TEXT("显示程序信息，版本号和版权\n关于"), IconName::About},
     {Command::ScreenProperties, WINDOW_TEXT("画面属性"), WINDOW_TEXT("修改当前画面属性\n画面属性"), IconName::ScreenProperties},
+    {Command::SelectAll, WINDOW_TEXT("全选(&A)"), WINDOW_TEXT("选择当前画面上的全部部件\n全选(Ctrl+A)"), std::nullopt, "Ctrl+A"},
+    {Command::FindReplace, WINDOW_TEXT("查找/替换(&F)..."), WINDOW_TEXT("在整个工程中查找和替换文字与地址\n查找/替换(Ctrl+F)"), std::nullopt, "Ctrl+F;Ctrl+H"},
+    {Command::ExportTable, WINDOW_TEXT("导出文字与地址表..."), WINDOW_TEXT("把工程的文字和地址写成一个表格文件(CSV)\n导出文字与地址表"), std::nullopt},
+    {Command::ImportTable, WINDOW_TEXT("导入文字与地址表..."), WINDOW_TEXT("从表格文件(CSV)读回改过的文字和地址\n导入文字与地址表"), std::nullopt},
+    {Command::ZoomIn, WINDOW_TEXT("放大(&I)"), WINDOW_TEXT("放大画布\n放大(Ctrl++)"), std::nullopt, "Ctrl++;Ctrl+="},
+    {Command::ZoomOut, WINDOW_TEXT("缩小(&O)"), WINDOW_TEXT("缩小画布\n缩小(Ctrl+-)"), std::nullopt, "Ctrl+-"},
+    {Command::ZoomReset, WINDOW_TEXT("原大(&Z)"), WINDOW_TEXT("画布恢复原来的大小\n原大(Ctrl+0)"), std::nullopt, "Ctrl+0"},
+    {Command::AlignLeft, WINDOW_TEXT("左对齐"), WINDOW_TEXT("所选部件的左边对齐到它们外框的左边\n左对齐"), IconName::AlignLeft},
+    {Command::AlignRight, WINDOW_TEXT("右对齐"), WINDOW_TEXT("所选部件的右边对齐到它们外框的右边\n右对齐"), IconName::AlignRight},
+    {Command::AlignTop, WINDOW_TEXT("顶端对齐"), WINDOW_TEXT("所选部件的上边对齐到它们外框的上边\n顶端对齐"), IconName::AlignTop},
+    {Command::AlignBottom, WINDOW_TEXT("底端对齐"), WINDOW_TEXT("所选部件的下边对齐到它们外框的下边\n底端对齐"), IconName::AlignBottom},
+    {Command::AlignHorizontalCentre, WINDOW_TEXT("水平居中"), WINDOW_TEXT("所选部件的中心对齐到它们外框的竖直中线\n水平居中"), IconName::AlignHorizontalCentre},
+    {Command::AlignVerticalCentre, WINDOW_TEXT("垂直居中"), WINDOW_TEXT("所选部件的中心对齐到它们外框的水平中线\n垂直居中"), IconName::AlignVerticalCentre},
+    {Command::DistributeHorizontally, WINDOW_TEXT("水平等距分布"), WINDOW_TEXT("使所选部件左右之间的间隔相等\n水平等距分布"), IconName::DistributeHorizontally},
+    {Command::DistributeVertically, WINDOW_TEXT("垂直等距分布"), WINDOW_TEXT("使所选部件上下之间的间隔相等\n垂直等距分布"), IconName::DistributeVertically},
 };
 
 struct Separator {};
@@ -77,16 +92,23 @@ const MenuDeclaration kMenus[] = {
     {WINDOW_TEXT("文件(&F)"),
      {Command::NewProject, Command::Open, Command::Save, Command::SaveAs, kLine, Command::PlcSelection,
       Command::ComPort, Command::Download, MenuSlot::ForceDriver, MenuSlot::Simulate, kLine, Command::ImportOld,
-      MenuSlot::ExportPdf, kLine, MenuSlot::RecentFiles, Command::Exit}},
-    {WINDOW_TEXT("编辑(&E)"), {Command::Undo, Command::Redo, kLine, Command::Cut, Command::Copy, Command::Paste}},
+      MenuSlot::ExportPdf, Command::ExportTable, Command::ImportTable, kLine, MenuSlot::RecentFiles, Command::Exit}},
+    {WINDOW_TEXT("编辑(&E)"),
+     {Command::Undo, Command::Redo, kLine, Command::Cut, Command::Copy, Command::Paste, kLine, Command::SelectAll,
+      kLine, Command::FindReplace}},
     {WINDOW_TEXT("查看(&V)"),
-     {Command::ToolBar, Command::StatusBar, kLine, MenuSlot::CheckList, MenuSlot::AddressList}},
+     {Command::ToolBar, Command::StatusBar, kLine, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, kLine,
+      MenuSlot::CheckList, MenuSlot::AddressList, MenuSlot::FindDock}},
     {WINDOW_TEXT("工具(&T)"),
      {Command::NewScreen, Command::CopyScreen, Command::DeleteScreen, kLine, Command::DeleteComponent, kLine,
       Command::PanelSettings, Command::AlarmList}},
     {WINDOW_TEXT("部件(&P)"),
      {Command::InsertLight, Command::InsertFunctionKey, kLine, Command::InsertText, Command::InsertDynamicText, kLine,
       Command::InsertRegister, kLine, Command::InsertBar, Command::InsertTrend, kLine, Command::InsertPicture}},
+    {WINDOW_TEXT("对齐(&L)"),
+     {Command::AlignLeft, Command::AlignRight, Command::AlignTop, Command::AlignBottom, kLine,
+      Command::AlignHorizontalCentre, Command::AlignVerticalCentre, kLine, Command::DistributeHorizontally,
+      Command::DistributeVertically}},
     {WINDOW_TEXT("帮助(&H)"), {Command::About}},
 };
 
@@ -101,6 +123,8 @@ const std::vector<std::vector<Command>> kToolBarGroups = {
     {Command::NewScreen, Command::CopyScreen, Command::DeleteScreen},
     {Command::PanelSettings, Command::AlarmList, Command::Download},
     {Command::ScreenProperties, Command::ScreenProperties},
+    {Command::AlignLeft, Command::AlignRight, Command::AlignTop, Command::AlignBottom, Command::AlignHorizontalCentre,
+     Command::AlignVerticalCentre, Command::DistributeHorizontally, Command::DistributeVertically},
 };
 
 QList<QKeySequence> Shortcuts(const char* keys) {

@@ -19,7 +19,7 @@ class QToolBar;
 namespace pv570 {
 
 // Places in the menus for actions other parts own.
-enum class MenuSlot { ForceDriver, Simulate, ExportPdf, RecentFiles, CheckList, AddressList };
+enum class MenuSlot { ForceDriver, Simulate, ExportPdf, RecentFiles, CheckList, AddressList, FindDock };
 
 class CommandSet final : public QObject {
   Q_OBJECT

@@ -10,6 +10,7 @@
 #include "app/document/EditorDocument.h"
 #include "app/ask/EditorMessages.h"
 #include "core/forms/ComponentClipboard.h"
+#include "core/project/GroupEdits.h"
 #include "render/PictureImport.h"
 
 namespace pv570 {
@@ -29,18 +30,17 @@ bool ComponentActions::ClipboardHoldsComponents() {
 }
 
 void ComponentActions::Delete() {
-  const CBase* head = document_.head();
-  if (!head) return;
+  if (!document_.HasComponentSelection()) return;
   const CMainView* screen = document_.currentScreen();
-  const TakeOutComponent edit{screen->id, head->id};
+  Edit edit = TakeOutGroup(*screen, document_.selection());
   document_.SelectScreen();
-  (void)document_.Apply(edit, tr("删除部件"));
+  (void)document_.Apply(std::move(edit), tr("删除部件"));
 }
 
 void ComponentActions::Copy() {
-  const CBase* head = document_.head();
-  if (!head) return;
-  const QByteArray bytes = QByteArray::fromStdString(ComponentToClipboard(*head));
+  const std::vector<const CBase*> selected = document_.SelectedComponents();
+  if (selected.empty()) return;
+  const QByteArray bytes = QByteArray::fromStdString(ComponentsToClipboard(selected));
   auto* mime = new QMimeData;
   mime->setData(MimeType(), bytes);
   mime->setText(QString::fromUtf8(bytes));
@@ -48,7 +48,7 @@ void ComponentActions::Copy() {
 }
 
 void ComponentActions::Cut() {
-  if (!document_.head()) return;
+  if (!document_.HasComponentSelection()) return;
   Copy();
   Delete();
 }
@@ -58,17 +58,16 @@ void ComponentActions::Paste() {
   const CMainView* screen = document_.currentScreen();
   if (!project.open || !screen || !ClipboardHoldsComponents()) return;
   const QByteArray bytes = QApplication::clipboard()->mimeData()->data(MimeType());
-  auto pasted = ComponentFromClipboard(std::string_view(bytes.constData(), size_t(bytes.size())), project.profile());
+  auto pasted = ComponentsFromClipboard(std::string_view(bytes.constData(), size_t(bytes.size())), project.profile());
   if (!pasted) {
     asker_.Inform(&window_, QMessageBox::Warning, QStringLiteral("PV570"), FromUtf8(pasted.error()));
     return;
   }
   // Another program's data under our type, or a damaged copy: nothing to
   // paste.
-  std::unique_ptr<CBase> component = std::move(pasted).value();
-  if (!component) return;
+  if (pasted->empty()) return;
   canvas_.EndInsert();
-  (void)document_.Place(std::move(component), tr("粘贴部件"));
+  (void)document_.PlaceAll(std::move(*pasted), tr("粘贴部件"));
 }
 
 void ComponentActions::ToggleInsert(ComponentKind kind) {

@@ -10,15 +10,18 @@ EditorDocument::EditorDocument(Project startup, QObject* parent) : QObject(paren
 
 Status EditorDocument::Apply(Edit edit, const QString& text, int gestureKey) {
   typing_.reset();
+  nudge_.reset();
   return Push(std::move(edit), text, gestureKey, false);
 }
 
 Status EditorDocument::ApplyAlways(Edit edit, const QString& text) {
   typing_.reset();
+  nudge_.reset();
   return Push(std::move(edit), text, 0, true);
 }
 
 Status EditorDocument::ApplyTyping(Edit edit, const QString& text, int field) {
+  nudge_.reset();
   const auto target = EditCommand::Target(edit);
   const bool goesOn = typing_ && target && typing_->target == *target && typing_->field == field &&
                       typing_->index == undo_.index();
@@ -29,6 +32,15 @@ Status EditorDocument::ApplyTyping(Edit edit, const QString& text, int field) {
   const int key = typing_ ? typing_->key : 0;
   Status pushed = Push(std::move(edit), text, key, false);
   if (typing_) typing_->index = undo_.index();
+  return pushed;
+}
+
+Status EditorDocument::ApplyNudge(Edit edit, const QString& text) {
+  typing_.reset();
+  const bool goesOn = nudge_ && nudge_->selection == selection_ && nudge_->index == undo_.index();
+  if (!goesOn) nudge_ = Nudge{selection_, NewGestureKey(), -1};
+  Status pushed = Push(std::move(edit), text, nudge_->key, false);
+  nudge_->index = undo_.index();
   return pushed;
 }
 
@@ -47,6 +59,7 @@ Status EditorDocument::Push(Edit edit, const QString& text, int mergeKey, bool a
 void EditorDocument::Reset(Project project, const QString& path) {
   undo_.clear();
   typing_.reset();
+  nudge_.reset();
   project_ = std::move(project);
   project_.AssignIds();
   path_ = path;
@@ -110,6 +123,42 @@ std::vector<const CBase*> EditorDocument::SelectedComponents() const {
     if (const CBase* c = screen->Find(id)) shown.push_back(c);
   }
   return shown;
+}
+
+Status EditorDocument::PlaceAll(std::vector<std::unique_ptr<CBase>> components, const QString& text) {
+  const CMainView* screen = project_.CurrentScreen();
+  if (!screen || components.empty()) return {};
+  std::vector<ComponentId> ids;
+  EditBatch batch;
+  for (size_t i = 0; i < components.size(); ++i) {
+    ids.push_back(components[i]->id = project_.NewId());
+    batch.edits.push_back(InsertComponent{screen->id, i, std::move(components[i])});
+  }
+  Status placed = Apply(std::move(batch), text);
+  if (placed) Select(std::move(ids));
+  return placed;
+}
+
+void EditorDocument::ToggleSelected(ComponentId id) {
+  std::vector<ComponentId> ids = selection_;
+  if (IsSelected(id)) {
+    std::erase(ids, id);
+  } else {
+    ids.insert(ids.begin(), id);
+  }
+  Select(std::move(ids));
+}
+
+void EditorDocument::MakeHead(ComponentId id) {
+  if (!IsSelected(id)) return;
+  std::vector<ComponentId> ids = selection_;
+  std::erase(ids, id);
+  ids.insert(ids.begin(), id);
+  Select(std::move(ids));
+}
+
+bool EditorDocument::IsSelected(ComponentId id) const {
+  return std::find(selection_.begin(), selection_.end(), id) != selection_.end();
 }
 
 Status EditorDocument::Place(std::unique_ptr<CBase> component, const QString& text, int gestureKey) {

@@ -53,6 +53,9 @@ class EditorDocument : public QObject {
   // As Apply, but pushed even when it changes nothing: the OK of a dialog
   // that marks the project modified whatever it holds.
   Status ApplyAlways(Edit edit, const QString& text);
+  // A move of the selection by a key: presses one after another on the same
+  // selection, with no other step or undo between, are one step.
+  Status ApplyNudge(Edit edit, const QString& text);
   // A key no step has used yet, for one gesture.
   int NewGestureKey() { return ++lastMergeKey_; }
   // Replaces the project (new, open): the history starts again, clean.
@@ -80,6 +83,16 @@ class EditorDocument : public QObject {
   // Puts a new component (a new identity given) at the head of the current
   // screen as one step, or part of the gesture under the key, and selects it.
   Status Place(std::unique_ptr<CBase> component, const QString& text, int gestureKey = 0);
+  // Puts the components (new identities given) at the head of the current
+  // screen in their order, the first on top, as one step, and selects them,
+  // the first as the head.
+  Status PlaceAll(std::vector<std::unique_ptr<CBase>> components, const QString& text);
+  // Adds the component to the selection as its head, or takes it out when
+  // it is selected. The project's order is left as it is.
+  void ToggleSelected(ComponentId id);
+  // Makes a selected component the head, the selection staying as it is.
+  void MakeHead(ComponentId id);
+  bool IsSelected(ComponentId id) const;
   // Selects one component of the current screen, which comes to the head of
   // the list (on top) as a step of its own, or of the gesture under the key.
   void ChooseComponent(ComponentId id, int gestureKey = 0);
@@ -119,6 +132,14 @@ class EditorDocument : public QObject {
     int index = -1;
   };
   std::optional<Typing> typing_;
+  // The nudge step on top of the history: the selection it moved, under
+  // which key, and the history's index right after it.
+  struct Nudge {
+    std::vector<ComponentId> selection;
+    int key = 0;
+    int index = -1;
+  };
+  std::optional<Nudge> nudge_;
 };
 
 }  // namespace pv570

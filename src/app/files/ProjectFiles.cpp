@@ -35,9 +35,12 @@ QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsiz
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString FromLocal(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-QString SettingsFile(const Workspace& ws) { return FromUtf8(ws.configDir) + QStringLiteral("/editor.ini"); }
 
 }  // namespace
+
+QString EditorSettingsFile(const Workspace& ws) {
+  return ws.configDir.empty() ? QString() : FromUtf8(ws.configDir) + QStringLiteral("/editor.ini");
+}
 
 ProjectFiles::ProjectFiles(EditorDocument& document, Workspace& workspace, Asker& asker, QWidget* window)
     : document_(document), workspace_(workspace), asker_(asker), window_(window) {
@@ -46,7 +49,7 @@ ProjectFiles::ProjectFiles(EditorDocument& document, Workspace& workspace, Asker
   connect(&document_, &EditorDocument::changed, recovery_, &RecoveryWriter::Changed);
   connect(&document_.undoStack(), &QUndoStack::cleanChanged, recovery_, &RecoveryWriter::Changed);
   if (!workspace_.configDir.empty()) {
-    QSettings settings(SettingsFile(workspace_), QSettings::IniFormat);
+    QSettings settings(EditorSettingsFile(workspace_), QSettings::IniFormat);
     recent_ = settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, kMaxRecentFiles);
   }
   if (window_) window_->installEventFilter(this);
@@ -213,7 +216,7 @@ void ProjectFiles::AddRecent(const QString& path) {
   recent_.prepend(path);
   while (recent_.size() > kMaxRecentFiles) recent_.removeLast();
   if (!workspace_.configDir.empty() && MakeFolder(workspace_.configDir)) {
-    QSettings settings(SettingsFile(workspace_), QSettings::IniFormat);
+    QSettings settings(EditorSettingsFile(workspace_), QSettings::IniFormat);
     settings.setValue(QStringLiteral("recentFiles"), recent_);
   }
   emit recentChanged();

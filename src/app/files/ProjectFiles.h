@@ -24,6 +24,10 @@ class EditorDocument;
 class RecoveryWriter;
 struct Workspace;
 
+// The editor's settings file (recent files, the canvas's zoom); empty when
+// the workspace has no configuration folder.
+QString EditorSettingsFile(const Workspace& workspace);
+
 class ProjectFiles final : public QObject {
   Q_OBJECT
 

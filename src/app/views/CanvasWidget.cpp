@@ -1,6 +1,9 @@
 #include "app/views/CanvasWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
@@ -8,13 +11,12 @@
 #include "app/document/EditorDocument.h"
 #include "core/components/ComponentFactory.h"
 #include "core/components/ComponentMessages.h"
+#include "core/project/GroupEdits.h"
 #include "core/text/Gbk.h"
 #include "render/CanvasRenderer.h"
 
 namespace pv570 {
 namespace {
-
-Point ToPoint(const QPoint& p) { return {p.x(), p.y()}; }
 
 bool InsideCanvas(Point p) { return p.x >= 0 && p.y >= 0 && p.x < kCanvasWidth && p.y < kCanvasHeight; }
 
@@ -24,12 +26,26 @@ CanvasWidget::CanvasWidget(EditorDocument& document, const CanvasRenderer& rende
     : QWidget(parent), document_(document), renderer_(renderer) {
   setFixedSize(kCanvasWidth, kCanvasHeight);
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(tr("画布"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (auto shown : {&EditorDocument::changed, &EditorDocument::selectionChanged,
                      &EditorDocument::currentScreenChanged}) {
     connect(&document_, shown, this, qOverload<>(&QWidget::update));
   }
+}
+
+void CanvasWidget::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFixedSize(kCanvasWidth * zoom_, kCanvasHeight * zoom_);
+  update();
+  emit zoomChanged(zoom_);
+}
+
+Point CanvasWidget::CanvasPoint(const QPointF& position) const {
+  return {int(std::floor(position.x() / zoom_)), int(std::floor(position.y() / zoom_))};
 }
 
 Point CanvasWidget::DefaultFrameSize(ComponentKind kind) {
@@ -51,7 +67,7 @@ void CanvasWidget::StartInsert(ComponentKind kind) {
   insertKind_ = kind;
   const Point size = DefaultFrameSize(kind);
   insertFrame_ = {0, 0, size.x, size.y};
-  dragging_ = false;
+  gesture_ = Gesture::None;
   document_.SelectScreen();
   update();
   emit insertModeChanged();
@@ -64,7 +80,7 @@ void CanvasWidget::StartPictureInsert(std::unique_ptr<CUpLoadPic> picture) {
   picture_ = std::move(picture);
   insertKind_ = ComponentKind::Picture;
   insertFrame_ = {0, 0, w, h};
-  dragging_ = false;
+  gesture_ = Gesture::None;
   document_.SelectScreen();
   update();
   emit insertModeChanged();
@@ -88,7 +104,26 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   CanvasFrame frame;
   frame.selected = document_.SelectedComponents();
   if (insertKind_) frame.insertFrame = insertFrame_;
-  renderer_.Paint(painter, *screen, frame);
+  frame.band = band_;
+  if (zoom_ == 1) {
+    renderer_.Paint(painter, *screen, frame);
+    return;
+  }
+  // Every canvas pixel becomes a square of zoom x zoom screen pixels.
+  painter.drawImage(rect(), renderer_.Render(*screen, frame));
+  if (zoom_ >= 3) PaintGrid(painter);
+}
+
+void CanvasWidget::PaintGrid(QPainter& painter) const {
+  painter.setPen(QColor(255, 255, 255, 24));
+  for (int dot = 1; dot < kLcdWidth; ++dot) {
+    const int x = DotsToPixels(dot) * zoom_;
+    painter.drawLine(x, 0, x, height() - 1);
+  }
+  for (int dot = 1; dot < kLcdHeight; ++dot) {
+    const int y = DotsToPixels(dot) * zoom_;
+    painter.drawLine(0, y, width() - 1, y);
+  }
 }
 
 void CanvasWidget::MoveInsertFrame(Point p) {
@@ -106,34 +141,61 @@ void CanvasWidget::MoveInsertFrame(Point p) {
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-  CMainView* screen = document_.project().CurrentScreen();
-  if (!screen) return;
-  const Point p = ToPoint(event->position().toPoint());
-  if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-    const CBase* head = document_.head();
-    if (!head) return;
-    auto moved = head->Clone();
-    moved->id = head->id;
-    Point anchor = dragAnchor_;
-    moved->DragBy(p, anchor);
-    dragAnchor_ = anchor;
-    if (moved->x != head->x || moved->y != head->y) {
-      setCursor(Qt::SizeAllCursor);
-      (void)document_.Apply(ReplaceComponent{screen->id, std::move(moved)}, tr("移动部件"), dragKey_);
-    }
-    return;
+  if (!document_.project().CurrentScreen()) return;
+  const Point p = CanvasPoint(event->position());
+  if (event->buttons() & Qt::LeftButton) {
+    if (gesture_ == Gesture::Drag) return DragTo(p);
+    if (gesture_ == Gesture::Band) return StretchBand(p);
   }
   if (insertKind_ && InsideCanvas(p)) MoveInsertFrame(p);
 }
 
+void CanvasWidget::DragTo(Point p) {
+  const CMainView* screen = document_.currentScreen();
+  if (!document_.HasComponentSelection()) return;
+  // Steps of 9 pixels (4 dots) once the mouse is more than 8 pixels away,
+  // as one component has always been dragged.
+  const int32_t dx = p.x - dragAnchor_.x;
+  const int32_t dy = p.y - dragAnchor_.y;
+  if (std::abs(dx) <= 8 && std::abs(dy) <= 8) return;
+  const Point steps{dx / kDragStepPixels, dy / kDragStepPixels};
+  dragAnchor_.x += steps.x * kDragStepPixels;
+  dragAnchor_.y += steps.y * kDragStepPixels;
+  const Point offset{steps.x * kDragStepDots, steps.y * kDragStepDots};
+  if (ClampGroupOffset(*screen, document_.selection(), offset) == Point{}) return;
+  setCursor(Qt::SizeAllCursor);
+  (void)document_.Apply(MoveGroup(*screen, document_.selection(), offset), tr("移动部件"), dragKey_);
+}
+
+void CanvasWidget::StretchBand(Point p) {
+  const CMainView* screen = document_.currentScreen();
+  p = {std::clamp(p.x, 0, kCanvasWidth - 1), std::clamp(p.y, 0, kCanvasHeight - 1)};
+  const Rect band{std::min(p.x, bandStart_.x), std::min(p.y, bandStart_.y), std::max(p.x, bandStart_.x),
+                  std::max(p.y, bandStart_.y)};
+  if (band_ == band) return;
+  band_ = band;
+  // What the band encloses whole joins what Shift kept, in the screen's
+  // order.
+  std::vector<ComponentId> chosen = bandBase_;
+  for (const auto& c : screen->components) {
+    const Rect r = c->CanvasRect();
+    if (r.left >= band.left && r.top >= band.top && r.right - 1 <= band.right && r.bottom - 1 <= band.bottom) {
+      chosen.push_back(c->id);
+    }
+  }
+  document_.Select(std::move(chosen));
+  update();
+}
+
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-  const Point p = ToPoint(event->position().toPoint());
+  const Point p = CanvasPoint(event->position());
   if (event->button() == Qt::RightButton) {
     EndInsert();
     return;
   }
   if (event->button() != Qt::LeftButton || !InsideCanvas(p)) return;
   if (!document_.project().CurrentScreen()) return;
+  setFocus(Qt::MouseFocusReason);
   dragKey_ = document_.NewGestureKey();
   if (insertKind_) {
     // The frame follows the pointer; a click without a move first lands where
@@ -141,7 +203,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     MoveInsertFrame(p);
     Place();
   } else {
-    SelectAt(p);
+    PressAt(p, event->modifiers());
   }
   dragAnchor_ = p;
 }
@@ -161,28 +223,80 @@ void CanvasWidget::Place() {
   if (!component) return;
   const QString label = tr("插入%1").arg(QString::fromUtf8(msg::ComponentKindLabel(int(kind))));
   insertKind_.reset();
-  dragging_ = document_.Place(std::move(component), label, dragKey_).ok();
+  gesture_ = document_.Place(std::move(component), label, dragKey_).ok() ? Gesture::Drag : Gesture::None;
   emit insertModeChanged();
   update();
 }
 
-void CanvasWidget::SelectAt(Point p) {
-  CMainView* screen = document_.project().CurrentScreen();
-  for (size_t i = 0; i < screen->components.size(); ++i) {
-    if (!screen->components[i]->HitTest(p)) continue;
-    dragging_ = true;
-    document_.ChooseComponent(screen->components[i]->id, dragKey_);
+void CanvasWidget::PressAt(Point p, Qt::KeyboardModifiers modifiers) {
+  const CMainView* screen = document_.currentScreen();
+  const CBase* hit = nullptr;
+  for (const auto& c : screen->components) {
+    if (c->HitTest(p)) {
+      hit = c.get();
+      break;
+    }
+  }
+  gesture_ = Gesture::None;
+  if (!hit) {
+    // A rubber band; Shift keeps what is selected.
+    gesture_ = Gesture::Band;
+    bandStart_ = p;
+    bandBase_ = (modifiers & Qt::ShiftModifier) ? document_.selection() : std::vector<ComponentId>{};
+    if (!(modifiers & Qt::ShiftModifier)) document_.SelectScreen();
     return;
   }
-  dragging_ = false;
-  document_.SelectScreen();
+  if (modifiers & Qt::ControlModifier) {
+    document_.ToggleSelected(hit->id);
+    return;
+  }
+  gesture_ = Gesture::Drag;
+  if (document_.IsSelected(hit->id) && document_.selection().size() > 1) {
+    document_.MakeHead(hit->id);
+  } else {
+    document_.ChooseComponent(hit->id, dragKey_);
+  }
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  dragging_ = false;
+  gesture_ = Gesture::None;
   dragKey_ = 0;
+  if (band_) {
+    band_.reset();
+    update();
+  }
   unsetCursor();
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+  const CMainView* screen = document_.currentScreen();
+  if (event->key() == Qt::Key_Escape) {
+    if (insertKind_) {
+      EndInsert();
+    } else {
+      document_.SelectScreen();
+    }
+    return;
+  }
+  const int step = (event->modifiers() & Qt::ShiftModifier) ? kDragStepDots : 1;
+  Point offset;
+  switch (event->key()) {
+    case Qt::Key_Left: offset.x = -step; break;
+    case Qt::Key_Right: offset.x = step; break;
+    case Qt::Key_Up: offset.y = -step; break;
+    case Qt::Key_Down: offset.y = step; break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  if (!screen || !document_.HasComponentSelection()) return QWidget::keyPressEvent(event);
+  (void)document_.ApplyNudge(MoveGroup(*screen, document_.selection(), offset), tr("移动部件"));
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) return QWidget::wheelEvent(event);
+  const int notches = event->angleDelta().y() / 120;
+  if (notches != 0) SetZoom(zoom_ + notches);
+  event->accept();
 }
 
 }  // namespace pv570

@@ -1,17 +1,26 @@
 #pragma once
 // The editor canvas: the document's current screen on 432 x 144 pixels as
-// the panel shows it, with the selection or insert frame. It draws what the
-// document holds and turns gestures into the document's selection and undo
-// steps (placing a component in insert mode, selecting, dragging); it keeps
-// nothing of its own beyond the gesture under way and the insert tool.
+// the panel shows it, with the selection or insert frame, shown 1 to 4
+// times as large. It draws what the document holds and turns gestures into
+// the document's selection and undo steps (placing a component in insert
+// mode, selecting with clicks and the rubber band, dragging and nudging the
+// selection); it keeps nothing of its own beyond the gesture under way, the
+// insert tool and the zoom.
+//
+// Every rule of the canvas (the insert frame's snapping, the clamps, the
+// drag steps, the hit test) works on 432 x 144 canvas pixels: a position
+// under the mouse is taken to the canvas pixel it lies on before anything
+// else, so a gesture gives the same dots at every zoom.
 
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/components/CUpLoadPic.h"
 #include "core/components/ComponentKind.h"
 #include "core/components/Geometry.h"
+#include "core/project/CMainView.h"
 
 namespace pv570 {
 
@@ -37,29 +46,50 @@ class CanvasWidget final : public QWidget {
   // The default insert frame of a kind (pixels): width x height.
   static Point DefaultFrameSize(ComponentKind kind);
 
+  static constexpr int kMinZoom = 1;
+  static constexpr int kMaxZoom = 4;
+  // Screen pixels per canvas pixel.
+  int zoom() const { return zoom_; }
+  void SetZoom(int zoom);
+  // The rubber band being drawn (canvas pixels), if any.
+  std::optional<Rect> band() const { return band_; }
+
  signals:
   // Insert mode began or ended.
   void insertModeChanged();
+  void zoomChanged(int zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  enum class Gesture { None, Drag, Band };
+
+  // The canvas pixel under a position of the widget.
+  Point CanvasPoint(const QPointF& position) const;
   void MoveInsertFrame(Point p);
   void Place();
-  void SelectAt(Point p);
-
+  void PressAt(Point p, Qt::KeyboardModifiers modifiers);
+  void DragTo(Point p);
+  void StretchBand(Point p);
+  void PaintGrid(QPainter& painter) const;
   EditorDocument& document_;
   const CanvasRenderer& renderer_;
   std::optional<ComponentKind> insertKind_;
   std::unique_ptr<CUpLoadPic> picture_;
   Rect insertFrame_;
-  bool dragging_ = false;
+  Gesture gesture_ = Gesture::None;
   Point dragAnchor_;
   int dragKey_ = 0;
+  std::optional<Rect> band_;
+  Point bandStart_;
+  std::vector<ComponentId> bandBase_;  // kept with Shift
+  int zoom_ = 1;
 };
 
 }  // namespace pv570

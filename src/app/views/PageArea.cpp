@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/document/EditorDocument.h"
+#include "app/pages/GroupPage.h"
 #include "app/pages/ScreenPage.h"
 #include "app/pages/ComponentPage.h"
 #include "app/pages/ComponentPages.h"
@@ -17,6 +18,7 @@ PageArea::PageArea(EditorDocument& document, QWidget* parent) : QGroupBox(parent
   setFlat(true);
   screenPage_ = new ScreenPage(document_, this);
   connect(screenPage_, &ScreenPage::refused, this, &PageArea::refused);
+  groupPage_ = new GroupPage(document_, this);
   noPage_ = new QLabel(this);
   noPage_->setAlignment(Qt::AlignCenter);
   noPage_->setAccessibleName(tr("部件属性"));
@@ -40,6 +42,7 @@ void PageArea::PrepareNext() {
 void PageArea::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
   screenPage_->setGeometry(rect());
+  groupPage_->setGeometry(rect());
   noPage_->setGeometry(rect());
   for (const auto& [kind, page] : pages_) {
     if (page) page->setGeometry(rect());
@@ -60,14 +63,17 @@ ComponentPage* PageArea::PageFor(ComponentKind kind) {
 
 void PageArea::Show() {
   const bool open = document_.project().open;
-  const CBase* head = document_.head();
+  const bool group = document_.selection().size() > 1;
+  const CBase* head = group ? nullptr : document_.head();
   ComponentPage* page = head ? PageFor(head->Kind()) : nullptr;
-  screenPage_->setVisible(open && !head);
+  screenPage_->setVisible(open && !head && !group);
+  groupPage_->setVisible(open && group);
   for (const auto& [kind, each] : pages_) {
     if (each && each != page) each->hide();
   }
   noPage_->setVisible(head && !page);
-  if (open && !head) screenPage_->Fill();
+  if (open && !head && !group) screenPage_->Fill();
+  if (open && group) groupPage_->Fill();
   if (page) {
     page->Fill(*head);
     page->show();

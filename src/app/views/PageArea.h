@@ -1,7 +1,8 @@
 #pragma once
 // The area below the canvas that shows the page of the selection: the
-// screen's page when the screen is selected, else the page of the head
-// component's kind (made when first needed). It follows the document.
+// screen's page when the screen is selected, the group page when several
+// components are, else the page of the component's kind (made when first
+// needed). It follows the document.
 
 #include <QGroupBox>
 #include <map>
@@ -13,6 +14,7 @@ class QLabel;
 namespace pv570 {
 
 class ComponentPage;
+class GroupPage;
 class EditorDocument;
 class ScreenPage;
 
@@ -23,6 +25,7 @@ class PageArea final : public QGroupBox {
   explicit PageArea(EditorDocument& document, QWidget* parent = nullptr);
 
   ScreenPage* screenPage() const { return screenPage_; }
+  GroupPage* groupPage() const { return groupPage_; }
   // The page of the kind (made when first asked for); nullptr when the kind
   // has none.
   ComponentPage* PageFor(ComponentKind kind);
@@ -46,6 +49,7 @@ class PageArea final : public QGroupBox {
 
   EditorDocument& document_;
   ScreenPage* screenPage_;
+  GroupPage* groupPage_;
   QLabel* noPage_;
   std::map<ComponentKind, ComponentPage*> pages_;
   size_t prepared_ = 0;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 
 namespace pv570 {
 namespace {
@@ -36,6 +37,42 @@ void Plus(QPainter& p, int x, int y, const QColor& c) {
   p.drawLine(x, y - 3, x, y + 3);
 }
 
+// An alignment: the guide line (none for spreading) and the blocks lined
+// up on it.
+struct AlignDrawing {
+  IconName name;
+  QLine guide;
+  std::array<QRect, 3> blocks;
+};
+
+const AlignDrawing kAlignDrawings[] = {
+    {IconName::AlignLeft, {2, 1, 2, 15}, {QRect(3, 3, 10, 4), QRect(3, 9, 6, 4)}},
+    {IconName::AlignRight, {15, 1, 15, 15}, {QRect(5, 3, 10, 4), QRect(9, 9, 6, 4)}},
+    {IconName::AlignTop, {1, 2, 16, 2}, {QRect(3, 3, 4, 10), QRect(10, 3, 4, 6)}},
+    {IconName::AlignBottom, {1, 14, 16, 14}, {QRect(3, 4, 4, 10), QRect(10, 8, 4, 6)}},
+    {IconName::AlignHorizontalCentre, {8, 1, 8, 15}, {QRect(3, 3, 11, 4), QRect(5, 9, 7, 4)}},
+    {IconName::AlignVerticalCentre, {1, 8, 16, 8}, {QRect(3, 2, 4, 12), QRect(10, 4, 4, 8)}},
+    {IconName::DistributeHorizontally, {}, {QRect(1, 4, 3, 9), QRect(7, 6, 4, 5), QRect(14, 3, 3, 11)}},
+    {IconName::DistributeVertically, {}, {QRect(4, 1, 9, 3), QRect(6, 7, 5, 3), QRect(3, 13, 11, 3)}},
+};
+
+bool DrawAlignment(QPainter& p, IconName name) {
+  for (const AlignDrawing& d : kAlignDrawings) {
+    if (d.name != name) continue;
+    p.setPen(kInk);
+    p.setBrush(kAccent);
+    for (const QRect& block : d.blocks) {
+      if (!block.isNull()) p.drawRect(block);
+    }
+    if (!d.guide.isNull()) {
+      p.setPen(QPen(kRed, 1));
+      p.drawLine(d.guide);
+    }
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QPixmap DrawIcon(IconName name) {
@@ -43,6 +80,7 @@ QPixmap DrawIcon(IconName name) {
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing, false);
+  if (DrawAlignment(p, name)) return pixmap;
   switch (name) {
     case IconName::NewProject:
       Page(p, 3, 1, 11, 14);
@@ -187,6 +225,7 @@ QPixmap DrawIcon(IconName name) {
       p.setPen(kInk);
       for (int i = 0; i < 3; ++i) p.drawLine(5, 11 + 2 * i, 16, 11 + 2 * i);
       break;
+    default: break;  // the alignments, drawn above
   }
   return pixmap;
 }

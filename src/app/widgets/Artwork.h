@@ -10,6 +10,8 @@ namespace pv570 {
 enum class IconName {
   NewProject, Open, Save, Cut, Copy, Paste, About, Light, FunctionKey, Text, DynamicText, Register, Bar,
   Trend, Picture, NewScreen, CopyScreen, DeleteScreen, PanelSettings, AlarmList, Download, ScreenProperties,
+  AlignLeft, AlignRight, AlignTop, AlignBottom, AlignHorizontalCentre, AlignVerticalCentre, DistributeHorizontally,
+  DistributeVertically,
 };
 
 // The icon of a command: the desktop theme's where it has one for the

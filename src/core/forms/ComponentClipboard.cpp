@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kClassKey = "class";
 constexpr const char* kComponentKey = "component";
+constexpr const char* kListKey = "components";
 
 // The most a page lets the user type into a text field, by the field's
 // name; a text the page does not edit is held to what a record carries.
@@ -37,30 +38,70 @@ Status CheckTexts(const CBase& component) {
   return Status::Ok();
 }
 
-}  // namespace
-
-std::string ComponentToClipboard(const CBase& component) {
+Json ClipboardObject(const CBase& component) {
   Json fields;
   component.ToJson(fields);
   Json j;
   j[kClassKey] = component.ClassName();
   j[kComponentKey] = std::move(fields);
-  return j.dump(2);
+  return j;
 }
 
-Result<std::unique_ptr<CBase>> ComponentFromClipboard(std::string_view text, const ProtocolProfile& profile) {
+Result<std::unique_ptr<CBase>> ComponentFromObject(const Json& j, const ProtocolProfile& profile) {
   using Pasted = std::unique_ptr<CBase>;
-  auto j = ParseJsonText(std::string(text));
-  if (!j || !j->is_object()) return Pasted{};
-  const auto className = j->find(kClassKey);
-  const auto fields = j->find(kComponentKey);
-  if (className == j->end() || !className->is_string() || fields == j->end()) return Pasted{};
+  if (!j.is_object()) return Pasted{};
+  const auto className = j.find(kClassKey);
+  const auto fields = j.find(kComponentKey);
+  if (className == j.end() || !className->is_string() || fields == j.end()) return Pasted{};
   Pasted component = CreateComponentByClass(className->get_ref<const std::string&>(), profile);
   if (!component) return Pasted{};
   if (Status read = component->FromJson(*fields, kComponentKey); !read) return Error{read.error()};
   if (Status texts = CheckTexts(*component); !texts) return Error{texts.error()};
   component->ClampToCanvas();
   return component;
+}
+
+}  // namespace
+
+std::string ComponentToClipboard(const CBase& component) { return ClipboardObject(component).dump(2); }
+
+Result<std::unique_ptr<CBase>> ComponentFromClipboard(std::string_view text, const ProtocolProfile& profile) {
+  auto j = ParseJsonText(std::string(text));
+  if (!j) return std::unique_ptr<CBase>{};
+  return ComponentFromObject(*j, profile);
+}
+
+std::string ComponentsToClipboard(std::span<const CBase* const> components) {
+  if (components.size() == 1) return ComponentToClipboard(*components.front());
+  Json list = Json::array();
+  for (const CBase* c : components) list.push_back(ClipboardObject(*c));
+  Json j;
+  j[kListKey] = std::move(list);
+  return j.dump(2);
+}
+
+Result<std::vector<std::unique_ptr<CBase>>> ComponentsFromClipboard(std::string_view text,
+                                                                    const ProtocolProfile& profile) {
+  std::vector<std::unique_ptr<CBase>> pasted;
+  auto j = ParseJsonText(std::string(text));
+  if (!j || !j->is_object()) return pasted;
+  const auto list = j->find(kListKey);
+  if (list == j->end()) {
+    auto one = ComponentFromObject(*j, profile);
+    if (!one) return Error{one.error()};
+    if (*one) pasted.push_back(std::move(*one));
+    return pasted;
+  }
+  if (!list->is_array()) return pasted;
+  for (const Json& item : *list) {
+    auto one = ComponentFromObject(item, profile);
+    if (!one) return Error{one.error()};
+    // A member that is no copy of a component makes the whole text another
+    // program's data.
+    if (!*one) return std::vector<std::unique_ptr<CBase>>{};
+    pasted.push_back(std::move(*one));
+  }
+  return pasted;
 }
 
 }  // namespace pv570

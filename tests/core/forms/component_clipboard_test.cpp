@@ -95,3 +95,36 @@ TEST(ComponentClipboard, OtherDataUnderOurTypeIsNothingToPaste) {
 
 }  // namespace
 }  // namespace pv570
+
+namespace pv570 {
+namespace {
+
+TEST(ComponentClipboard, SeveralComponentsComeBackInTheirOrderAndOneStaysInTheSingleForm) {
+  CChars a(ProfileOf(3), Point{0, 0}, "A");
+  a.x = 4;
+  CRegister b(ProfileOf(3));
+  b.x = 40;
+  b.y = 16;
+  const std::vector<const CBase*> both{&a, &b};
+  auto pasted = ComponentsFromClipboard(ComponentsToClipboard(both), ProfileOf(3));
+  ASSERT_TRUE(pasted);
+  ASSERT_EQ(pasted->size(), 2u);
+  EXPECT_TRUE((*pasted)[0]->SameFields(a));
+  EXPECT_TRUE((*pasted)[1]->SameFields(b));
+
+  const std::vector<const CBase*> one{&a};
+  EXPECT_EQ(ComponentsToClipboard(one), ComponentToClipboard(a));
+  auto single = ComponentsFromClipboard(ComponentToClipboard(a), ProfileOf(3));
+  ASSERT_TRUE(single);
+  ASSERT_EQ(single->size(), 1u);
+
+  // A list with a member that is no component is another program's data;
+  // one with a member the page could not make is refused as a whole.
+  EXPECT_TRUE(ComponentsFromClipboard(R"({"components": [{"class": "CChars", "component": {}}, 5]})", ProfileOf(3))
+                  ->empty());
+  EXPECT_FALSE(ComponentsFromClipboard(
+      R"({"components": [{"class": "CChars", "component": {"doubleSize": 300}}]})", ProfileOf(3)));
+}
+
+}  // namespace
+}  // namespace pv570
