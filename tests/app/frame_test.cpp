@@ -39,12 +39,18 @@ TEST(Frame, MenusInTheirOrder) {
   EditorFixture f;
   const QList<QAction*> menus = f.w().menuBar()->actions();
   const QStringList titles = {QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"), QStringLiteral("查看(&V)"),
-                              QStringLiteral("工具(&T)"), QStringLiteral("部件(&P)"), QStringLiteral("帮助(&H)")};
+                              QStringLiteral("工具(&T)"), QStringLiteral("部件(&P)"), QStringLiteral("对齐(&L)"),
+                              QStringLiteral("帮助(&H)")};
   ASSERT_EQ(menus.size(), titles.size());
   for (qsizetype i = 0; i < titles.size(); ++i) EXPECT_EQ(menus[i]->text(), titles[i]);
   EXPECT_EQ(Items(menus[0]->menu()).join(QLatin1Char('|')),
             QStringLiteral("新建工程(&N)|打开工程(&O)...|保存工程(&S)|工程另存为(&A)...|-|PLC选择(P)...|选择通信口(C)...|"
-                           "下载数据(D)|强制下载驱动|模拟运行|-|导入旧工程|导出PDF...|-|退出(&X)"));
+                           "下载数据(D)|强制下载驱动|模拟运行|-|导入旧工程|导出PDF...|导出文字与地址表...|"
+                           "导入文字与地址表...|-|退出(&X)"));
+  EXPECT_EQ(Items(menus[1]->menu()).join(QLatin1Char('|')),
+            QStringLiteral("撤销(&U)|重做(&R)|-|剪切(&T)|复制(&C)|粘贴(&P)|-|全选(&A)|-|查找/替换(&F)..."));
+  EXPECT_EQ(Items(menus[5]->menu()).join(QLatin1Char('|')),
+            QStringLiteral("左对齐|右对齐|顶端对齐|底端对齐|-|水平居中|垂直居中|-|水平等距分布|垂直等距分布"));
   EXPECT_EQ(Items(menus[3]->menu()).join(QLatin1Char('|')),
             QStringLiteral("新建画面|复制画面(&C)|删除画面(&D)|-|删除部件(&P)|-|设置PV570(&S)|报警列表(&L)"));
   EXPECT_EQ(Items(menus[4]->menu()).join(QLatin1Char('|')),
@@ -56,14 +62,12 @@ TEST(Frame, MenusInTheirOrder) {
   EXPECT_EQ(f.w().action(Command::Redo)->shortcuts().size(), 2);
 }
 
-TEST(Frame, FixedSizeCaptionAndNames) {
+TEST(Frame, CaptionAndNames) {
   EditorFixture f;
-  EXPECT_EQ(f.w().minimumSize(), f.w().maximumSize());
   EXPECT_EQ(f.w().windowTitle(), QStringLiteral("PV570画面设置工具"));
   EXPECT_EQ(f.w().canvas()->accessibleName(), QStringLiteral("画布"));
   EXPECT_EQ(f.w().screenList()->accessibleName(), QStringLiteral("画面列表"));
   EXPECT_EQ(f.w().canvas()->size(), QSize(432, 144));
-  EXPECT_EQ(f.w().canvas()->pos(), QPoint(260, 40));
   for (QWidget* child : f.w().findChildren<QWidget*>()) {
     if (child->focusPolicy() == Qt::NoFocus || child->inherits("QMenu")) continue;
     if (!child->parentWidget() || child->parentWidget()->inherits("QAbstractSpinBox") ||

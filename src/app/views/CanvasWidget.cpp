@@ -162,6 +162,7 @@ void CanvasWidget::DragTo(Point p) {
   dragAnchor_.x += steps.x * kDragStepPixels;
   dragAnchor_.y += steps.y * kDragStepPixels;
   const Point offset{steps.x * kDragStepDots, steps.y * kDragStepDots};
+  chooseOnRelease_ = 0;
   if (ClampGroupOffset(*screen, document_.selection(), offset) == Point{}) return;
   setCursor(Qt::SizeAllCursor);
   (void)document_.Apply(MoveGroup(*screen, document_.selection(), offset), tr("移动部件"), dragKey_);
@@ -238,6 +239,7 @@ void CanvasWidget::PressAt(Point p, Qt::KeyboardModifiers modifiers) {
     }
   }
   gesture_ = Gesture::None;
+  chooseOnRelease_ = 0;
   if (!hit) {
     // A rubber band; Shift keeps what is selected.
     gesture_ = Gesture::Band;
@@ -252,7 +254,10 @@ void CanvasWidget::PressAt(Point p, Qt::KeyboardModifiers modifiers) {
   }
   gesture_ = Gesture::Drag;
   if (document_.IsSelected(hit->id) && document_.selection().size() > 1) {
+    // The group stays for a drag; a click that does not move chooses the
+    // component alone.
     document_.MakeHead(hit->id);
+    chooseOnRelease_ = hit->id;
   } else {
     document_.ChooseComponent(hit->id, dragKey_);
   }
@@ -260,6 +265,8 @@ void CanvasWidget::PressAt(Point p, Qt::KeyboardModifiers modifiers) {
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (gesture_ == Gesture::Drag && chooseOnRelease_ != 0) document_.ChooseComponent(chooseOnRelease_, dragKey_);
+  chooseOnRelease_ = 0;
   gesture_ = Gesture::None;
   dragKey_ = 0;
   if (band_) {

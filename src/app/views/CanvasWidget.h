@@ -89,6 +89,7 @@ class CanvasWidget final : public QWidget {
   std::optional<Rect> band_;
   Point bandStart_;
   std::vector<ComponentId> bandBase_;  // kept with Shift
+  ComponentId chooseOnRelease_ = 0;
   int zoom_ = 1;
 };
 
