@@ -4,6 +4,7 @@
 // tried with the compiled mark in front, so the tables behind the header are
 // reached more often than by raw bytes alone.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,6 +38,21 @@ void Exercise(std::vector<uint8_t> image) {
     panel->Draw(values);
     panel->Release(static_cast<pv570::PanelKey>(k), values);
   }
+  // The run time on what the image says: an entry with as many digits as
+  // its cells take, the alarm list scrolled, trends sampled, the saver.
+  using pv570::PanelKey;
+  const pv570::PanelTime start{};
+  panel->Tick(start, values);
+  for (PanelKey k : {PanelKey::Esc, PanelKey::Set, PanelKey::PlusMinus, PanelKey::Digit9, PanelKey::Digit9,
+                     PanelKey::Digit9, PanelKey::Right, PanelKey::Digit1, PanelKey::Enter, PanelKey::Esc,
+                     PanelKey::Alarm, PanelKey::Down, PanelKey::Up}) {
+    panel->Press(k, values);
+    panel->Release(k, values);
+    panel->Tick(start + std::chrono::seconds(7), values);
+    panel->Draw(values);
+  }
+  panel->Tick(start + std::chrono::hours(2), values);
+  Check(panel->Draw(values).width() == 192);
 }
 
 }  // namespace

@@ -134,5 +134,25 @@
         <source>%1的下载</source>
         <translation>Download of %1</translation>
     </message>
+    <message>
+        <source>背景光已关闭 (按任意键唤醒)</source>
+        <translation>Backlight off (press any key to wake)</translation>
+    </message>
+    <message>
+        <source> (屏幕保护)</source>
+        <translation> (screen saver)</translation>
+    </message>
+    <message>
+        <source>时间/日期</source>
+        <translation>Time/Date</translation>
+    </message>
+    <message>
+        <source>%1 - 输入数值</source>
+        <translation>%1 - entering a value</translation>
+    </message>
+    <message>
+        <source>%1 - 输入口令</source>
+        <translation>%1 - password</translation>
+    </message>
 </context>
 </TS>

@@ -17,12 +17,21 @@ constexpr int kPreferredScale = 4;
 // the glass so the matrix stays visible, as on the real display.
 constexpr QRgb kGlass = 0xFFB4C46A;
 const LcdColours kColours{0xFF1F2A14, 0xFFA8B960};
+// The same glass unlit.
+constexpr QRgb kDarkGlass = 0xFF3A3F24;
+const LcdColours kDarkColours{0xFF141A0C, 0xFF363B21};
 
 }  // namespace
 
 LcdView::LcdView(QWidget* parent) : QWidget(parent), dots_(kDotsWide, kDotsHigh) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void LcdView::SetBacklight(bool on) {
+  if (on == backlight_) return;
+  backlight_ = on;
+  update();
 }
 
 void LcdView::SetDots(const DotImage& dots) {
@@ -54,12 +63,13 @@ void LcdView::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(glassRect.adjusted(-kBezel, -kBezel, kBezel, kBezel), 6, 6);
   p.setRenderHint(QPainter::Antialiasing, false);
 
-  p.fillRect(glassRect, QColor::fromRgb(kGlass));
-  p.drawImage(glassRect.topLeft(), LcdImage(dots_, k, kColours));
+  const QRgb glassColour = backlight_ ? kGlass : kDarkGlass;
+  p.fillRect(glassRect, QColor::fromRgb(glassColour));
+  p.drawImage(glassRect.topLeft(), LcdImage(dots_, k, backlight_ ? kColours : kDarkColours));
   // From four pixels a dot on, a one-pixel gap of glass between the dots
   // shows the matrix; below that it would only dim the picture.
   if (k >= 4) {
-    p.setPen(QColor::fromRgb(kGlass));
+    p.setPen(QColor::fromRgb(glassColour));
     for (int x = 1; x < dots_.width(); ++x) {
       const int px = glassRect.left() + x * k;
       p.drawLine(px, glassRect.top(), px, glassRect.bottom());

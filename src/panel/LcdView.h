@@ -17,6 +17,10 @@ class LcdView final : public QWidget {
   explicit LcdView(QWidget* parent = nullptr);
 
   void SetDots(const DotImage& dots);
+  // Without the backlight the glass is dark and the dots barely show, as
+  // on a panel whose saver has switched the light off.
+  void SetBacklight(bool on);
+  bool backlight() const { return backlight_; }
   const DotImage& dots() const { return dots_; }
   // Pixels per dot at the widget's present size (at least 1).
   int scale() const;
@@ -29,6 +33,7 @@ class LcdView final : public QWidget {
 
  private:
   DotImage dots_;
+  bool backlight_ = true;
 };
 
 }  // namespace pv570

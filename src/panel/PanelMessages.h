@@ -13,10 +13,11 @@ inline constexpr Text kPanelHelp{"PV570面板模拟器: 下载通信中面板的
                                  "PV570 panel simulator: the panel's end of the download link"};
 inline constexpr Text kPanelHelpFooter{
     "第一行输出要下载到的设备。退出状态: 0 完成了一次下载, 1 出错, 2 用法错误, 3 在完成任何下载前被停止。\n"
-    "带--show时: 0 窗口被关闭或程序被停止, 1 出错, 2 用法错误。",
+    "带--show时: 0 窗口被关闭或程序被停止, 1 出错, 2 用法错误。带--lcd时: 0 写好了PNG, 1 出错, 2 用法错误。",
     "Prints the device to download to on its first line. Exit status: 0 a download completed, 1 an error,\n"
     "2 a usage error, 3 stopped before any download completed. With --show: 0 the window was closed or\n"
-    "the program stopped, 1 an error, 2 a usage error."};
+    "the program stopped, 1 an error, 2 a usage error. With --lcd: 0 the PNG was written, 1 an error, 2 a usage\n"
+    "error."};
 inline constexpr Text kPanelHelpPort{"服务于此串口设备, 而不是新建伪终端",
                                      "Serve this serial device instead of a new pseudo-terminal"};
 inline constexpr Text kPanelHelpDataDir{"link.conf所在的文件夹", "Folder of link.conf"};
@@ -33,9 +34,21 @@ inline constexpr Text kPanelHelpShow{
     "打开虚拟面板窗口: 运行面板收到的每个画面数据, 带键盘和PLC数值表(关闭窗口前继续服务下载)",
     "Open the virtual panel window: it runs each image the panel receives, with a keypad and a table of PLC "
     "values (serves further downloads until it is closed)"};
-inline constexpr Text kPanelHelpImage{"与--show同用: 立即运行此画面数据文件(--dump的image.bin或pv570 compile的输出)",
-                                      "With --show: run this image file at once (image.bin of --dump, or pv570 "
-                                      "compile output)"};
+inline constexpr Text kPanelHelpImage{
+    "与--show或--lcd同用: 运行此画面数据文件(--dump的image.bin或pv570 compile的输出)",
+    "With --show or --lcd: run this image file (image.bin of --dump, or pv570 compile output)"};
+inline constexpr Text kPanelHelpLcd{"不开窗口运行--image, 按--keys, 再把液晶屏的192x64点写成PNG文件",
+                                    "Run the --image without a window, press the --keys, then write the LCD's "
+                                    "192 x 64 dots to this PNG file"};
+inline constexpr Text kPanelHelpValues{"与--lcd同用: PLC数值的JSON文件(缺省全为0)",
+                                       "With --lcd: a JSON file of PLC values (all 0 without it)"};
+inline constexpr Text kPanelHelpScreen{"与--lcd同用: 先显示此画面(缺省为初始画面)",
+                                       "With --lcd: show this screen first (the initial screen without it)"};
+inline constexpr Text kPanelHelpKeys{"与--lcd同用: 依次按下的键, 用空格分开: ESC LEFT RIGHT DOWN UP SET ENT ALM 0-9 +/- CLR",
+                                     "With --lcd: keys to press in turn, separated by blanks: ESC LEFT RIGHT DOWN UP "
+                                     "SET ENT ALM 0-9 +/- CLR"};
+inline constexpr Text kPanelHelpScale{"与--lcd同用: 每个点的像素数(缺省4)", "With --lcd: pixels per dot (default 4)"};
+inline constexpr Text kImageNeedsShowOrLcd{"--image需要--show或--lcd", "--image needs --show or --lcd"};
 inline constexpr Text kPanelHelpScreenshot{"与--show同用: 窗口显示后把它的图片保存到FILE, 然后退出",
                                            "With --show: save a picture of the window to FILE once it is shown, "
                                            "then quit"};

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -174,6 +175,12 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   connect(load_, &QPushButton::clicked, this, &VirtualPanelWindow::ChooseAndLoadValues);
   connect(save_, &QPushButton::clicked, this, &VirtualPanelWindow::ChooseAndSaveValues);
 
+  // Often enough for a trend's seconds and the PLC's screen changes.
+  ticker_ = new QTimer(this);
+  ticker_->setInterval(200);
+  connect(ticker_, &QTimer::timeout, this, [this] { Tick(std::chrono::steady_clock::now()); });
+  ticker_->start();
+
   lcd_->setFocus();
   Redraw();
   resize(1260, 660);
@@ -187,6 +194,7 @@ Status VirtualPanelWindow::ShowImage(std::vector<uint8_t> image, const QString& 
   auto loaded = characters_ ? VirtualPanel::Load(std::move(image), *characters_) : VirtualPanel::Load(std::move(image));
   if (!loaded) return Error{loaded.error()};
   panel_ = std::move(loaded).value();
+  panel_->SetWriteListener([this](const PanelWrite&) { written_ = true; });
   origin_ = origin;
   setWindowTitle(origin.isEmpty() ? tr("PV570 虚拟面板") : tr("PV570 虚拟面板 - %1").arg(origin));
 
@@ -233,6 +241,15 @@ void VirtualPanelWindow::SetValue(const PlcPoint& point, int64_t value) {
   Redraw();
 }
 
+void VirtualPanelWindow::Tick(PanelTime now) {
+  if (!panel_) return;
+  panel_->Tick(now, values_);
+  const bool changed = written_ || panel_->Draw(values_) != lcd_->dots() ||
+                       panel_->backlight() != lcd_->backlight() || StateText() != state_->text();
+  if (written_) RefreshValues();
+  if (changed) Redraw();
+}
+
 void VirtualPanelWindow::SetNote(const QString& text) {
   note_->setText(text);
   note_->setVisible(!text.isEmpty());
@@ -249,18 +266,29 @@ void VirtualPanelWindow::Redraw() {
   screenBox_->setEnabled(running);
   if (!running) {
     lcd_->SetDots(DotImage(192, 64));
+    lcd_->SetBacklight(true);
     state_->setText(tr("无画面数据"));
   } else {
     lcd_->SetDots(panel_->Draw(values_));
-    if (panel_->showingAlarmList()) {
-      state_->setText(tr("报警列表"));
-      screenBox_->setCurrentIndex(-1);
-    } else {
-      state_->setText(tr("画面 %1").arg(panel_->screen()));
-      screenBox_->setCurrentIndex(screenBox_->findData(panel_->screen()));
-    }
+    lcd_->SetBacklight(panel_->backlight());
+    screenBox_->setCurrentIndex(panel_->screen() == 0 ? -1 : screenBox_->findData(panel_->screen()));
+    state_->setText(StateText());
   }
   emit redrawn();
+}
+
+QString VirtualPanelWindow::StateText() const {
+  if (!panel_->backlight()) return tr("背景光已关闭 (按任意键唤醒)");
+  const QString screen = tr("画面 %1").arg(panel_->screen());
+  const QString saver = panel_->saverOn() ? tr(" (屏幕保护)") : QString();
+  switch (panel_->mode()) {
+    case PanelMode::AlarmList: return tr("报警列表");
+    case PanelMode::TimeDate: return tr("时间/日期");
+    case PanelMode::Entry: return tr("%1 - 输入数值").arg(screen);
+    case PanelMode::Password: return tr("%1 - 输入口令").arg(screen);
+    case PanelMode::Screen: break;
+  }
+  return screen + saver;
 }
 
 void VirtualPanelWindow::RebuildTable() {
@@ -295,6 +323,7 @@ void VirtualPanelWindow::RebuildTable() {
 }
 
 void VirtualPanelWindow::RefreshValues() {
+  written_ = false;
   filling_ = true;
   for (int r = 0; r < int(rows_.size()); ++r) {
     const PlcPoint& p = rows_[size_t(r)];

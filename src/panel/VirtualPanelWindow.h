@@ -7,7 +7,8 @@
 //
 // Used by pv570-panel --show (images from a file or a download) and by the
 // editor's "模拟运行" (the project compiled). It only reads the image: the
-// rules live in VirtualPanel, the window binds them.
+// rules live in VirtualPanel, the window binds them. A timer gives the panel
+// its periodic work; the LCD goes dark while the saver has the backlight off.
 
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QTimer;
 
 namespace pv570 {
 
@@ -61,6 +63,10 @@ class VirtualPanelWindow final : public QWidget {
   Status LoadValues(const QString& path);
   Status SaveValues(const QString& path) const;
 
+  // The panel's periodic work (the PLC's screen, the saver, the trends),
+  // as the window's timer does it; tests call it with their own time.
+  void Tick(PanelTime now);
+
   // A line under the LCD on where the images come from (pv570-panel: the
   // device a download goes to).
   void SetNote(const QString& text);
@@ -93,6 +99,7 @@ class VirtualPanelWindow final : public QWidget {
 
  private:
   void Redraw();
+  QString StateText() const;
   void RebuildTable();
   void RefreshValues();
   void OnItemChanged(QTableWidgetItem* item);
@@ -106,6 +113,7 @@ class VirtualPanelWindow final : public QWidget {
   PlcValues values_;
   std::vector<PlcPoint> rows_;  // the point of each table row
   bool filling_ = false;        // the table is being filled, not edited
+  bool written_ = false;        // the panel wrote a value since the table was refreshed
   QString origin_;
   QString lastValuesFolder_;
   std::function<void(const QString&)> warner_;
@@ -118,6 +126,7 @@ class VirtualPanelWindow final : public QWidget {
   QTableWidget* table_ = nullptr;
   QPushButton* load_ = nullptr;
   QPushButton* save_ = nullptr;
+  QTimer* ticker_ = nullptr;
 };
 
 }  // namespace pv570

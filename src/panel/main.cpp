@@ -7,6 +7,7 @@
 // Exit status: 0 a download completed, 1 an error, 2 a usage error, 3
 // stopped (SIGINT, SIGTERM) before any download completed. With --show: 0
 // the window was closed or the program stopped, 1 an error, 2 a usage error.
+// With --lcd: 0 the PNG was written, 1 an error, 2 a usage error.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -35,6 +36,7 @@
 #include "core/simulator/VirtualPanel.h"
 #include "core/files/AtomicFile.h"
 #include "core/text/Language.h"
+#include "panel/HeadlessRun.h"
 #include "panel/PanelMessages.h"
 #include "panel/ShowPanel.h"
 #include "cli/HelpLanguage.h"
@@ -97,6 +99,8 @@ int Run(int argc, char** argv) {
   bool show = false;
   std::optional<std::string> imageFile;
   ShowSetup showSetup;
+  std::optional<std::string> lcdFile;
+  HeadlessSetup headless;
   PanelFaults faults;
   app.set_version_flag("--version", std::string("pv570-panel ") + PV570_VERSION, msg::kHelpVersion.str());
   app.add_option("--port", port, msg::kPanelHelpPort.str());
@@ -110,8 +114,12 @@ int Run(int argc, char** argv) {
   app.add_flag("--keep-running", keepRunning, msg::kPanelHelpKeepRunning.str());
   auto* showFlag = app.add_flag("--show", show,
                                 msg::kPanelHelpShow.str());
-  app.add_option("--image", imageFile, msg::kPanelHelpImage.str())
-      ->needs(showFlag);
+  auto* imageOption = app.add_option("--image", imageFile, msg::kPanelHelpImage.str());
+  auto* lcdOption = app.add_option("--lcd", lcdFile, msg::kPanelHelpLcd.str())->needs(imageOption)->excludes(showFlag);
+  app.add_option("--values", headless.valuesFile, msg::kPanelHelpValues.str())->needs(lcdOption);
+  app.add_option("--screen", headless.screen, msg::kPanelHelpScreen.str())->needs(lcdOption)->check(CLI::Range(0, 65535));
+  app.add_option("--keys", headless.keys, msg::kPanelHelpKeys.str())->needs(lcdOption);
+  app.add_option("--scale", headless.scale, msg::kPanelHelpScale.str())->needs(lcdOption)->check(CLI::Range(1, 64));
   app.add_option("--screenshot", showSetup.screenshot, msg::kPanelHelpScreenshot.str())
       ->needs(showFlag);
   app.add_option("--silent-first", faults.silentFirstFrames, msg::kPanelHelpSilentFirst.str())
@@ -133,6 +141,23 @@ int Run(int argc, char** argv) {
     // Help and the version come this way too, with status 0.
     const int status = app.exit(e);
     return status == 0 ? kExitCompleted : kExitUsage;
+  }
+  if (imageFile && !show && !lcdFile) {
+    std::cerr << "pv570-panel: " << msg::kImageNeedsShowOrLcd << '\n';
+    return kExitUsage;
+  }
+  if (lcdFile) {
+    headless.imageFile = *imageFile;
+    headless.lcdFile = *lcdFile;
+    // Registers, the password prompt and the clock draw in the panel's characters.
+    if (auto fonts = FontFiles::Open(ResolveDataDir(dataDir, SystemPathEnvironment()))) {
+      headless.characters = CharacterSetFromFont(*fonts);
+    } else {
+      std::cerr << "pv570-panel: " << fonts.error() << '\n';
+    }
+    TableValueSource table;
+    if (Status ran = RunHeadless(headless, table); !ran) return Fail(ran.error());
+    return kExitCompleted;
   }
   faults.ignoreHandshakesFor =
       std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(ignoreHandshakes));

@@ -22,20 +22,6 @@ using std::chrono::milliseconds;
 
 const std::string kPanelProgram = PV570_BUILD_BIN "/pv570-panel";
 
-// Runs the program to its end and gives its exit status and standard error.
-std::pair<int, std::string> RunToEnd(const std::string& args,
-                                     const std::string& environment = "env QT_QPA_PLATFORM=offscreen") {
-  // A program that does not refuse would wait for its window to close.
-  const std::string command = environment + " timeout 20 '" + kPanelProgram + "' " + args + " 2>&1 >/dev/null";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
 TEST(PanelShow, OpensAnImageFileAndStopsCleanlyOnRequest) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   test::ScratchDir dir;
@@ -112,21 +98,21 @@ TEST(PanelShow, RefusesWhatItCannotShow) {
   ASSERT_TRUE(WriteFileAtomically(notImage, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())).ok());
   const std::string missing = dir.path() + "/missing.img";
 
-  auto [status, error] = RunToEnd("--show --image '" + missing + "'");
+  auto [status, error] = test::RunToEnd("--show --image '" + missing + "'");
   EXPECT_EQ(status, 1);
   EXPECT_NE(error.find(missing), std::string::npos) << error;
 
-  std::tie(status, error) = RunToEnd("--show --image '" + notImage + "'");
+  std::tie(status, error) = test::RunToEnd("--show --image '" + notImage + "'");
   EXPECT_EQ(status, 1);
   EXPECT_NE(error.find(notImage), std::string::npos) << error;
   EXPECT_EQ(error.find("/dev/"), std::string::npos) << error;
 
-  // --image belongs to the window.
-  std::tie(status, error) = RunToEnd("--image '" + notImage + "'");
+  // --image belongs to the window or to the LCD run.
+  std::tie(status, error) = test::RunToEnd("--image '" + notImage + "'");
   EXPECT_EQ(status, 2) << error;
 
   // No display: said so, rather than Qt aborting.
-  std::tie(status, error) = RunToEnd("--show", "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY PV570_LANG=zh");
+  std::tie(status, error) = test::RunToEnd("--show", "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY PV570_LANG=zh");
   EXPECT_EQ(status, 1);
   EXPECT_NE(error.find(msg::kNoDisplay.zh), std::string::npos) << error;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -104,6 +107,19 @@ DriverRecord TestDriver(size_t size, uint8_t version) {
   DriverRecord driver{0, version, Bytes(size)};
   for (size_t i = 0; i < size; ++i) driver.bytes[i] = static_cast<uint8_t>((i * 17 + 3) & 0xFF);
   return driver;
+}
+
+std::pair<int, std::string> RunToEnd(const std::string& args, const std::string& environment) {
+  // A program that does not refuse would wait for its window to close.
+  const std::string command =
+      environment + " timeout 20 '" PV570_BUILD_BIN "/pv570-panel' " + args + " 2>&1 >/dev/null";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, ""};
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 }  // namespace pv570::test

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
+#include <utility>
 #include <thread>
 
 #include "core/link/LinkSession.h"
@@ -58,6 +60,11 @@ class ScratchDir {
  private:
   std::string path_;
 };
+
+// Runs pv570-panel with `args` (quoted for the shell) to its end, under
+// `environment`, and gives its exit status and standard error.
+std::pair<int, std::string> RunToEnd(const std::string& args,
+                                     const std::string& environment = "env QT_QPA_PLATFORM=offscreen");
 
 Bytes TestImage(size_t size);
 DriverRecord TestDriver(size_t size, uint8_t version);

@@ -157,6 +157,20 @@ void SeparateWordAddresses(Project& p) {
   }
 }
 
+// The editor draws a register's sample number as it stands, while the
+// panel scales engineering data; engineering limits equal to the input
+// limits make the panel show the word unscaled too.
+void UnscaledEngineeringData(Project& p) {
+  for (auto& screen : p.screens) {
+    for (auto& c : screen.components) {
+      if (auto* r = dynamic_cast<CRegister*>(c.get()); r != nullptr && r->dataMode == 1) {
+        r->engHigh = r->inputHigh;
+        r->engLow = r->inputLow;
+      }
+    }
+  }
+}
+
 PlcValues ValuesShowingSamples(const CMainView& screen, const PanelScreen& decoded) {
   PlcValues values;
   const auto order = DirectoryOrder(screen);
@@ -193,6 +207,7 @@ class VirtualPanelAgainstRenderer : public ::testing::TestWithParam<ProjectCase>
 TEST_P(VirtualPanelAgainstRenderer, EveryScreenDotForDot) {
   Project project = GetParam().load();
   SeparateWordAddresses(project);
+  UnscaledEngineeringData(project);
   const CompiledImage image = CompileOk(project);
   auto decoded = ReadPanelImage(image.bytes);
   ASSERT_TRUE(decoded) << decoded.error();

@@ -1,6 +1,7 @@
 #include "core/simulator/PanelDrawing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <type_traits>
 
@@ -43,14 +44,23 @@ void PasteLooking(DotImage& lcd, DotImage dots, const PanelLook& look) {
   lcd.Paste(dots, look.x, look.y);
 }
 
-DotImage CharacterDots(const PanelCharacterSet* characters, const std::string& text) {
-  DotImage dots(static_cast<int>(text.size()) * kCell, kLineHeight);
-  if (characters == nullptr) return dots;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]) & 0x7Fu;
-    dots.Paste(DotImage::FromGlyph((*characters)[c]), static_cast<int>(i) * kCell, 0);
+// The dots on the line from (x0, y0) to (x1, y1), ends included.
+void Line(DotImage& lcd, int x0, int y0, int x1, int y1) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  for (int error = dx + dy;;) {
+    lcd.Set(x0, y0, true);
+    if (x0 == x1 && y0 == y1) return;
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y0 += sy;
+    }
   }
-  return dots;
 }
 
 void DrawBar(DotImage& lcd, const PanelGraphItem& bar, int64_t value) {
@@ -90,9 +100,9 @@ void DrawPanelItem(DotImage& lcd, const PanelImage& image, const PanelCharacterS
         if constexpr (std::is_same_v<T, PanelTextItem>) {
           PasteLooking(lcd, TextDots(image, c.glyphs), c.look);
         } else if constexpr (std::is_same_v<T, PanelRegisterItem>) {
-          const int64_t value = values.Get(c.point);
-          const std::string text = PanelRegisterText(value, c.cells, c.decimals, c.signedValue, c.decimal);
-          PasteLooking(lcd, CharacterDots(characters, text), c.look);
+          const int64_t shown = PanelShownNumber(c, values.Get(c.point));
+          const std::string text = PanelRegisterText(shown, c.cells, c.decimals, c.signedValue, c.decimal);
+          DrawPanelRegisterText(lcd, characters, c, text, false);
         } else if constexpr (std::is_same_v<T, PanelDynamicItem>) {
           // The first row whose value is the register's; none: blank cells.
           // The record keeps the low 16 bits of each row's value.
@@ -124,8 +134,7 @@ void DrawPanelItem(DotImage& lcd, const PanelImage& image, const PanelCharacterS
           }
           PasteLooking(lcd, std::move(dots), c.look);
         } else if constexpr (std::is_same_v<T, PanelGraphItem>) {
-          // A trend plots samples taken over time; a table of values has no
-          // history, so it shows its frame only.
+          // A trend's curve comes from its samples (DrawPanelTrendCurve).
           lcd.Fill(c.x, c.y, c.width, c.height, false);
           lcd.Outline(c.x, c.y, c.width, c.height, true);
           if (!c.trend) DrawBar(lcd, c, values.Get(c.point));
@@ -134,13 +143,51 @@ void DrawPanelItem(DotImage& lcd, const PanelImage& image, const PanelCharacterS
       item);
 }
 
-void DrawPanelAlarmList(DotImage& lcd, const PanelImage& image, const PlcValues& values) {
+void DrawPanelAlarmList(DotImage& lcd, const PanelImage& image, const PlcValues& values, int top) {
   int y = 0;
+  int skipped = 0;
   for (const PanelAlarm& alarm : image.alarms) {
     if (y >= lcd.height()) break;
-    if (values.Get(alarm.point) == 0) continue;
+    if (values.Get(alarm.point) == 0 || skipped++ < top) continue;
     lcd.Paste(TextDots(image, alarm.glyphs), 0, y);
     y += kLineHeight;
+  }
+}
+
+DotImage PanelCharacterDots(const PanelCharacterSet* characters, const std::string& text) {
+  DotImage dots(static_cast<int>(text.size()) * kCell, kLineHeight);
+  if (characters == nullptr) return dots;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]) & 0x7Fu;
+    dots.Paste(DotImage::FromGlyph((*characters)[c]), static_cast<int>(i) * kCell, 0);
+  }
+  return dots;
+}
+
+void DrawPanelRegisterText(DotImage& lcd, const PanelCharacterSet* characters, const PanelRegisterItem& reg,
+                           const std::string& text, bool cursor) {
+  PanelLook look = reg.look;
+  look.inverse = look.inverse != cursor;
+  PasteLooking(lcd, PanelCharacterDots(characters, text), look);
+}
+
+void DrawPanelTrendCurve(DotImage& lcd, const PanelGraphItem& trend, const std::deque<int64_t>& samples) {
+  const int innerW = trend.width - 2, innerH = trend.height - 2;
+  if (samples.empty() || innerW <= 0 || innerH <= 0) return;
+  const int spans = std::max(trend.points - 1, 1);
+  const int left = trend.x + 1, bottom = trend.y + trend.height - 2;
+  auto at = [&](size_t k) {
+    const int x = left + static_cast<int>(k) * (innerW - 1) / spans;
+    const int y = bottom - PanelScaledLength(samples[k], trend.zeroScale, trend.fullScale, innerH - 1);
+    return std::pair{x, y};
+  };
+  auto [x0, y0] = at(0);
+  lcd.Set(x0, y0, true);
+  for (size_t k = 1; k < samples.size(); ++k) {
+    const auto [x1, y1] = at(k);
+    Line(lcd, x0, y0, x1, y1);
+    x0 = x1;
+    y0 = y1;
   }
 }
 

@@ -20,7 +20,15 @@ constexpr size_t kAlarmListAt = 4;
 constexpr size_t kAsciiGlyphsAt = 8;
 constexpr size_t kScreenCountAt = 16;
 constexpr size_t kInitialScreenAt = 18;
+constexpr size_t kSaverScreenAt = 20;
+constexpr size_t kSaverMinutesAt = 22;
+constexpr size_t kControlStationAt = 23;
+constexpr size_t kControlAreaAt = 24;
+constexpr size_t kControlRegisterAt = 25;
+constexpr size_t kStatusStrideAt = 27;
+constexpr size_t kStatusControlAt = 29;
 constexpr size_t kHasAlarmListAt = 34;
+constexpr size_t kPasswordAt = 36;
 
 // Every read goes through here: a panel address and a length are turned
 // into an image offset only when the whole run lies inside the image.
@@ -154,19 +162,41 @@ class Decoder {
   }
 
   Result<PanelItem> RegisterRecord(uint16_t address, const std::string& what) const {
-    auto at = image_.Locate(address, 11, what);
+    auto head = image_.Locate(address, 11, what);
+    if (!head) return Error{head.error()};
+    const uint8_t attributes = image_.U8(*head + 2);
+    PanelRegisterItem item;
+    item.engineering = (attributes & 0x04) != 0;
+    item.limitsOn = (attributes & 0x80) != 0;
+    // The limits follow only when the attributes say so: 11, 19 or 27 bytes.
+    const uint32_t length = item.limitsOn ? (item.engineering ? 27 : 19) : 11;
+    auto at = image_.Locate(address, length, what);
     if (!at) return Error{at.error()};
     const uint32_t r = *at;
-    const uint8_t attributes = image_.U8(r + 2);
-    PanelRegisterItem item;
     item.look = Look(r);
     item.point = Point(r, false);
+    item.bytes = image_.U8(r + 7);
     item.settable = (attributes & 0x08) != 0;
     item.signedValue = (attributes & 0x10) != 0;
     item.decimal = (attributes & 0x20) != 0;
+    item.password = (attributes & 0x40) != 0;
     item.cells = image_.U8(r + 9);
     item.decimals = image_.U8(r + 10);
+    if (item.limitsOn) {
+      item.inputHigh = Limit(r + 11, item.signedValue);
+      item.inputLow = Limit(r + 15, item.signedValue);
+    }
+    if (item.limitsOn && item.engineering) {
+      item.engHigh = Limit(r + 19, item.signedValue);
+      item.engLow = Limit(r + 23, item.signedValue);
+    }
     return PanelItem{item};
+  }
+
+  // A 32-bit limit or scale, signed or unsigned as its register is.
+  int64_t Limit(uint32_t offset, bool signedValue) const {
+    const int32_t v = image_.I32(offset);
+    return signedValue ? int64_t{v} : int64_t{static_cast<uint32_t>(v)};
   }
 
   Result<PanelItem> LightRecord(uint16_t address, const std::string& what) const {
@@ -191,9 +221,11 @@ class Decoder {
     PanelKeyItem item;
     item.look = Look(r);
     item.hidden = (image_.U8(r + 2) & 4) != 0;
+    item.password = (image_.U8(r + 2) & 0x40) != 0;
     item.keyCode = image_.U8(r + 9);
     const uint8_t action = image_.U8(r + 10);
     item.value = image_.I32(r + 11);
+    item.bytes = image_.U8(r + 7);
     item.screen = image_.U16(r + 13);
     item.point = Point(r, true);
     if (action >= 1 && action <= 4) {
@@ -205,6 +237,8 @@ class Decoder {
       item.action = PanelKeyAction::JumpScreen;
     } else if (action == 0x81) {
       item.action = PanelKeyAction::JumpAlarmList;
+    } else if (action == 0x82) {
+      item.action = PanelKeyAction::JumpTimeDate;
     }
     for (uint32_t i = 0; i < glyphCount; ++i) {
       auto glyph = glyphs_.Wide(image_.U8(r + 16 + i), what);
@@ -239,10 +273,13 @@ class Decoder {
     item.width = image_.U8(r + 9);
     item.height = image_.U8(r + 10);
     // Scales compare as the register's values do: signed or unsigned 32 bits.
-    const int32_t full = image_.I32(r + 11), zero = image_.I32(r + 15);
-    item.fullScale = item.signedValue ? int64_t{full} : int64_t{static_cast<uint32_t>(full)};
-    item.zeroScale = item.signedValue ? int64_t{zero} : int64_t{static_cast<uint32_t>(zero)};
+    item.fullScale = Limit(r + 11, item.signedValue);
+    item.zeroScale = Limit(r + 15, item.signedValue);
     item.direction = image_.U8(r + 19);
+    if (trend) {
+      item.points = image_.U8(r + 19);
+      item.interval = image_.U16(r + 20);
+    }
     return PanelItem{item};
   }
 
@@ -274,6 +311,20 @@ class Decoder {
   GlyphAreas glyphs_;
 };
 
+PanelSettings Settings(const ImageReader& header) {
+  PanelSettings s;
+  const uint16_t bcd = header.U16(kPasswordAt);
+  s.password = (bcd >> 12 & 0xF) * 1000 + (bcd >> 8 & 0xF) * 100 + (bcd >> 4 & 0xF) * 10 + (bcd & 0xF);
+  s.saverMinutes = header.U8(kSaverMinutesAt);
+  s.saverScreen = header.U16(kSaverScreenAt);
+  s.control = {header.U8(kControlStationAt), header.U8(kControlAreaAt), header.U16(kControlRegisterAt), 0, false, 0};
+  s.statusStride = header.U8(kStatusStrideAt);
+  const uint8_t status = header.U8(kStatusControlAt);
+  s.autoScreen = (status & 1) != 0;
+  s.reportScreen = (status & 2) != 0;
+  return s;
+}
+
 }  // namespace
 
 Result<PanelImage> ReadPanelImage(std::vector<uint8_t> bytes) {
@@ -290,6 +341,7 @@ Result<PanelImage> ReadPanelImage(std::vector<uint8_t> bytes) {
   const int screenCount = reader.U16(kScreenCountAt);
   image.initialScreen = reader.U16(kInitialScreenAt);
   image.hasAlarmList = reader.U8(kHasAlarmListAt) != 0;
+  image.settings = Settings(reader);
 
   // The glyphs lie between the header and the screen table.
   const std::string tableName = msg::kPanelImageScreenTable.str();

@@ -46,11 +46,21 @@ struct PanelTextItem {
 struct PanelRegisterItem {
   PanelLook look;
   PlcPoint point;
+  int bytes = 2;  // read and written, as the record counts them
   bool signedValue = false;
   bool decimal = true;  // else HEX/BCD
   int cells = 0;
   int decimals = 0;
   bool settable = false;
+  bool password = false;
+  // Input limits, and with engineering data the engineering limits the
+  // number shown is scaled to; the record carries them only with limits on.
+  bool limitsOn = false;
+  bool engineering = false;
+  int64_t inputHigh = 0;
+  int64_t inputLow = 0;
+  int64_t engHigh = 0;
+  int64_t engLow = 0;
 };
 
 struct PanelDynamicRow {
@@ -83,14 +93,18 @@ struct PanelLightItem {
 };
 
 // Action codes of a function key record.
-enum class PanelKeyAction { SetOn, SetOff, Toggle, Momentary, SetRegister, JumpScreen, JumpAlarmList, JumpOther };
+enum class PanelKeyAction {
+  SetOn, SetOff, Toggle, Momentary, SetRegister, JumpScreen, JumpAlarmList, JumpTimeDate, JumpOther
+};
 
 struct PanelKeyItem {
   PanelLook look;
   bool hidden = false;
+  bool password = false;
   int keyCode = 0;
   PanelKeyAction action = PanelKeyAction::JumpOther;
   int32_t value = 0;  // written by set coil and set register
+  int bytes = 0;      // the bytes of the register or coil word a set action writes
   int screen = 0;     // target of a screen jump
   PlcPoint point;     // coil or register of a set action
   std::vector<uint32_t> glyphs;  // the hand first when there is one, then the key
@@ -107,6 +121,8 @@ struct PanelGraphItem {
   int64_t fullScale = 0;
   int64_t zeroScale = 0;
   int direction = 1;  // bar: 1 up, 2 down, 4 left, 8 right
+  int points = 0;     // trend: samples kept across the width
+  int interval = 0;   // trend: seconds between samples
 };
 
 using PanelItem = std::variant<PanelTextItem, PanelRegisterItem, PanelDynamicItem, PanelPictureItem,
@@ -124,9 +140,21 @@ struct PanelAlarm {
   std::vector<PanelGlyph> glyphs;
 };
 
+// The panel's own settings from the header.
+struct PanelSettings {
+  int password = 0;  // 0..9999, from its four BCD digits
+  int saverMinutes = 0;  // 0: never
+  int saverScreen = 0;   // 0: the backlight goes off instead
+  PlcPoint control;      // the control register (a word)
+  int statusStride = 0;
+  bool autoScreen = false;    // the PLC chooses the screen through the control register
+  bool reportScreen = false;  // the panel writes the screen shown after it
+};
+
 struct PanelImage {
   std::vector<uint8_t> bytes;
   int initialScreen = 0;
+  PanelSettings settings;
   std::vector<PanelScreen> screens;
   bool hasAlarmList = false;
   std::vector<PanelAlarm> alarms;

@@ -1,8 +1,30 @@
 #include "core/simulator/PanelNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pv570 {
+namespace {
+
+bool Scaled(const PanelRegisterItem& reg) { return reg.engineering && reg.limitsOn; }
+
+// `v` moved from the range low..high onto toLow..toHigh, to the nearest whole number.
+int64_t Rescale(int64_t v, int64_t low, int64_t high, int64_t toLow, int64_t toHigh) {
+  if (high == low) return toLow;
+  const long double share = (static_cast<long double>(v) - low) / (static_cast<long double>(high) - low);
+  return toLow + std::llround(share * (static_cast<long double>(toHigh) - toLow));
+}
+
+// What the register's bytes hold (at most the 32 bits its limits have).
+std::pair<int64_t, int64_t> WordRange(const PanelRegisterItem& reg) {
+  const int bits = 8 * std::clamp(reg.bytes, 1, 4);
+  if (reg.signedValue) return {-(int64_t{1} << (bits - 1)), (int64_t{1} << (bits - 1)) - 1};
+  return {0, (int64_t{1} << bits) - 1};
+}
+
+bool Within(int64_t v, int64_t a, int64_t b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+
+}  // namespace
 
 std::string PanelRegisterText(int64_t value, int cells, int decimals, bool signedValue, bool decimal) {
   if (cells <= 0) return {};
@@ -34,6 +56,21 @@ int PanelScaledLength(int64_t value, int64_t zeroScale, int64_t fullScale, int l
       (static_cast<long double>(value) - zeroScale) / (static_cast<long double>(fullScale) - zeroScale);
   const long double dots = std::clamp(share, 0.0L, 1.0L) * length + 0.5L;
   return std::clamp(static_cast<int>(dots), 0, length);
+}
+
+int64_t PanelShownNumber(const PanelRegisterItem& reg, int64_t word) {
+  if (!Scaled(reg)) return word;
+  return Rescale(word, reg.inputLow, reg.inputHigh, reg.engLow, reg.engHigh);
+}
+
+std::optional<int64_t> PanelEnteredWord(const PanelRegisterItem& reg, int64_t number) {
+  if (Scaled(reg)) {
+    if (!Within(number, reg.engLow, reg.engHigh)) return std::nullopt;
+    return Rescale(number, reg.engLow, reg.engHigh, reg.inputLow, reg.inputHigh);
+  }
+  const auto [low, high] = reg.limitsOn ? std::pair{reg.inputLow, reg.inputHigh} : WordRange(reg);
+  if (!Within(number, low, high)) return std::nullopt;
+  return number;
 }
 
 }  // namespace pv570

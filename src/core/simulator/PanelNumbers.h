@@ -3,7 +3,10 @@
 // register's number in its cells, a bar's filled length.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/simulator/PanelImageReader.h"
 
 namespace pv570 {
 
@@ -19,5 +22,16 @@ std::string PanelRegisterText(int64_t value, int cells, int decimals, bool signe
 // and the full scale (all), rounded to the nearest dot and kept inside 0 ..
 // length. Equal scales fill nothing.
 int PanelScaledLength(int64_t value, int64_t zeroScale, int64_t fullScale, int length);
+
+// The number a register shows for the word the PLC holds: the word itself,
+// or with engineering data (which needs its limits on) the word scaled from
+// the input limits onto the engineering limits, rounded to the nearest.
+int64_t PanelShownNumber(const PanelRegisterItem& reg, int64_t word);
+
+// The word a number entered on the keypad becomes (engineering data scaled
+// back onto the input limits), or nullopt where the panel refuses it: with
+// limits on, a number outside the input limits (the engineering limits for
+// engineering data); without, one the register's bytes cannot hold.
+std::optional<int64_t> PanelEnteredWord(const PanelRegisterItem& reg, int64_t number);
 
 }  // namespace pv570

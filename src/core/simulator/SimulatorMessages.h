@@ -39,6 +39,15 @@ inline std::string PanelImageGlyphCode(const std::string& what, unsigned code) {
 inline std::string PanelImageKind(const std::string& what, unsigned kind) {
   return Format({"{0}的部件种类{1}未知!", "The component kind {1} of {0} is unknown!"}, what, kind);
 }
+// A run of the virtual panel without its window.
+inline std::string UnknownPanelKey(const std::string& name) {
+  return Format({"未知的键名\"{}\"! 键名为: ESC LEFT RIGHT DOWN UP SET ENT ALM 0-9 +/- CLR",
+                 "Unknown key name \"{}\"! The keys are: ESC LEFT RIGHT DOWN UP SET ENT ALM 0-9 +/- CLR"},
+                name);
+}
+inline std::string PanelNoSuchScreen(int number) {
+  return Format({"画面数据中没有{}号画面!", "The screen data have no screen {}!"}, number);
+}
 inline constexpr Text kPlcValuesBoolean{"true或false", "true or false"};
 
 }  // namespace pv570::msg

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <set>
 
 #include "core/simulator/PanelDrawing.h"
+#include "core/simulator/PanelEntry.h"
 #include "core/simulator/PanelImageReader.h"
+#include "core/simulator/PanelNumbers.h"
+#include "core/simulator/PanelOwnScreens.h"
+#include "core/simulator/PanelTrends.h"
 
 namespace pv570 {
 namespace {
@@ -20,6 +25,28 @@ constexpr std::array<int, kPanelKeyCount> kKeyCodes = {0, 4, 6, 2, 3, 5, 7, 1, 1
 int KeyCode(PanelKey key) {
   const auto index = static_cast<size_t>(key);
   return index < kKeyCodes.size() ? kKeyCodes[index] : -1;
+}
+
+// The alarm list's lines on the LCD, and the password's digits.
+constexpr int kAlarmLines = kLcdDotsHigh / 16;
+constexpr size_t kPasswordDigits = 4;
+// The control register and the screen number reported are words.
+constexpr int kControlBytes = 2;
+
+// 0..9 for a digit key, else -1.
+int DigitOf(PanelKey key) {
+  if (key < PanelKey::Digit0 || key > PanelKey::Digit9) return -1;
+  return static_cast<int>(key) - static_cast<int>(PanelKey::Digit0);
+}
+
+// The directory positions of the screen's settable registers, in the order
+// the entry visits them: the image lists registers by row and column.
+std::vector<size_t> SettableItems(const PanelScreen& screen) {
+  std::vector<size_t> items;
+  for (size_t i = 0; i < screen.items.size(); ++i) {
+    if (const auto* r = std::get_if<PanelRegisterItem>(&screen.items[i]); r != nullptr && r->settable) items.push_back(i);
+  }
+  return items;
 }
 
 // The function keys of `screen` that answer to `key`.
@@ -45,6 +72,18 @@ PanelCharacterSet CharacterSetFromFont(const FontFiles& fonts) {
   for (size_t c = 0; c < set.size(); ++c) set[c] = fonts.ReadAsciiGlyph(static_cast<uint8_t>(c));
   return set;
 }
+
+PanelDateTime LocalDateTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+VirtualPanel::VirtualPanel() : trends_(std::make_unique<PanelTrends>()), clock_(LocalDateTime) {}
+VirtualPanel::VirtualPanel(VirtualPanel&&) noexcept = default;
+VirtualPanel& VirtualPanel::operator=(VirtualPanel&&) noexcept = default;
+VirtualPanel::~VirtualPanel() = default;
 
 Result<VirtualPanel> VirtualPanel::Load(std::vector<uint8_t> image) {
   auto decoded = ReadPanelImage(std::move(image));
@@ -78,58 +117,275 @@ std::vector<int> VirtualPanel::screens() const {
   return numbers;
 }
 
-int VirtualPanel::screen() const {
-  const PanelScreen* shown = Shown();
-  return alarmList_ || shown == nullptr ? 0 : shown->number;
+bool VirtualPanel::HasScreen(int number) const {
+  const auto numbers = screens();
+  return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
-bool VirtualPanel::showingAlarmList() const { return alarmList_; }
+int VirtualPanel::ShownNumber() const {
+  const PanelScreen* shown = Shown();
+  return shown == nullptr ? 0 : shown->number;
+}
+
+int VirtualPanel::screen() const {
+  return mode_ == PanelMode::AlarmList || mode_ == PanelMode::TimeDate ? 0 : ShownNumber();
+}
 
 void VirtualPanel::ShowScreen(int number) {
   if (!image_) return;
   const auto& screens = image_->screens;
   auto it = std::find_if(screens.begin(), screens.end(), [&](const PanelScreen& s) { return s.number == number; });
   if (it == screens.end()) return;
-  screen_ = static_cast<int>(it - screens.begin());
-  alarmList_ = false;
+  const int index = static_cast<int>(it - screens.begin());
+  if (index != screen_) {
+    trends_->Reset();
+    unlocked_ = false;  // a right password holds for its screen only
+  }
+  screen_ = index;
+  LeaveTo(PanelMode::Screen);
+}
+
+void VirtualPanel::LeaveTo(PanelMode mode) {
+  mode_ = mode;
+  entry_.reset();
+  passwordTyped_.clear();
+  passwordWrong_ = false;
+  alarmTop_ = 0;
+}
+
+std::optional<PlcPoint> VirtualPanel::entryPoint() const {
+  const PanelScreen* shown = Shown();
+  if (mode_ != PanelMode::Entry || shown == nullptr) return std::nullopt;
+  return std::get<PanelRegisterItem>(shown->items[entryItem_]).point;
+}
+
+const std::deque<int64_t>& VirtualPanel::TrendSamples(size_t item) const { return trends_->samples(item); }
+
+void VirtualPanel::Write(PlcValues& values, const PlcPoint& point, int64_t value, int bytes) {
+  values.Set(point, value);
+  if (onWrite_) onWrite_({point, value, bytes});
 }
 
 void VirtualPanel::Press(PanelKey key, PlcValues& values) {
-  if (alarmList_) {
-    alarmList_ = false;  // back to the screen it was shown over
+  keyPressed_ = true;
+  if (saverOn_) {
+    Wake();  // the key only wakes the panel
     return;
   }
+  switch (mode_) {
+    case PanelMode::Screen: PressOnScreen(key, values); break;
+    case PanelMode::Entry: PressInEntry(key, values); break;
+    case PanelMode::Password: PressInPassword(key, values); break;
+    case PanelMode::AlarmList:
+      if (key == PanelKey::Up || key == PanelKey::Down) {
+        ScrollAlarms(key == PanelKey::Up ? -1 : 1, values);
+      } else {
+        LeaveTo(PanelMode::Screen);  // back to the screen it was shown over
+      }
+      break;
+    case PanelMode::TimeDate: LeaveTo(PanelMode::Screen); break;
+  }
+}
+
+void VirtualPanel::ScrollAlarms(int step, const PlcValues& values) {
+  const auto set = std::count_if(image_->alarms.begin(), image_->alarms.end(),
+                                 [&](const PanelAlarm& a) { return values.Get(a.point) != 0; });
+  const int last = std::max(0, static_cast<int>(set) - kAlarmLines);
+  alarmTop_ = std::clamp(alarmTop_ + step, 0, last);
+}
+
+void VirtualPanel::PressOnScreen(PanelKey key, PlcValues& values) {
   const PanelScreen* shown = Shown();
   if (shown == nullptr) return;
   const auto keys = KeysFor(*shown, key);
-  if (keys.empty()) {
-    if (key == PanelKey::Up) ShowScreen(shown->up);
-    if (key == PanelKey::Down) ShowScreen(shown->down);
-    if (key == PanelKey::Alarm && image_->hasAlarmList) alarmList_ = true;
-    return;
+  if (!keys.empty()) {
+    const bool guarded = std::any_of(keys.begin(), keys.end(), [](const PanelKeyItem* k) { return k->password; });
+    if (guarded && !unlocked_) return AskPassword({false, 0, key});
+    return RunKeys(key, values);
   }
+  switch (key) {
+    case PanelKey::Up: ShowScreen(shown->up); break;
+    case PanelKey::Down: ShowScreen(shown->down); break;
+    case PanelKey::Alarm:
+      if (image_->hasAlarmList) LeaveTo(PanelMode::AlarmList);
+      break;
+    case PanelKey::Set: {
+      const auto settable = SettableItems(*shown);
+      if (!settable.empty()) EnterAt(settable.front(), values);
+      break;
+    }
+    default: break;
+  }
+}
+
+void VirtualPanel::RunKeys(PanelKey key, PlcValues& values) {
+  const PanelScreen* shown = Shown();
+  if (shown == nullptr) return;
   // Every key of the screen bound to it acts, in directory order; a jump
   // ends the walk, since the keys after it belong to a screen left behind.
-  for (const PanelKeyItem* k : keys) {
+  for (const PanelKeyItem* k : KeysFor(*shown, key)) {
     switch (k->action) {
       case PanelKeyAction::SetOn:
-      case PanelKeyAction::Momentary: values.Set(k->point, 1); break;
-      case PanelKeyAction::SetOff: values.Set(k->point, 0); break;
-      case PanelKeyAction::Toggle: values.Set(k->point, values.Get(k->point) != 0 ? 0 : 1); break;
-      case PanelKeyAction::SetRegister: values.Set(k->point, k->value); break;
+      case PanelKeyAction::Momentary: Write(values, k->point, 1, k->bytes); break;
+      case PanelKeyAction::SetOff: Write(values, k->point, 0, k->bytes); break;
+      case PanelKeyAction::Toggle: Write(values, k->point, values.Get(k->point) != 0 ? 0 : 1, k->bytes); break;
+      case PanelKeyAction::SetRegister: Write(values, k->point, k->value, k->bytes); break;
       case PanelKeyAction::JumpScreen: ShowScreen(k->screen); return;
-      case PanelKeyAction::JumpAlarmList: alarmList_ = true; return;
-      case PanelKeyAction::JumpOther: return;  // the time/date screen is the panel's own
+      case PanelKeyAction::JumpAlarmList: LeaveTo(PanelMode::AlarmList); return;
+      case PanelKeyAction::JumpTimeDate: LeaveTo(PanelMode::TimeDate); return;
+      case PanelKeyAction::JumpOther: return;
     }
+  }
+}
+
+void VirtualPanel::EnterAt(size_t item, const PlcValues& values) {
+  const PanelScreen* shown = Shown();
+  if (shown == nullptr) return;
+  const auto& reg = std::get<PanelRegisterItem>(shown->items[item]);
+  if (reg.password && !unlocked_) return AskPassword({true, item, PanelKey::Set});
+  LeaveTo(PanelMode::Entry);
+  entryItem_ = item;
+  entry_ = std::make_unique<PanelEntry>(reg, PanelShownNumber(reg, values.Get(reg.point)));
+}
+
+void VirtualPanel::MoveEntry(int step, const PlcValues& values) {
+  const auto settable = SettableItems(*Shown());
+  const auto at = std::find(settable.begin(), settable.end(), entryItem_);
+  const auto n = static_cast<long>(settable.size());
+  const long here = at - settable.begin();
+  // Round the screen: past the last register comes the first again.
+  EnterAt(settable[static_cast<size_t>(((here + step) % n + n) % n)], values);
+}
+
+void VirtualPanel::PressInEntry(PanelKey key, PlcValues& values) {
+  if (const int digit = DigitOf(key); digit >= 0) {
+    entry_->Digit(digit);  // a digit that does not fit is not taken
+    return;
+  }
+  switch (key) {
+    case PanelKey::PlusMinus: entry_->ToggleSign(); break;
+    case PanelKey::Clear: entry_->Clear(); break;
+    case PanelKey::Enter: Accept(values); break;
+    case PanelKey::Esc: LeaveTo(PanelMode::Screen); break;
+    case PanelKey::Left:
+    case PanelKey::Up: MoveEntry(-1, values); break;
+    case PanelKey::Right:
+    case PanelKey::Down: MoveEntry(1, values); break;
+    default: break;  // SET and ALM do nothing while a number is typed
+  }
+}
+
+void VirtualPanel::Accept(PlcValues& values) {
+  const auto& reg = std::get<PanelRegisterItem>(Shown()->items[entryItem_]);
+  if (!entry_->touched()) return LeaveTo(PanelMode::Screen);  // nothing typed: nothing written
+  const auto word = PanelEnteredWord(reg, entry_->number());
+  if (!word) {
+    // Refused: the entry stays, showing the register's number again.
+    entry_ = std::make_unique<PanelEntry>(reg, PanelShownNumber(reg, values.Get(reg.point)));
+    return;
+  }
+  Write(values, reg.point, *word, reg.bytes);
+  LeaveTo(PanelMode::Screen);
+}
+
+void VirtualPanel::AskPassword(const Pending& pending) {
+  LeaveTo(PanelMode::Password);
+  pending_ = pending;
+}
+
+void VirtualPanel::PressInPassword(PanelKey key, PlcValues& values) {
+  if (const int digit = DigitOf(key); digit >= 0) {
+    if (passwordWrong_) passwordTyped_.clear();
+    passwordWrong_ = false;
+    if (passwordTyped_.size() < kPasswordDigits) passwordTyped_ += static_cast<char>('0' + digit);
+    return;
+  }
+  switch (key) {
+    case PanelKey::Clear:
+      passwordTyped_.clear();
+      passwordWrong_ = false;
+      break;
+    case PanelKey::Esc: LeaveTo(PanelMode::Screen); break;
+    case PanelKey::Enter:
+      if (passwordTyped_.empty() || std::stoi(passwordTyped_) != image_->settings.password) {
+        passwordWrong_ = true;  // "ERROR" until the next digit; asked again
+        break;
+      }
+      unlocked_ = true;
+      LeaveTo(PanelMode::Screen);
+      if (pending_.entry) {
+        EnterAt(pending_.item, values);
+      } else {
+        RunKeys(pending_.key, values);
+        // The key that let go of its coil was pressed before the password:
+        // a momentary key behind a password gives a pulse.
+        Release(pending_.key, values);
+      }
+      break;
+    default: break;
   }
 }
 
 void VirtualPanel::Release(PanelKey key, PlcValues& values) {
   const PanelScreen* shown = Shown();
-  if (shown == nullptr || alarmList_) return;
+  if (shown == nullptr || mode_ != PanelMode::Screen) return;
   for (const PanelKeyItem* k : KeysFor(*shown, key)) {
-    if (k->action == PanelKeyAction::Momentary) values.Set(k->point, 0);
+    if (k->action == PanelKeyAction::Momentary) Write(values, k->point, 0, k->bytes);
   }
+}
+
+void VirtualPanel::Tick(PanelTime now, PlcValues& values) {
+  if (!image_) return;
+  if (!idleSince_ || keyPressed_) idleSince_ = now;
+  keyPressed_ = false;
+  FollowControl(values);
+  const PanelSettings& settings = image_->settings;
+  if (!saverOn_ && settings.saverMinutes > 0 && now - *idleSince_ >= std::chrono::minutes(settings.saverMinutes)) {
+    StartSaver();
+  }
+  if (const PanelScreen* shown = Shown(); shown != nullptr) trends_->Sample(now, *shown, values);
+}
+
+void VirtualPanel::FollowControl(PlcValues& values) {
+  const PanelSettings& settings = image_->settings;
+  if (settings.autoScreen) {
+    const int64_t asked = values.Get(settings.control);
+    // Only a change moves the panel, so the keys still work between changes.
+    if (asked != controlSeen_) {
+      controlSeen_ = asked;
+      if (asked > 0 && asked <= 0xFFFF && HasScreen(static_cast<int>(asked))) {
+        if (saverOn_) Wake();
+        ShowScreen(static_cast<int>(asked));
+      }
+    }
+  }
+  if (settings.reportScreen && ShownNumber() != reported_) {
+    reported_ = ShownNumber();
+    PlcPoint report = settings.control;
+    report.address = (report.address + settings.statusStride * (settings.autoScreen ? 1 : 0)) & 0xFFFF;
+    Write(values, report, *reported_, kControlBytes);
+  }
+}
+
+void VirtualPanel::StartSaver() {
+  saverOn_ = true;
+  const int saverScreen = image_->settings.saverScreen;
+  // An unfinished entry or password is dropped, and a right password forgotten.
+  unlocked_ = false;
+  screenBeforeSaver_ = ShownNumber();
+  if (saverScreen != 0 && HasScreen(saverScreen)) {
+    ShowScreen(saverScreen);
+  } else {
+    backlight_ = false;
+    LeaveTo(PanelMode::Screen);
+  }
+}
+
+void VirtualPanel::Wake() {
+  const bool screenSaver = backlight_;
+  saverOn_ = false;
+  backlight_ = true;
+  if (screenSaver) ShowScreen(screenBeforeSaver_);
 }
 
 std::vector<PlcPoint> VirtualPanel::points() const {
@@ -157,13 +413,28 @@ std::vector<PlcPoint> VirtualPanel::points() const {
 DotImage VirtualPanel::Draw(const PlcValues& values) const {
   DotImage lcd(kLcdDotsWide, kLcdDotsHigh);
   if (!image_) return lcd;
-  if (alarmList_) {
-    DrawPanelAlarmList(lcd, *image_, values);
+  const PanelCharacterSet* characters = characters_.get();
+  if (mode_ == PanelMode::AlarmList) {
+    DrawPanelAlarmList(lcd, *image_, values, alarmTop_);
+    return lcd;
+  }
+  if (mode_ == PanelMode::TimeDate) {
+    DrawPanelTimeDate(lcd, characters, clock_ ? clock_() : LocalDateTime());
     return lcd;
   }
   if (const PanelScreen* shown = Shown()) {
-    for (const PanelItem& item : shown->items) DrawPanelItem(lcd, *image_, characters_.get(), item, values);
+    for (size_t i = 0; i < shown->items.size(); ++i) {
+      DrawPanelItem(lcd, *image_, characters, shown->items[i], values);
+      if (const auto* graph = std::get_if<PanelGraphItem>(&shown->items[i]); graph != nullptr && graph->trend) {
+        DrawPanelTrendCurve(lcd, *graph, trends_->samples(i));
+      }
+    }
+    if (mode_ == PanelMode::Entry) {
+      DrawPanelRegisterText(lcd, characters, std::get<PanelRegisterItem>(shown->items[entryItem_]), entry_->Text(),
+                            true);
+    }
   }
+  if (mode_ == PanelMode::Password) DrawPanelPasswordPrompt(lcd, characters, passwordTyped_.size(), passwordWrong_);
   return lcd;
 }
 

@@ -5,14 +5,20 @@
 // compiler, so what it shows is a second, independent path from a project to
 // the panel's dots.
 //
-// The PLC side is a table of values (PlcValues) the user edits: registers and
-// dynamic texts show their words, lights and the alarm list follow their bits,
-// function keys that set a coil or a register write into the table.
+// The PLC side is a table of values (PlcValues): the user's, or one a link
+// keeps up to date. Registers and dynamic texts show their words, lights and
+// the alarm list follow their bits; function keys, register entries and the
+// screen number the panel reports write into the table and tell a listener,
+// so a link can send them on.
 
-#include <cstdint>
-#include <compare>
 #include <array>
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +77,8 @@ inline constexpr int kPanelKeyCount = 20;
 
 struct PanelImage;
 struct PanelScreen;
+class PanelEntry;
+class PanelTrends;
 
 // The 8 x 16 glyphs of the ASCII characters the panel draws numbers with
 // (registers): the panel's own character set, which the image does not carry.
@@ -78,8 +86,41 @@ using PanelCharacterSet = std::array<NarrowGlyph, 128>;
 // Those of the single-byte font file, the ones the editor draws with.
 PanelCharacterSet CharacterSetFromFont(const FontFiles& fonts);
 
+// A value the panel writes to the PLC: a function key, an entry, the
+// screen number it reports. `bytes` is what the record says the point holds.
+struct PanelWrite {
+  PlcPoint point;
+  int64_t value = 0;
+  int bytes = 0;
+  bool operator==(const PanelWrite&) const = default;
+};
+
+// The date and time the panel's clock shows.
+struct PanelDateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+using PanelClock = std::function<PanelDateTime()>;
+// The PC's local time.
+PanelDateTime LocalDateTime();
+
+using PanelTime = std::chrono::steady_clock::time_point;
+
+// What the panel is doing with its keys.
+enum class PanelMode {
+  Screen,     // a screen of the image
+  AlarmList,  // the alarms that are set, over the screen before
+  TimeDate,   // the panel's own time/date screen
+  Entry,      // a number is typed into a settable register
+  Password,   // the password is asked before a protected register or key
+};
+
 class VirtualPanel {
  public:
+  VirtualPanel();
+  VirtualPanel(VirtualPanel&&) noexcept;
+  VirtualPanel& operator=(VirtualPanel&&) noexcept;
+  ~VirtualPanel();
+
   // Decodes a compiled (FF FF) or downloaded (5A A5) image; the error says
   // what is wrong with it. The panel starts on the image's initial screen.
   // Every address and glyph code of the image is checked here, so that no
@@ -91,35 +132,108 @@ class VirtualPanel {
 
   // Screen numbers in the order of the image's screen table.
   std::vector<int> screens() const;
-  // The screen shown, or 0 while the alarm list is shown.
+  bool HasScreen(int number) const;
+  // The screen shown, or 0 while the alarm list or the time/date screen is shown.
   int screen() const;
-  bool showingAlarmList() const;
-  // Shows screen `number`; a number the image has no screen for changes nothing.
+  PanelMode mode() const { return mode_; }
+  bool showingAlarmList() const { return mode_ == PanelMode::AlarmList; }
+  // Shows screen `number`, ending an entry or a password prompt; a number
+  // the image has no screen for changes nothing.
   void ShowScreen(int number);
-  // A key of the keypad: up and down follow the screen's targets, a function
-  // key of the screen does its action (a jump, or a write into `values`),
-  // any key leaves the alarm list (back to the screen shown before).
-  // "ALM" shows the alarm list when no function key of the screen takes it
-  // and the image has one. A set-coil key that is "瞬时ON" sets its coil
-  // here and clears it on Release. Not run here: the password a key or
-  // register may ask, entering a register's value on the keypad, and the
-  // panel's own time/date screen (such a jump does nothing).
+
+  // A key of the keypad, as the key table of the manual says: function keys
+  // of the screen, up and down, SET and the entry, ALM, the password, the
+  // alarm list's scrolling, and the first key after the saver only wakes
+  // the panel. A set-coil key that is "瞬时ON" sets its coil here and
+  // clears it on Release.
   void Press(PanelKey key, PlcValues& values);
   void Release(PanelKey key, PlcValues& values);
+
+  // The panel's periodic work at time `now` (the caller's clock, steady):
+  // the screen the PLC asks for through the control register, the screen
+  // number reported back, the trends' samples, and the saver after the
+  // idle time (counted from the first tick after the last key).
+  void Tick(PanelTime now, PlcValues& values);
+
+  // Every value the panel writes goes into the table and then to this
+  // listener (a link to a PLC sends it on).
+  void SetWriteListener(std::function<void(const PanelWrite&)> listener) { onWrite_ = std::move(listener); }
+  // The clock of the time/date screen; the PC's by default.
+  void SetClock(PanelClock clock) { clock_ = std::move(clock); }
+
+  // The backlight: off while the saver has switched it off.
+  bool backlight() const { return backlight_; }
+  // The saver is on (the saver screen shown, or the backlight off).
+  bool saverOn() const { return saverOn_; }
+  // The register being entered: its point; nullopt outside an entry.
+  std::optional<PlcPoint> entryPoint() const;
+  // The first of the set alarms the list shows at its top line.
+  int alarmListTop() const { return alarmTop_; }
+  // The samples of the trend at directory position `item` of the screen shown.
+  const std::deque<int64_t>& TrendSamples(size_t item) const;
+
   // Every point the image reads or writes, sorted, each once.
   std::vector<PlcPoint> points() const;
   // The 192 x 64 dots the panel shows now: the screen's components in
-  // directory order, a later one covering an earlier one; or the alarm list,
-  // one line of 16 dots per alarm whose bit is set, as many as fit.
+  // directory order, a later one covering an earlier one, with the entry
+  // (its register's cells inverted) or the password prompt over them; or
+  // the alarm list, one line of 16 dots per set alarm from the one at the
+  // top, as many as fit; or the time/date screen.
   DotImage Draw(const PlcValues& values) const;
 
  private:
+  // What a right password lets happen: the entry on a register, or the
+  // function keys of a key.
+  struct Pending {
+    bool entry = false;
+    size_t item = 0;
+    PanelKey key = PanelKey::Esc;
+  };
   const PanelScreen* Shown() const;
+  void Write(PlcValues& values, const PlcPoint& point, int64_t value, int bytes);
+  void PressOnScreen(PanelKey key, PlcValues& values);
+  void PressInEntry(PanelKey key, PlcValues& values);
+  void PressInPassword(PanelKey key, PlcValues& values);
+  void ScrollAlarms(int step, const PlcValues& values);
+  void RunKeys(PanelKey key, PlcValues& values);
+  // Puts the entry on the settable register at directory position `item`,
+  // asking the password first when it is protected.
+  void EnterAt(size_t item, const PlcValues& values);
+  void MoveEntry(int step, const PlcValues& values);
+  void Accept(PlcValues& values);
+  void LeaveTo(PanelMode mode);
+  void AskPassword(const Pending& pending);
+  void StartSaver();
+  void Wake();
+  void FollowControl(PlcValues& values);
+  int ShownNumber() const;
 
   std::shared_ptr<const PanelImage> image_;
   std::shared_ptr<const PanelCharacterSet> characters_;
   int screen_ = 0;  // index into the screen table; -1 for an image without screens
-  bool alarmList_ = false;
+  PanelMode mode_ = PanelMode::Screen;
+  int alarmTop_ = 0;
+  // The entry: the register's directory position and what is typed.
+  size_t entryItem_ = 0;
+  std::unique_ptr<PanelEntry> entry_;
+  // The password prompt: the digits typed, whether the last try was wrong,
+  // and what it guards; a right password holds until another screen shows.
+  std::string passwordTyped_;
+  bool passwordWrong_ = false;
+  Pending pending_;
+  bool unlocked_ = false;
+  // The saver: idle since, and the screen to come back to.
+  std::optional<PanelTime> idleSince_;
+  bool keyPressed_ = false;
+  bool saverOn_ = false;
+  bool backlight_ = true;
+  int screenBeforeSaver_ = 0;
+  // The control register's value last acted on and the number last reported.
+  std::optional<int64_t> controlSeen_;
+  std::optional<int> reported_;
+  std::unique_ptr<PanelTrends> trends_;
+  std::function<void(const PanelWrite&)> onWrite_;
+  PanelClock clock_;
 };
 
 }  // namespace pv570

@@ -176,6 +176,33 @@ TEST(VirtualPanelKeys, AlarmKeyShowsTheAlarmListAndAnyKeyLeavesIt) {
   EXPECT_EQ(f.Screen(), 2);
 }
 
+TEST(VirtualPanelRunTime, PasswordAndSaverShowInTheWindow) {
+  SimulateFixture f;
+  ASSERT_NE(f.panel, nullptr);
+  // Screen 1's SET is a key behind the password that toggles coil 10.
+  f.Click(PanelKey::Set);
+  EXPECT_EQ(f.panel->stateLabel()->text(), QStringLiteral("画面 1 - 输入口令"));
+  for (PanelKey k : {PanelKey::Digit1, PanelKey::Digit2, PanelKey::Digit3, PanelKey::Digit4, PanelKey::Enter}) {
+    f.Click(k);
+  }
+  EXPECT_EQ(f.panel->stateLabel()->text(), QStringLiteral("画面 1"));
+  PlcPoint coil10;
+  for (const PlcPoint& p : f.panel->panel()->points()) {
+    if (p.bit && p.address == 10) coil10 = p;
+  }
+  EXPECT_EQ(f.ValueCell(coil10), QStringLiteral("1"));
+
+  // The demo's saver switches the backlight off after three minutes.
+  const PanelTime t0{};
+  f.panel->Tick(t0);
+  f.panel->Tick(t0 + std::chrono::minutes(3));
+  EXPECT_FALSE(f.panel->lcd()->backlight());
+  EXPECT_EQ(f.panel->stateLabel()->text(), QStringLiteral("背景光已关闭 (按任意键唤醒)"));
+  f.Click(PanelKey::Esc);
+  EXPECT_TRUE(f.panel->lcd()->backlight());
+  EXPECT_EQ(f.Screen(), 1);
+}
+
 TEST(VirtualPanelValues, EditingAValueRedrawsTheLcd) {
   SimulateFixture f;
   ASSERT_NE(f.panel, nullptr);

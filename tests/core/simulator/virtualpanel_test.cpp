@@ -106,7 +106,7 @@ TEST(VirtualPanelKeys, AnyKeyLeavesTheAlarmListForTheScreenBefore) {
   panel.ShowScreen(2);
   panel.Press(PanelKey::Alarm, values);
   ASSERT_TRUE(panel.showingAlarmList());
-  panel.Press(PanelKey::Down, values);  // leaves only; does not also move on
+  panel.Press(PanelKey::Left, values);  // leaves only; does not also act (UP and DOWN scroll it)
   EXPECT_FALSE(panel.showingAlarmList());
   EXPECT_EQ(panel.screen(), 2);
 }

@@ -250,6 +250,8 @@ const std::vector<Sample>& Samples() {
       {"PanelImageAddress", [] { return msg::PanelImageAddress(msg::PanelImageScreen(2), 0x9000); }, {"2", "0x9000"}},
       {"PanelImageGlyphCode", [] { return msg::PanelImageGlyphCode(msg::PanelImageScreen(2), 77); }, {"2", "77"}},
       {"PanelImageKind", [] { return msg::PanelImageKind(msg::PanelImageComponent(2, 3), 9); }, {"2", "3", "9"}},
+      {"UnknownPanelKey", [] { return msg::UnknownPanelKey("FOO"); }, {"FOO"}},
+      {"PanelNoSuchScreen", [] { return msg::PanelNoSuchScreen(9); }, {"9"}},
   };
   return samples;
 }
