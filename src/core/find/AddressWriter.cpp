@@ -1,6 +1,7 @@
 #include "core/find/AddressWriter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "core/components/CBarTide.h"
@@ -155,7 +156,13 @@ std::optional<int> AreaIndex(const ChoiceField& areas, std::string_view area) {
 }
 
 std::string OutOfRange(int64_t value, const NumField& f) {
-  auto show = [&f](int64_t v) { return FormatAddress(static_cast<uint16_t>(std::clamp<int64_t>(v, 0, 0xFFFF)), f.base); };
+  // The value may lie past 16 bits: the last word of a run moved to the end.
+  auto show = [&f](int64_t v) {
+    char text[24];
+    const char* pattern = f.base == NumBase::Hex ? "%llX" : f.base == NumBase::Octal ? "%llo" : "%lld";
+    std::snprintf(text, sizeof text, pattern, static_cast<long long>(v));
+    return std::string(text);
+  };
   return msg::AddressOutOfRange(show(value), show(f.minimum), show(f.maximum));
 }
 
