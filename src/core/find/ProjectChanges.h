@@ -2,7 +2,10 @@
 // Collects the changes of a replace or a table import on working copies of
 // what they touch (components, screen fields, the alarm list, the settings)
 // and makes them one edit, so that the whole change is one undo step. A
-// component changed in several fields becomes one replacement.
+// component changed in several fields becomes one replacement. The project's
+// screens and components must have their identities (Project::AssignIds),
+// as every project an editor holds has; so must the project of every find,
+// replace and table call, whose hits name them.
 
 #include <cstddef>
 #include <map>

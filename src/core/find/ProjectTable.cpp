@@ -28,7 +28,7 @@ std::string NumberOrEmpty(size_t n, bool present) { return present ? std::to_str
 
 Cells TextCells(const TextSite& site) {
   Cells cells;
-  const bool onScreen = site.screenId != 0;
+  const bool onScreen = site.field != std::string_view(field::kAlarmText);
   cells[kScreen] = NumberOrEmpty(site.screenNumber, onScreen);
   cells[kComponent] = NumberOrEmpty(site.position, site.componentId != 0);
   if (site.componentId != 0) {
