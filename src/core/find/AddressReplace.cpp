@@ -17,6 +17,7 @@ OwnerKey KeyOf(const AddressEntry& e) { return {e.owner, e.screenId, e.component
 Result<std::vector<AddressChange>> PlanAddressReplace(const Project& project, const AddressMove& move) {
   if (move.first > move.last) return Error{msg::kRangeReversed.str()};
   std::vector<AddressChange> changes;
+  ProjectChanges scratch(project);  // read only, for the bases of the new area
   const AddressQuery query{move.fromArea, move.first, move.last, std::nullopt};
   for (const AddressEntry& e : MatchingEntries(project, query)) {
     // Only what starts in the range moves; a run that starts before it
@@ -31,7 +32,7 @@ Result<std::vector<AddressChange>> PlanAddressReplace(const Project& project, co
     }
     target.address = static_cast<uint16_t>(moved);
     // The new address is shown in the base its page gives the new area.
-    const NumBase base = AddressBaseIn(project, e, move.toArea).value_or(e.base);
+    const NumBase base = AddressBaseIn(scratch, e, move.toArea).value_or(e.base);
     std::string shown = ShowAddress(target.area, target.address, base, target.bit);
     changes.push_back(AddressChange{std::move(hit), std::move(target), std::move(shown)});
   }

@@ -216,9 +216,8 @@ Status WriteAddress(ProjectChanges& changes, const AddressEntry& entry, const Ad
   return Status::Ok();
 }
 
-std::optional<NumBase> AddressBaseIn(const Project& project, const AddressEntry& entry, std::string_view area) {
-  ProjectChanges scratch(project);
-  const std::unique_ptr<AddressPort> port = OpenPort(scratch, entry);
+std::optional<NumBase> AddressBaseIn(ProjectChanges& changes, const AddressEntry& entry, std::string_view area) {
+  const std::unique_ptr<AddressPort> port = OpenPort(changes, entry);
   if (!port) return std::nullopt;
   const auto index = AreaIndex(port->Area(), area);
   if (!index) return std::nullopt;

@@ -39,7 +39,8 @@ AddressTarget TargetOf(const AddressEntry& entry);
 Status WriteAddress(ProjectChanges& changes, const AddressEntry& entry, const AddressTarget& target);
 
 // The base the owner's page shows an address of `area` in, or nullopt when
-// the page does not offer the area.
-std::optional<NumBase> AddressBaseIn(const Project& project, const AddressEntry& entry, std::string_view area);
+// the page does not offer the area. Reads the working copy in `changes`
+// and changes nothing.
+std::optional<NumBase> AddressBaseIn(ProjectChanges& changes, const AddressEntry& entry, std::string_view area);
 
 }  // namespace pv570

@@ -67,7 +67,7 @@ std::string Trim(std::string_view text) {
 // Reads the rows of one table into `changes`, collecting refusals.
 class TableReader {
  public:
-  explicit TableReader(const Project& project) : project_(project), changes_(project) {
+  explicit TableReader(const Project& project) : changes_(project) {
     ForEachText(project, [this](const TextSite& site) { texts_.emplace(KeyOf(TextCells(site)), TextHit(site)); });
     for (AddressEntry& e : ListAddresses(project)) addresses_.emplace(KeyOf(AddressRowCells(e)), std::move(e));
   }
@@ -140,7 +140,7 @@ class TableReader {
   void ApplyAddress(size_t line, const AddressEntry& e, const Cells& cells) {
     const std::string where = DescribeOwner(e);
     const auto refuse = [&](const std::string& reason) { Refuse(line, msg::AtPlace(where, reason)); };
-    const auto base = AddressBaseIn(project_, e, cells[kArea]);
+    const auto base = AddressBaseIn(changes_, e, cells[kArea]);
     if (!base) return refuse(msg::AreaNotOffered(cells[kArea]));
     AddressTarget target;
     target.area = cells[kArea];
@@ -160,7 +160,6 @@ class TableReader {
     if (Status st = WriteAddress(changes_, e, target); !st) refuse(st.error());
   }
 
-  const Project& project_;
   ProjectChanges changes_;
   std::map<Key, FindHit> texts_;
   std::map<Key, AddressEntry> addresses_;
