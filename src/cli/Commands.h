@@ -28,11 +28,12 @@ Command DownloadCommand();
 Command CheckCommand();
 Command AddressesCommand();
 Command DocCommand();
+Command TableCommand();
 
 inline std::vector<Command> AllCommands() {
   return {NewCommand(),     InfoCommand(),   ConvertCommand(), ImportCommand(),
           CompileCommand(), RenderCommand(), PictureCommand(), DownloadCommand(),
-          CheckCommand(),   AddressesCommand(), DocCommand()};
+          CheckCommand(),   AddressesCommand(), DocCommand(), TableCommand()};
 }
 
 }  // namespace pv570::cli

@@ -102,6 +102,15 @@ inline constexpr Text kHelpCheck{
 inline constexpr Text kHelpCheckIn{"要检查的工程(任何版本的.kdp, 或.json)",
                                    "Project to check (.kdp of any version, or .json)"};
 inline constexpr Text kHelpCheckJson{"以JSON对象数组输出检查结果", "Print the findings as a JSON array of objects"};
+inline constexpr Text kHelpTable{"导出工程的文字和地址表(CSV), 或把编辑过的表读回工程",
+                                 "Export the project's texts and addresses as a CSV table, or read an edited table back"};
+inline constexpr Text kHelpTableIn{"工程(任何版本的.kdp, 或.json)", "Project (.kdp of any version, or .json)"};
+inline constexpr Text kHelpTableOut{"要写入的表(CSV); 使用--apply时为要写入的工程",
+                                    "The table (CSV) to write; with --apply, the project to write"};
+inline constexpr Text kHelpTableApply{"读回此表, 把改动写入-o指定的工程",
+                                      "Read this table back and write the changed project to the -o file"};
+inline constexpr Text kHelpTableForce{"输出文件已存在时替换它(使用--apply时也可替换工程本身)",
+                                      "Replace the output file if it exists (with --apply, also the project itself)"};
 inline constexpr Text kHelpAddresses{"列出工程读写的所有PLC地址", "List every PLC address the project reads or writes"};
 inline constexpr Text kHelpAddressesIn{"要列出的工程(任何版本的.kdp, 或.json)",
                                        "Project to list (.kdp of any version, or .json)"};

@@ -30,9 +30,9 @@ TEST(CommandLine, UnknownOrMissingCommandListsTheCommands) {
     std::string args;
     std::string message;
   } cases[] = {
-      {"frobnicate", "pv570: 未知命令frobnicate! 可用命令: new, info, convert, import, compile, render, picture, download, check, addresses, doc\n"},
+      {"frobnicate", "pv570: 未知命令frobnicate! 可用命令: new, info, convert, import, compile, render, picture, download, check, addresses, doc, table\n"},
       {"frobnicate p.kdp -o x", "pv570: 未知命令frobnicate! "},
-      {"", "pv570: 缺少命令! 可用命令: new, info, convert, import, compile, render, picture, download, check, addresses, doc\n"},
+      {"", "pv570: 缺少命令! 可用命令: new, info, convert, import, compile, render, picture, download, check, addresses, doc, table\n"},
   };
   for (const Case& c : cases) {
     const RunResult r = box.Run(c.args);

@@ -12,6 +12,8 @@ namespace {
 
 using Components = std::vector<std::unique_ptr<CBase>>;
 
+Result<Edit> ApplyWithIds(Project& project, Edit edit);
+
 std::ptrdiff_t Offset(size_t position) { return static_cast<std::ptrdiff_t>(position); }
 
 bool ProjectHolds(const Project& project, ComponentId id) {
@@ -143,10 +145,12 @@ class Applier {
   Result<Edit> operator()(EditBatch& e) {
     EditBatch inverse;
     for (Edit& step : e.edits) {
-      auto undo = ApplyEdit(p_, std::move(step));
+      // The ids were given once for the whole batch: a batch of thousands of
+      // steps must not walk the project for each.
+      auto undo = ApplyWithIds(p_, std::move(step));
       if (!undo) {
         // Undo what was applied, newest first, and report the failure.
-        for (auto it = inverse.edits.rbegin(); it != inverse.edits.rend(); ++it) (void)ApplyEdit(p_, std::move(*it));
+        for (auto it = inverse.edits.rbegin(); it != inverse.edits.rend(); ++it) (void)ApplyWithIds(p_, std::move(*it));
         return Error{undo.error()};
       }
       inverse.edits.push_back(std::move(*undo));
@@ -220,6 +224,12 @@ bool ChangesNothing(const Project& project, const Edit& edit) {
 
 Result<Edit> ApplyEdit(Project& project, Edit edit) {
   project.AssignIds();
+  return ApplyWithIds(project, std::move(edit));
+}
+
+namespace {
+
+Result<Edit> ApplyWithIds(Project& project, Edit edit) {
   const CMainView* before = project.CurrentScreen();
   const ScreenId beforeId = before ? before->id : 0;
   Applier applier(project);
@@ -235,5 +245,7 @@ Result<Edit> ApplyEdit(Project& project, Edit edit) {
   if (before) inverse->current = beforeId;
   return inverse;
 }
+
+}  // namespace
 
 }  // namespace pv570

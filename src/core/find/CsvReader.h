@@ -1,0 +1,32 @@
+#pragma once
+// Reads CSV as RFC 4180 writes it, and as spreadsheets save it: fields
+// separated by commas, records by CRLF or LF, a quoted field holding
+// commas, line breaks and doubled quotes. A UTF-8 byte order mark at the
+// start is skipped. The writer is CsvRecord (core/check/AddressList.h).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Result.h"
+
+namespace pv570 {
+
+struct CsvRow {
+  size_t line = 0;  // the line the record starts on, from 1
+  std::vector<std::string> fields;
+};
+
+// The records; a quoted field left open fails, naming the line it starts on.
+struct CsvFault {
+  size_t line = 0;
+};
+struct CsvRead {
+  std::vector<CsvRow> rows;
+  std::optional<CsvFault> fault;
+};
+CsvRead ReadCsv(std::string_view text);
+
+}  // namespace pv570
