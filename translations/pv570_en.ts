@@ -85,6 +85,10 @@
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>查找引用(&amp;R)</source>
+        <translation>Find &amp;References</translation>
+    </message>
 </context>
 <context>
     <name>pv570::AlarmListDialog</name>
@@ -1017,6 +1021,174 @@ Screen Properties</translation>
         <source>删除画面</source>
         <translation>Delete Screen</translation>
     </message>
+    <message>
+        <source>所选部件没有PLC地址</source>
+        <translation>The selected component has no PLC address</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>选择当前画面上的全部部件
+全选(Ctrl+A)</source>
+        <translation>Select every component of the current screen
+Select All (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>查找/替换(&amp;F)...</source>
+        <translation>&amp;Find/Replace...</translation>
+    </message>
+    <message>
+        <source>在整个工程中查找和替换文字与地址
+查找/替换(Ctrl+F)</source>
+        <translation>Find and replace texts and addresses across the project
+Find/Replace (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>查找引用(&amp;R)</source>
+        <translation>Find &amp;References</translation>
+    </message>
+    <message>
+        <source>列出读写所选部件的PLC地址的全部部件和设置
+查找引用(Shift+F12)</source>
+        <translation>List every component and setting that reads or writes the selected component's PLC address
+Find References (Shift+F12)</translation>
+    </message>
+    <message>
+        <source>导出文字与地址表...</source>
+        <translation>Export Text and Address Table...</translation>
+    </message>
+    <message>
+        <source>把工程的文字和地址写成一个表格文件(CSV)
+导出文字与地址表</source>
+        <translation>Write the project's texts and addresses as one table (CSV)
+Export Text and Address Table</translation>
+    </message>
+    <message>
+        <source>导入文字与地址表...</source>
+        <translation>Import Text and Address Table...</translation>
+    </message>
+    <message>
+        <source>从表格文件(CSV)读回改过的文字和地址
+导入文字与地址表</source>
+        <translation>Read changed texts and addresses back from a table (CSV)
+Import Text and Address Table</translation>
+    </message>
+    <message>
+        <source>放大(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>放大画布
+放大(Ctrl++)</source>
+        <translation>Show the canvas larger
+Zoom In (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>缩小(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>缩小画布
+缩小(Ctrl+-)</source>
+        <translation>Show the canvas smaller
+Zoom Out (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>原大(&amp;Z)</source>
+        <translation>Actual Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>画布恢复原来的大小
+原大(Ctrl+0)</source>
+        <translation>Show the canvas at its own size
+Actual Size (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align Left</translation>
+    </message>
+    <message>
+        <source>所选部件的左边对齐到它们外框的左边
+左对齐</source>
+        <translation>Align the left edges of the selected components to their box
+Align Left</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align Right</translation>
+    </message>
+    <message>
+        <source>所选部件的右边对齐到它们外框的右边
+右对齐</source>
+        <translation>Align the right edges of the selected components to their box
+Align Right</translation>
+    </message>
+    <message>
+        <source>顶端对齐</source>
+        <translation>Align Top</translation>
+    </message>
+    <message>
+        <source>所选部件的上边对齐到它们外框的上边
+顶端对齐</source>
+        <translation>Align the top edges of the selected components to their box
+Align Top</translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation>Align Bottom</translation>
+    </message>
+    <message>
+        <source>所选部件的下边对齐到它们外框的下边
+底端对齐</source>
+        <translation>Align the bottom edges of the selected components to their box
+Align Bottom</translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation>Centre Horizontally</translation>
+    </message>
+    <message>
+        <source>所选部件的中心对齐到它们外框的竖直中线
+水平居中</source>
+        <translation>Centre the selected components on the vertical centre line of their box
+Centre Horizontally</translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation>Centre Vertically</translation>
+    </message>
+    <message>
+        <source>所选部件的中心对齐到它们外框的水平中线
+垂直居中</source>
+        <translation>Centre the selected components on the horizontal centre line of their box
+Centre Vertically</translation>
+    </message>
+    <message>
+        <source>水平等距分布</source>
+        <translation>Distribute Horizontally</translation>
+    </message>
+    <message>
+        <source>使所选部件左右之间的间隔相等
+水平等距分布</source>
+        <translation>Make the gaps between the selected components equal across
+Distribute Horizontally</translation>
+    </message>
+    <message>
+        <source>垂直等距分布</source>
+        <translation>Distribute Vertically</translation>
+    </message>
+    <message>
+        <source>使所选部件上下之间的间隔相等
+垂直等距分布</source>
+        <translation>Make the gaps between the selected components equal down
+Distribute Vertically</translation>
+    </message>
+    <message>
+        <source>对齐(&amp;L)</source>
+        <translation>A&amp;lign</translation>
+    </message>
 </context>
 <context>
     <name>pv570::NewScreenDialog</name>
@@ -1540,6 +1712,226 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
     <message>
         <source>选择部件</source>
         <translation>Select Component</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::ZoomControl</name>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>画布的缩放</source>
+        <translation>The canvas's zoom</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::FindDock</name>
+    <message>
+        <source>查找/替换</source>
+        <translation>Find/Replace</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>预览替换</source>
+        <translation>Preview Replace</translation>
+    </message>
+    <message>
+        <source>替换选中项</source>
+        <translation>Replace Ticked</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>替换为</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>查找内容(&amp;N):</source>
+        <translation>Fi&amp;nd:</translation>
+    </message>
+    <message>
+        <source>替换为(&amp;P):</source>
+        <translation>Re&amp;place with:</translation>
+    </message>
+    <message>
+        <source>查找内容</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>查找结果</source>
+        <translation>Find results</translation>
+    </message>
+    <message>
+        <source>查找状态</source>
+        <translation>Find status</translation>
+    </message>
+    <message>
+        <source>要找的文字</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>如 D100 或 D100..D199</source>
+        <translation>e.g. D100 or D100..D199</translation>
+    </message>
+    <message>
+        <source>新的文字</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>新的起始地址, 如 D300</source>
+        <translation>New start address, e.g. D300</translation>
+    </message>
+    <message>
+        <source>没有找到</source>
+        <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>找到 %1 处</source>
+        <translation>%1 found</translation>
+    </message>
+    <message>
+        <source>请输入要查找的内容</source>
+        <translation>Type what to find</translation>
+    </message>
+    <message>
+        <source>没有可替换的内容</source>
+        <translation>Nothing to replace</translation>
+    </message>
+    <message>
+        <source>%1 处将被替换; 去掉不要替换的勾, 再按“替换选中项”</source>
+        <translation>%1 to be replaced; untick what to keep, then press “Replace Ticked”</translation>
+    </message>
+    <message>
+        <source>没有选中要替换的项</source>
+        <translation>Nothing is ticked to replace</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>已替换 %1 处</source>
+        <translation>%1 replaced</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::GroupPage</name>
+    <message>
+        <source>多个部件</source>
+        <translation>Several components</translation>
+    </message>
+    <message>
+        <source>所选部件</source>
+        <translation>Selected components</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>倍角</source>
+        <translation>Double size</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>外框位置(点)</source>
+        <translation>Box position (dots)</translation>
+    </message>
+    <message>
+        <source>特性</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>已选 %1 个部件，外框 %2 x %3 点</source>
+        <translation>%1 components selected, box %2 x %3 dots</translation>
+    </message>
+    <message>
+        <source>移动部件</source>
+        <translation>Move Components</translation>
+    </message>
+    <message>
+        <source>修改部件</source>
+        <translation>Change Components</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::TableActions</name>
+    <message>
+        <source>导出文字与地址表</source>
+        <translation>Export Text and Address Table</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>已写出 %1</source>
+        <translation>Wrote %1</translation>
+    </message>
+    <message>
+        <source>导入文字与地址表</source>
+        <translation>Import Text and Address Table</translation>
+    </message>
+    <message>
+        <source>%1 中有 %2 行不能导入, 工程没有改动:</source>
+        <translation>%2 lines of %1 cannot be imported; the project is unchanged:</translation>
+    </message>
+    <message>
+        <source>第%1行: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>另有 %1 行</source>
+        <translation>%1 more lines</translation>
+    </message>
+    <message>
+        <source>表中没有改动</source>
+        <translation>The table changes nothing</translation>
+    </message>
+    <message>
+        <source>已导入 %1</source>
+        <translation>Imported %1</translation>
     </message>
 </context>
 </TS>

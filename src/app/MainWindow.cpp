@@ -30,6 +30,9 @@
 #include "app/commands/SettingsActions.h"
 #include "app/docks/AddressDock.h"
 #include "app/docks/CheckDock.h"
+#include "app/docks/FindDock.h"
+#include "app/commands/TableActions.h"
+#include "core/check/AddressList.h"
 #include "app/download/DownloadController.h"
 #include "app/export/PdfExport.h"
 #include "app/import/ImportOldCommand.h"
@@ -88,6 +91,7 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   connect(files_.get(), &ProjectFiles::message, status_, [this](const QString& text) { status_->Say(text); });
   connect(settings_, &SettingsActions::protocolChanged, this, &MainWindow::ShowProtocol);
   connect(settings_, &SettingsActions::message, status_, &StatusPanes::Say);
+  connect(tables_, &TableActions::message, status_, [this](const QString& text) { status_->Say(text, 5000); });
   connect(downloads_.get(), &DownloadController::panelModel, status_, &StatusPanes::ShowPanelModel);
   connect(downloads_.get(), &DownloadController::protocolShown, status_, &StatusPanes::ShowProtocolText);
   connect(downloads_.get(), &DownloadController::message, status_, [this](const QString& text) { status_->Say(text); });
@@ -144,6 +148,7 @@ void MainWindow::BuildForm() {
   components_ = new ComponentActions(*document_, *canvas_, *asker_, *this);
   screens_ = new ScreenActions(*document_, *asker_, *this);
   settings_ = new SettingsActions(*document_, workspace_, *asker_, *this);
+  tables_ = new TableActions(*document_, *asker_, *this);
 }
 
 void MainWindow::BuildDocks() {
@@ -157,6 +162,17 @@ void MainWindow::BuildDocks() {
     dock->hide();
   }
   connect(checkDock_, &CheckDock::findingActivated, this, &MainWindow::Reveal, Qt::QueuedConnection);
+  // The find dock may dock at the bottom or the right now that the window
+  // grows; it starts floating so that the window keeps its size.
+  findDock_ = new FindDock(*document_, this);
+  findDock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
+  findDock_->setFloating(true);
+  findDock_->resize(720, 320);
+  findDock_->hide();
+  connect(findDock_, &FindDock::hitActivated, this, &MainWindow::Reveal, Qt::QueuedConnection);
+  connect(addressDock_, &AddressDock::referencesRequested, this, [this](const AddressEntry& entry) {
+    findDock_->ShowReferences(entry.area, entry.address, entry.bit);
+  });
 }
 
 void MainWindow::BuildCommands() {
@@ -184,6 +200,10 @@ void MainWindow::BuildCommands() {
   c.On(Command::DeleteScreen, [this] { screens_->DeleteScreen(); });
   c.On(Command::About, [this] { AboutDialog(this).exec(); });
   c.On(Command::SelectAll, [this] { SelectAll(); });
+  c.On(Command::FindReplace, [this] { findDock_->Open(); });
+  c.On(Command::FindReferences, [this] { FindReferencesOfSelection(); });
+  c.On(Command::ExportTable, [this] { tables_->Export(); });
+  c.On(Command::ImportTable, [this] { tables_->Import(); });
   c.On(Command::ZoomIn, [this] { zoom_->ZoomIn(); });
   c.On(Command::ZoomOut, [this] { zoom_->ZoomOut(); });
   c.On(Command::ZoomReset, [this] { zoom_->Reset(); });
@@ -233,7 +253,7 @@ void MainWindow::BuildCommands() {
       case MenuSlot::RecentFiles: new RecentFilesMenu(*menu, *files_); break;
       case MenuSlot::CheckList: menu->addAction(checkDock_->toggleViewAction()); break;
       case MenuSlot::AddressList: menu->addAction(addressDock_->toggleViewAction()); break;
-      case MenuSlot::FindDock: break;
+      case MenuSlot::FindDock: menu->addAction(findDock_->toggleViewAction()); break;
     }
   });
   connect(screenList_, &ScreenListView::menuRequested, this, [this](const QPoint& at) {
@@ -289,6 +309,17 @@ void MainWindow::SelectAll() {
   std::vector<ComponentId> ids;
   for (const auto& c : screen->components) ids.push_back(c->id);
   document_->Select(std::move(ids));
+}
+
+void MainWindow::FindReferencesOfSelection() {
+  const CBase* head = document_->head();
+  if (!head) return;
+  for (const AddressEntry& entry : ListAddresses(document_->project())) {
+    if (entry.owner != AddressEntry::Owner::Component || entry.componentId != head->id) continue;
+    findDock_->ShowReferences(entry.area, entry.address, entry.bit);
+    return;
+  }
+  status_->Say(tr("所选部件没有PLC地址"), 5000);
 }
 
 void MainWindow::UpdateCaption() {

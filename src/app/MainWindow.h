@@ -27,6 +27,8 @@ class CommandSet;
 class ComponentActions;
 class ComponentPage;
 class DownloadController;
+class FindDock;
+class TableActions;
 class EditorDocument;
 class GlyphSource;
 class ImageGaugePane;
@@ -62,6 +64,8 @@ class MainWindow final : public QMainWindow {
   ScreenListView* screenList() const { return screenList_; }
   PageArea* pageArea() const { return pageArea_; }
   ZoomControl* zoom() const { return zoom_; }
+  FindDock* findDock() const { return findDock_; }
+  TableActions& tables() { return *tables_; }
   ScreenPage* screenPage() const;
   ComponentPage* PageFor(ComponentKind kind);
   QLabel* protocolPane() const;
@@ -91,6 +95,7 @@ class MainWindow final : public QMainWindow {
   void BuildForm();
   void BuildDocks();
   void SelectAll();
+  void FindReferencesOfSelection();
   void UpdateActions();
   void UpdateCaption();
   void ShowProtocol();
@@ -117,6 +122,8 @@ class MainWindow final : public QMainWindow {
   CanvasWidget* canvas_ = nullptr;
   PageArea* pageArea_ = nullptr;
   ZoomControl* zoom_ = nullptr;
+  FindDock* findDock_ = nullptr;
+  TableActions* tables_ = nullptr;
   CheckDock* checkDock_ = nullptr;
   AddressDock* addressDock_ = nullptr;
   bool driverForced_ = false;

@@ -48,7 +48,7 @@ TEST(Frame, MenusInTheirOrder) {
                            "下载数据(D)|强制下载驱动|模拟运行|-|导入旧工程|导出PDF...|导出文字与地址表...|"
                            "导入文字与地址表...|-|退出(&X)"));
   EXPECT_EQ(Items(menus[1]->menu()).join(QLatin1Char('|')),
-            QStringLiteral("撤销(&U)|重做(&R)|-|剪切(&T)|复制(&C)|粘贴(&P)|-|全选(&A)|-|查找/替换(&F)..."));
+            QStringLiteral("撤销(&U)|重做(&R)|-|剪切(&T)|复制(&C)|粘贴(&P)|-|全选(&A)|-|查找/替换(&F)...|查找引用(&R)"));
   EXPECT_EQ(Items(menus[5]->menu()).join(QLatin1Char('|')),
             QStringLiteral("左对齐|右对齐|顶端对齐|底端对齐|-|水平居中|垂直居中|-|水平等距分布|垂直等距分布"));
   EXPECT_EQ(Items(menus[3]->menu()).join(QLatin1Char('|')),

@@ -1,6 +1,8 @@
 // The canvas at 1x to 4x: the same gesture gives the same dots at every
 // zoom, the window grows, and the zoom is remembered.
+#include <QApplication>
 #include <QComboBox>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>

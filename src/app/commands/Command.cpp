@@ -44,6 +44,7 @@ bool Enabled(Command command, const CommandState& state) {
     case Command::AlarmList:
       return state.open && state.alarmListEnabled;
     case Command::DeleteComponent:
+    case Command::FindReferences:
     case Command::Cut:
     case Command::Copy:
       return state.open && state.componentSelected;

@@ -45,6 +45,7 @@ enum class Command {
   ScreenProperties = 32800,
   SelectAll = 33000,
   FindReplace,
+  FindReferences,
   ExportTable,
   ImportTable,
   ZoomIn,

@@ -1,5 +1,6 @@
 #include "app/docks/AddressDock.h"
 
+#include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,6 +86,18 @@ AddressDock::AddressDock(EditorDocument& document, std::shared_ptr<Asker> asker,
   layout->addWidget(table_);
   setWidget(body);
 
+  // 查找引用 on a row: everything else that reads or writes its address.
+  auto* references = new QAction(tr("查找引用(&R)"), table_);
+  references->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+  references->setShortcutContext(Qt::WidgetShortcut);
+  table_->addAction(references);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(references, &QAction::triggered, this, [this] {
+    const QModelIndex current = table_->currentIndex();
+    if (!current.isValid()) return;
+    const size_t index = proxy_->index(current.row(), 0).data(kEntryRole).toULongLong();
+    if (index < entries_.size()) emit referencesRequested(entries_[index]);
+  });
   connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
   connect(export_, &QPushButton::clicked, this, &AddressDock::ExportCsv);
   connect(&document_, &EditorDocument::changed, this, [this] {

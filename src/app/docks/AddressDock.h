@@ -36,6 +36,10 @@ class AddressDock final : public QDockWidget {
   // names; a failed write is reported and leaves no partial file.
   void ExportCsv();
 
+ signals:
+  // 查找引用 on a row.
+  void referencesRequested(const pv570::AddressEntry& entry);
+
  private:
   EditorDocument& document_;
   std::shared_ptr<Asker> asker_;

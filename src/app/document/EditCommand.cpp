@@ -1,5 +1,8 @@
 #include "app/document/EditCommand.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <type_traits>
 
 #include "app/document/EditorDocument.h"
@@ -10,14 +13,29 @@ namespace {
 // True when undoing `older` also undoes `newer` (both inverses): a drag
 // replaces the same component again and again, typing sets the same fields
 // again and again, and the oldest inverse restores them all.
-bool Covers(const Edit& older, const Edit& newer) {
-  auto later = EditCommand::Target(newer);
-  if (!later) return false;
-  if (auto* batch = std::get_if<EditBatch>(&older.op)) {
-    // The first edit of an inverse batch is undone first: it is the latest.
-    return !batch->edits.empty() && EditCommand::Target(batch->edits.front()) == later;
+// What an edit sets whole: its one target, or every target of a batch
+// (empty when any of its edits has none).
+std::vector<std::pair<int, uint32_t>> Targets(const Edit& edit) {
+  std::vector<std::pair<int, uint32_t>> targets;
+  if (auto* batch = std::get_if<EditBatch>(&edit.op)) {
+    for (const Edit& each : batch->edits) {
+      auto inner = Targets(each);
+      if (inner.empty()) return {};
+      targets.insert(targets.end(), inner.begin(), inner.end());
+    }
+  } else if (auto target = EditCommand::Target(edit)) {
+    targets.push_back(*target);
   }
-  return EditCommand::Target(older) == later;
+  return targets;
+}
+
+bool Covers(const Edit& older, const Edit& newer) {
+  const auto later = Targets(newer);
+  if (later.empty()) return false;
+  const auto earlier = Targets(older);
+  return std::all_of(later.begin(), later.end(), [&earlier](const auto& target) {
+    return std::find(earlier.begin(), earlier.end(), target) != earlier.end();
+  });
 }
 
 }  // namespace

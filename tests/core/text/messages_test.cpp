@@ -31,6 +31,7 @@
 #include "core/protocol/ProtocolNames.h"
 #include "core/serial/SerialMessages.h"
 #include "core/simulator/SimulatorMessages.h"
+#include "core/find/FindMessages.h"
 #include "language/LanguageMessages.h"
 #include "render/DocMessages.h"
 
@@ -251,6 +252,17 @@ const std::vector<Sample>& Samples() {
       {"PanelImageGlyphCode", [] { return msg::PanelImageGlyphCode(msg::PanelImageScreen(2), 77); }, {"2", "77"}},
       {"PanelImageKind", [] { return msg::PanelImageKind(msg::PanelImageComponent(2, 3), 9); }, {"2", "3", "9"}},
       {"UnknownPanelKey", [] { return msg::UnknownPanelKey("FOO"); }, {"FOO"}},
+      {"AtPlace", [] { return msg::AtPlace("P1", "R2"); }, {"P1", "R2"}},
+      {"RowPlace", [] { return msg::RowPlace("P1", 3); }, {"P1", "3"}},
+      {"AreaNotOffered", [] { return msg::AreaNotOffered("4x"); }, {"4x"}},
+      {"AddressOutOfRange", [] { return msg::AddressOutOfRange("D70000", "0", "9999"); }, {"D70000", "0", "9999"}},
+      {"SubAddressMissing", [] { return msg::SubAddressMissing("D", 7); }, {"D", "7"}},
+      {"BitOutOfRange", [] { return msg::BitOutOfRange(17, 15); }, {"17", "15"}},
+      {"AlarmTextsDoNotFit", [] { return msg::AlarmTextsDoNotFit(12, 8); }, {"12", "8"}},
+      {"NotAnAddress", [] { return msg::NotAnAddress("Q!1"); }, {"Q!1"}},
+      {"NotANumber", [] { return msg::NotANumber("1z"); }, {"1z"}},
+      {"OnLine", [] { return msg::OnLine(42, "R2"); }, {"42", "R2"}},
+      {"TableColumnMissing", [] { return msg::TableColumnMissing("Area"); }, {"Area"}},
       {"PanelNoSuchScreen", [] { return msg::PanelNoSuchScreen(9); }, {"9"}},
   };
   return samples;
