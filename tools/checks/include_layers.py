@@ -30,7 +30,7 @@ LAYERS = {
     "app/ask": 11.2, "app/widgets": 11.2,
     "cli": 11, "panel": 11,
     "render": 10, "language": 10,
-    "core/forms": 9, "core/check": 9,
+    "core/forms": 9, "core/check": 9, "core/modbus": 9,
     "core/workspace": 8, "core/download": 8,
     "core/image": 7, "core/link": 7, "core/serial": 7, "core/simulator": 7, "core/legacy": 7,
     "core/project": 6,
