@@ -113,9 +113,13 @@ void ModbusTestServer::Answer(int fd, const uint8_t* query, int length) {
   log_.push_back({query[header - 1], query[header], query[header + 1] << 8 | query[header + 2]});
   const ModbusAnswer answer = answer_;
   if (baud_ > 0) {
-    // The request's time on a real line, then the reply's after it.
+    // The request's and the reply's time on a real line (an RTU reply to a
+    // read: station, function, byte count, data, CRC).
+    const int function = query[header];
+    const int count = query[header + 3] << 8 | query[header + 4];
+    const int reply = function <= 2 ? 5 + (count + 7) / 8 : function <= 4 ? 5 + 2 * count : 8;
     held.unlock();
-    std::this_thread::sleep_for(std::chrono::microseconds(int64_t{length} * 10'000'000 / baud_));
+    std::this_thread::sleep_for(std::chrono::microseconds(int64_t{length + reply} * 10'000'000 / baud_));
     held.lock();
   }
   switch (answer) {
