@@ -180,7 +180,7 @@ int Run(int argc, char** argv) {
     std::cerr << "pv570-panel: " << msg::kImageNeedsShowOrLcd << '\n';
     return kExitUsage;
   }
-  if (online.online() && !imageFile) {
+  if (online.online() && (!imageFile || !lcdFile)) {
     std::cerr << "pv570-panel: " << msg::kOnlineNeedsImage << '\n';
     return kExitUsage;
   }
