@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "PV570 Studio developers <noreply@pv570.org>
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # pv570 doc sets Chinese text in WenQuanYi Micro Hei and embeds it in the
-# PDF; the editor shows Qt's own dialogs in Chinese from Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-translations-l10n")
+# PDF; the editor shows Qt's own dialogs in Chinese from Qt's translations;
+# pv570-panel talks Modbus to a PLC through libmodbus.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, qt6-translations-l10n, libmodbus5")
 
 # The licences and the history of the package, where Debian keeps them.
 set(PV570_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})

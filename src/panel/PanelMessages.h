@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/text/Format.h"
 #include "core/text/Language.h"
 
 namespace pv570::msg {
@@ -60,6 +61,33 @@ inline constexpr Text kPanelHelpCorruptReply{"破坏对第N帧的应答的校验
 inline constexpr Text kPanelHelpDropReply{"执行第N帧但不应答", "Carry out frame N but send no reply"};
 inline constexpr Text kPanelHelpIgnoreHandshakes{"最初SECONDS秒内不应答握手",
                                                  "Answer no handshake for the first SECONDS"};
+// Running online against a PLC over Modbus.
+inline constexpr Text kPanelHelpModbusRtu{"与--lcd同用: 在线, 经此串口以Modbus RTU连接PLC(画面数据的协议为3、19时作主站, 为21时作从站)",
+                                          "With --lcd: online, to a PLC over Modbus RTU on this serial port "
+                                          "(master for protocols 3 and 19, server for 21)"};
+inline constexpr Text kPanelHelpModbusTcp{"与--lcd同用: 在线, 以Modbus TCP连接 主机:端口 (协议21时在此监听)",
+                                          "With --lcd: online, to HOST:PORT over Modbus TCP (protocol 21 "
+                                          "listens there)"};
+inline constexpr Text kPanelHelpBaud{"波特率(缺省取画面数据的设置)", "Baud rate (the image's setting without it)"};
+inline constexpr Text kPanelHelpParity{"校验: none、even或odd(缺省取画面数据的设置)",
+                                       "Parity: none, even or odd (the image's setting without it)"};
+inline constexpr Text kPanelHelpStopBits{"停止位: 1或2(缺省取画面数据的设置)",
+                                         "Stop bits: 1 or 2 (the image's setting without it)"};
+inline constexpr Text kPanelHelpStation{"所有数值都用此站号(缺省取各部件的站号)",
+                                        "Use this station for every value (each component's own without it)"};
+inline constexpr Text kPanelHelpWordOrder{"32位数值的字序: low-first(缺省)或high-first",
+                                          "Word order of 32-bit values: low-first (default) or high-first"};
+inline constexpr Text kPanelHelpAddressBase{"PLC的地址从0(缺省)还是从1数起; 1时每个地址减1",
+                                            "Whether the PLC counts addresses from 0 (default) or 1; 1 subtracts 1 "
+                                            "from every address"};
+inline constexpr Text kOnlineNeedsImage{"--modbus-rtu和--modbus-tcp需要--image和--lcd",
+                                        "--modbus-rtu and --modbus-tcp need --image and --lcd"};
+inline std::string OnlineLinkState(const std::string& state) {
+  return Format({"链接: {}", "link: {}"}, state);
+}
+inline std::string NoClientWithin(int seconds) {
+  return Format({"{}秒内没有Modbus主站来访问!", "No Modbus master came within {} seconds!"}, seconds);
+}
 // pv570-panel --show where no window can be opened.
 inline constexpr Text kNoDisplay{"没有可显示窗口的图形界面: DISPLAY和WAYLAND_DISPLAY都未设置!",
                                  "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set!"};

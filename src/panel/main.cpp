@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <csignal>
@@ -35,8 +36,11 @@
 #include "core/simulator/PseudoTerminal.h"
 #include "core/simulator/VirtualPanel.h"
 #include "core/files/AtomicFile.h"
+#include "core/modbus/ModbusMessages.h"
+#include "core/modbus/ModbusServer.h"
 #include "core/text/Language.h"
 #include "panel/HeadlessRun.h"
+#include "panel/OnlineOptions.h"
 #include "panel/PanelMessages.h"
 #include "panel/ShowPanel.h"
 #include "cli/HelpLanguage.h"
@@ -83,6 +87,34 @@ Status Dump(const std::string& dir, const PanelSimulator& panel) {
   return WriteFileAtomically((std::filesystem::path(dir) / "image.bin").string(), panel.image());
 }
 
+// --lcd online: one complete refresh from the PLC (or, serving, the first
+// request of a master), then the PNG, and the link's state on standard output.
+int RunHeadlessOnline(HeadlessSetup headless, const OnlineOptions& online) {
+  constexpr int kClientWaitSeconds = 10;
+  if (headless.valuesFile) {
+    std::cerr << "pv570-panel: " << msg::kModbusValuesIgnored << '\n';
+    headless.valuesFile.reset();
+  }
+  auto bytes = ReadWholeFile(headless.imageFile, kLargestImageFile);
+  if (!bytes) return Fail(bytes.error());
+  auto settings = OnlineSettings(online, *bytes);
+  if (!settings) return Fail(headless.imageFile + ": " + settings.error());
+  auto link = OpenOnline(*settings, *bytes);
+  if (!link) return Fail(link.error());
+  if (link->server) {
+    const auto& server = static_cast<const ModbusServer&>(*link->source);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kClientWaitSeconds);
+    while (!server.state().answering() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!server.state().answering()) return Fail(msg::NoClientWithin(kClientWaitSeconds));
+  }
+  const Status ran = RunHeadless(headless, *link->source);
+  std::cout << msg::OnlineLinkState(DescribeOnline(*link)) << std::endl;
+  if (!ran) return Fail(ran.error());
+  return kExitCompleted;
+}
+
 int Run(int argc, char** argv) {
   CLI::App app{msg::kPanelHelp.str()};
   SetHelpLanguage(app);
@@ -102,6 +134,7 @@ int Run(int argc, char** argv) {
   std::optional<std::string> lcdFile;
   HeadlessSetup headless;
   PanelFaults faults;
+  OnlineOptions online;
   app.set_version_flag("--version", std::string("pv570-panel ") + PV570_VERSION, msg::kHelpVersion.str());
   app.add_option("--port", port, msg::kPanelHelpPort.str());
   app.add_option("--data-dir", dataDir, msg::kPanelHelpDataDir.str());
@@ -116,6 +149,7 @@ int Run(int argc, char** argv) {
                                 msg::kPanelHelpShow.str());
   auto* imageOption = app.add_option("--image", imageFile, msg::kPanelHelpImage.str());
   auto* lcdOption = app.add_option("--lcd", lcdFile, msg::kPanelHelpLcd.str())->needs(imageOption)->excludes(showFlag);
+  online.AddTo(app);
   app.add_option("--values", headless.valuesFile, msg::kPanelHelpValues.str())->needs(lcdOption);
   app.add_option("--screen", headless.screen, msg::kPanelHelpScreen.str())->needs(lcdOption)->check(CLI::Range(0, 65535));
   app.add_option("--keys", headless.keys, msg::kPanelHelpKeys.str())->needs(lcdOption);
@@ -146,6 +180,10 @@ int Run(int argc, char** argv) {
     std::cerr << "pv570-panel: " << msg::kImageNeedsShowOrLcd << '\n';
     return kExitUsage;
   }
+  if (online.online() && (!imageFile || !lcdFile)) {
+    std::cerr << "pv570-panel: " << msg::kOnlineNeedsImage << '\n';
+    return kExitUsage;
+  }
   if (lcdFile) {
     headless.imageFile = *imageFile;
     headless.lcdFile = *lcdFile;
@@ -155,6 +193,7 @@ int Run(int argc, char** argv) {
     } else {
       std::cerr << "pv570-panel: " << fonts.error() << '\n';
     }
+    if (online.online()) return RunHeadlessOnline(headless, online);
     TableValueSource table;
     if (Status ran = RunHeadless(headless, table); !ran) return Fail(ran.error());
     return kExitCompleted;

@@ -31,7 +31,7 @@ LAYERS = {
     "cli": 11, "panel": 11,
     "render": 10, "language": 10,
     "core/find": 9.5,
-    "core/forms": 9, "core/check": 9,
+    "core/forms": 9, "core/check": 9, "core/modbus": 9,
     "core/workspace": 8, "core/download": 8,
     "core/image": 7, "core/link": 7, "core/serial": 7, "core/simulator": 7, "core/legacy": 7,
     "core/project": 6,

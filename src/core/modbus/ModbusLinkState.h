@@ -1,0 +1,32 @@
+#pragma once
+// What the window and the command line show of a live link: whether the
+// PLC answers, the last fault in words and when it happened.
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace pv570 {
+
+enum class ModbusLinkCondition {
+  Connecting,  // not yet answered
+  Connected,   // the last exchange succeeded
+  NoAnswer,    // the PLC or the port is silent, or replies broken
+  Exception,   // the PLC answered with an exception code
+  Failed,      // the port or host could not be opened
+};
+
+struct ModbusLinkState {
+  ModbusLinkCondition condition = ModbusLinkCondition::Connecting;
+  std::string message;        // the last fault; empty while none happened
+  int exceptionCode = 0;
+  std::optional<std::chrono::system_clock::time_point> lastErrorAt;
+  // Areas of the image the link cannot reach (they stay offline).
+  std::string offlineNote;
+
+  bool answering() const { return condition == ModbusLinkCondition::Connected; }
+  // One line: the condition, and the last fault with its time of day.
+  std::string Describe() const;
+};
+
+}  // namespace pv570
