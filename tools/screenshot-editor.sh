@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/editor.png: the editor with the sample project, a component
-# selected, under a virtual X server (xvfb-run, from scripts/setup). In
-# Chinese unless PV570_LANG says otherwise:
+# selected, under a virtual X server (xvfb-run, from scripts/setup), and
+# beside it editor-zoom.png and editor-find.png (the editor at work). In
+# Chinese unless PV570_LANG says otherwise (English: "-en" names):
 #   PV570_LANG=en tools/screenshot-editor.sh docs/editor-en.png
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,3 +18,8 @@ mkdir -p "$(dirname "$out")"
 xvfb-run -a -s "-screen 0 1024x768x24" \
   "$bin/pv570-editor" --no-splash --screenshot "$out" "$work/demo.kdp"
 echo "wrote $out"
+# The editor at work: a zoomed multi-selection and the find dock, beside it.
+if cmake --build "$build" --target editor-shots >/dev/null; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/editor-shots" "$work/demo.kdp" "$(dirname "$out")"
+  echo "wrote the pictures of the editor at work in $(dirname "$out")"
+fi

@@ -1804,16 +1804,16 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
         <translation>Text to find</translation>
     </message>
     <message>
-        <source>如 D100 或 D100..D199</source>
-        <translation>e.g. D100 or D100..D199</translation>
+        <source>地址或地址范围, 如 A100..A199</source>
+        <translation>An address or a range, e.g. A100..A199</translation>
     </message>
     <message>
         <source>新的文字</source>
         <translation>New text</translation>
     </message>
     <message>
-        <source>新的起始地址, 如 D300</source>
-        <translation>New start address, e.g. D300</translation>
+        <source>新的起始地址, 如 A300</source>
+        <translation>New start address, e.g. A300</translation>
     </message>
     <message>
         <source>没有找到</source>

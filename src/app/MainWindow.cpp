@@ -41,7 +41,6 @@
 #include "app/views/ScreenListView.h"
 #include "app/views/StatusPanes.h"
 #include "app/views/ZoomControl.h"
-#include "core/project/GroupEdits.h"
 #include "app/ask/EditorMessages.h"
 #include "render/CanvasRenderer.h"
 
@@ -199,7 +198,7 @@ void MainWindow::BuildCommands() {
   c.On(Command::CopyScreen, [this] { screens_->CopyScreen(); });
   c.On(Command::DeleteScreen, [this] { screens_->DeleteScreen(); });
   c.On(Command::About, [this] { AboutDialog(this).exec(); });
-  c.On(Command::SelectAll, [this] { SelectAll(); });
+  c.On(Command::SelectAll, [this] { components_->SelectAll(); });
   c.On(Command::FindReplace, [this] { findDock_->Open(); });
   c.On(Command::FindReferences, [this] { FindReferencesOfSelection(); });
   c.On(Command::ExportTable, [this] { tables_->Export(); });
@@ -207,23 +206,9 @@ void MainWindow::BuildCommands() {
   c.On(Command::ZoomIn, [this] { zoom_->ZoomIn(); });
   c.On(Command::ZoomOut, [this] { zoom_->ZoomOut(); });
   c.On(Command::ZoomReset, [this] { zoom_->Reset(); });
-  static constexpr std::pair<Command, Alignment> kAlignments[] = {
-      {Command::AlignLeft, Alignment::Left},
-      {Command::AlignRight, Alignment::Right},
-      {Command::AlignTop, Alignment::Top},
-      {Command::AlignBottom, Alignment::Bottom},
-      {Command::AlignHorizontalCentre, Alignment::HorizontalCentre},
-      {Command::AlignVerticalCentre, Alignment::VerticalCentre},
-      {Command::DistributeHorizontally, Alignment::DistributeHorizontally},
-      {Command::DistributeVertically, Alignment::DistributeVertically},
-  };
-  for (const auto& [command, alignment] : kAlignments) {
-    c.On(command, [this, alignment, command] {
-      const CMainView* screen = document_->currentScreen();
-      if (!screen || document_->selection().size() < 2) return;
-      (void)document_->Apply(AlignGroup(*screen, document_->selection(), alignment),
-                             action(command)->text());
-    });
+  for (int c0 = int(Command::AlignLeft); c0 <= int(Command::DistributeVertically); ++c0) {
+    const auto command = Command(c0);
+    c.On(command, [this, command] { components_->Align(*AlignmentOf(command), action(command)->text()); });
   }
   for (Command insert : {Command::InsertLight, Command::InsertFunctionKey, Command::InsertText,
                          Command::InsertDynamicText, Command::InsertRegister, Command::InsertBar,
@@ -300,15 +285,6 @@ void MainWindow::UpdateActions() {
   state.canRedo = document_->undoStack().canRedo();
   state.inserting = canvas_->insertKind();
   commands_->Update(state, document_->undoStack().undoText(), document_->undoStack().redoText());
-}
-
-void MainWindow::SelectAll() {
-  const CMainView* screen = document_->currentScreen();
-  if (!screen) return;
-  canvas_->EndInsert();
-  std::vector<ComponentId> ids;
-  for (const auto& c : screen->components) ids.push_back(c->id);
-  document_->Select(std::move(ids));
 }
 
 void MainWindow::FindReferencesOfSelection() {

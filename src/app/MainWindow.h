@@ -94,7 +94,6 @@ class MainWindow final : public QMainWindow {
   void BuildCommands();
   void BuildForm();
   void BuildDocks();
-  void SelectAll();
   void FindReferencesOfSelection();
   void UpdateActions();
   void UpdateCaption();

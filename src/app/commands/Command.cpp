@@ -16,13 +16,23 @@ std::optional<ComponentKind> InsertedKind(Command command) {
   }
 }
 
-bool IsAlignCommand(Command command) {
-  return command >= Command::AlignLeft && command <= Command::DistributeVertically;
+std::optional<Alignment> AlignmentOf(Command command) {
+  switch (command) {
+    case Command::AlignLeft: return Alignment::Left;
+    case Command::AlignRight: return Alignment::Right;
+    case Command::AlignTop: return Alignment::Top;
+    case Command::AlignBottom: return Alignment::Bottom;
+    case Command::AlignHorizontalCentre: return Alignment::HorizontalCentre;
+    case Command::AlignVerticalCentre: return Alignment::VerticalCentre;
+    case Command::DistributeHorizontally: return Alignment::DistributeHorizontally;
+    case Command::DistributeVertically: return Alignment::DistributeVertically;
+    default: return std::nullopt;
+  }
 }
 
 bool Enabled(Command command, const CommandState& state) {
   if (InsertedKind(command)) return state.open;
-  if (IsAlignCommand(command)) return state.open && state.selectedCount >= 2;
+  if (AlignmentOf(command)) return state.open && state.selectedCount >= 2;
   switch (command) {
     case Command::Save:
     case Command::SaveAs:

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/components/ComponentKind.h"
+#include "core/project/GroupEdits.h"
 
 namespace pv570 {
 
@@ -78,7 +79,7 @@ struct CommandState {
 bool Enabled(Command command, const CommandState& state);
 // The kind an insert command places, or nullopt for other commands.
 std::optional<ComponentKind> InsertedKind(Command command);
-// True for the align and distribute commands.
-bool IsAlignCommand(Command command);
+// The alignment an align or distribute command makes; nullopt for others.
+std::optional<Alignment> AlignmentOf(Command command);
 
 }  // namespace pv570

@@ -70,6 +70,21 @@ void ComponentActions::Paste() {
   (void)document_.PlaceAll(std::move(*pasted), tr("粘贴部件"));
 }
 
+void ComponentActions::SelectAll() {
+  const CMainView* screen = document_.currentScreen();
+  if (!screen) return;
+  canvas_.EndInsert();
+  std::vector<ComponentId> ids;
+  for (const auto& c : screen->components) ids.push_back(c->id);
+  document_.Select(std::move(ids));
+}
+
+void ComponentActions::Align(Alignment alignment, const QString& text) {
+  const CMainView* screen = document_.currentScreen();
+  if (!screen || document_.selection().size() < 2) return;
+  (void)document_.Apply(AlignGroup(*screen, document_.selection(), alignment), text);
+}
+
 void ComponentActions::ToggleInsert(ComponentKind kind) {
   if (!document_.project().open) return;
   if (canvas_.insertKind() == kind) {

@@ -5,6 +5,9 @@
 // a bitmap file. Each change is one undo step of the document.
 
 #include <QObject>
+#include <QString>
+
+#include "core/project/GroupEdits.h"
 
 #include "core/components/ComponentKind.h"
 
@@ -30,6 +33,10 @@ class ComponentActions final : public QObject {
   void Copy();
   void Cut();
   void Paste();
+  // Selects every component of the current screen.
+  void SelectAll();
+  // Aligns or spreads the selection (two or more) as one step named `text`.
+  void Align(Alignment alignment, const QString& text);
   // Starts placing a component of the kind, or stops when it is being placed.
   void ToggleInsert(ComponentKind kind);
   // Asks for a bitmap and starts placing it (or stops placing one).

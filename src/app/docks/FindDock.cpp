@@ -121,8 +121,8 @@ void FindDock::ModeChanged() {
   const bool text = texts_->isChecked();
   matchCase_->setEnabled(text);
   wholeWord_->setEnabled(text);
-  find_->setPlaceholderText(text ? tr("要找的文字") : tr("如 D100 或 D100..D199"));
-  replace_->setPlaceholderText(text ? tr("新的文字") : tr("新的起始地址, 如 D300"));
+  find_->setPlaceholderText(text ? tr("要找的文字") : tr("地址或地址范围, 如 A100..A199"));
+  replace_->setPlaceholderText(text ? tr("新的文字") : tr("新的起始地址, 如 A300"));
   Forget();
 }
 
