@@ -80,8 +80,8 @@ inline constexpr Text kPanelHelpWordOrder{"32位数值的字序: low-first(缺�
 inline constexpr Text kPanelHelpAddressBase{"PLC的地址从0(缺省)还是从1数起; 1时每个地址减1",
                                             "Whether the PLC counts addresses from 0 (default) or 1; 1 subtracts 1 "
                                             "from every address"};
-inline constexpr Text kOnlineNeedsImage{"--modbus-rtu和--modbus-tcp需要--image和--lcd",
-                                        "--modbus-rtu and --modbus-tcp need --image and --lcd"};
+inline constexpr Text kOnlineNeedsImage{"--modbus-rtu和--modbus-tcp需要--image (和--show或--lcd)",
+                                        "--modbus-rtu and --modbus-tcp need --image (and --show or --lcd)"};
 inline std::string OnlineLinkState(const std::string& state) {
   return Format({"链接: {}", "link: {}"}, state);
 }

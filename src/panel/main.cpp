@@ -115,6 +115,23 @@ int RunHeadlessOnline(HeadlessSetup headless, const OnlineOptions& online) {
   return kExitCompleted;
 }
 
+// --show online: the window on the image against the PLC, no download line.
+int RunShowOnline(int& argc, char** argv, ShowSetup& setup, const OnlineOptions& online,
+                  const std::optional<std::string>& dataDir, std::atomic<bool>& stop) {
+  auto settings = OnlineSettings(online, *setup.image);
+  if (!settings) return Fail(setup.imageName + ": " + settings.error());
+  auto link = OpenOnline(*settings, *setup.image);
+  if (!link) return Fail(link.error());
+  if (auto fonts = FontFiles::Open(ResolveDataDir(dataDir, SystemPathEnvironment()))) {
+    setup.characters = CharacterSetFromFont(*fonts);
+  } else {
+    std::cerr << "pv570-panel: " << fonts.error() << '\n';
+  }
+  const std::string wordOrder =
+      settings->wordOrder == WordOrder::HighFirst ? msg::kModbusHighFirst.str() : msg::kModbusLowFirst.str();
+  return RunWindowOnline(argc, argv, setup, std::move(link).value(), wordOrder, stop);
+}
+
 int Run(int argc, char** argv) {
   CLI::App app{msg::kPanelHelp.str()};
   SetHelpLanguage(app);
@@ -180,7 +197,7 @@ int Run(int argc, char** argv) {
     std::cerr << "pv570-panel: " << msg::kImageNeedsShowOrLcd << '\n';
     return kExitUsage;
   }
-  if (online.online() && (!imageFile || !lcdFile)) {
+  if (online.online() && !imageFile) {
     std::cerr << "pv570-panel: " << msg::kOnlineNeedsImage << '\n';
     return kExitUsage;
   }
@@ -222,6 +239,7 @@ int Run(int argc, char** argv) {
     showSetup.image = std::move(bytes).value();
     showSetup.imageName = std::filesystem::path(*imageFile).filename().string();
   }
+  if (online.online()) return RunShowOnline(argc, argv, showSetup, online, dataDir, stop.flag());
 
   std::unique_ptr<Transport> line;
   std::string device;
