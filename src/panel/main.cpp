@@ -6,7 +6,9 @@
 //
 // Exit status: 0 a download completed, 1 an error, 2 a usage error, 3
 // stopped (SIGINT, SIGTERM) before any download completed. With --show: 0
-// the window was closed or the program stopped, 1 an error, 2 a usage error.
+// the window was closed or the program stopped, 1 an error, 2 a usage error;
+// online (--modbus-rtu, --modbus-tcp) it serves no downloads and prints the
+// port or host it polls instead of the device.
 // With --lcd: 0 the PNG was written, 1 an error, 2 a usage error.
 #include <CLI/CLI.hpp>
 
@@ -129,6 +131,8 @@ int RunShowOnline(int& argc, char** argv, ShowSetup& setup, const OnlineOptions&
   }
   const std::string wordOrder =
       settings->wordOrder == WordOrder::HighFirst ? msg::kModbusHighFirst.str() : msg::kModbusLowFirst.str();
+  // As with downloads, the first line says where the panel is reached from.
+  std::cout << (online.tcp ? *online.tcp : *online.rtuDevice) << std::endl;
   return RunWindowOnline(argc, argv, setup, std::move(link).value(), wordOrder, stop);
 }
 
