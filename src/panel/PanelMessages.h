@@ -62,12 +62,13 @@ inline constexpr Text kPanelHelpDropReply{"执行第N帧但不应答", "Carry ou
 inline constexpr Text kPanelHelpIgnoreHandshakes{"最初SECONDS秒内不应答握手",
                                                  "Answer no handshake for the first SECONDS"};
 // Running online against a PLC over Modbus.
-inline constexpr Text kPanelHelpModbusRtu{"与--lcd同用: 在线, 经此串口以Modbus RTU连接PLC(画面数据的协议为3、19时作主站, 为21时作从站)",
-                                          "With --lcd: online, to a PLC over Modbus RTU on this serial port "
-                                          "(master for protocols 3 and 19, server for 21)"};
-inline constexpr Text kPanelHelpModbusTcp{"与--lcd同用: 在线, 以Modbus TCP连接 主机:端口 (协议21时在此监听)",
-                                          "With --lcd: online, to HOST:PORT over Modbus TCP (protocol 21 "
-                                          "listens there)"};
+inline constexpr Text kPanelHelpModbusRtu{
+    "与--image及--show或--lcd同用: 在线, 经此串口以Modbus RTU连接PLC(画面数据的协议为3、19时作主站, 为21时作从站)",
+    "With --image and --show or --lcd: online, to a PLC over Modbus RTU on this serial port "
+    "(master for protocols 3 and 19, server for 21)"};
+inline constexpr Text kPanelHelpModbusTcp{"与--image及--show或--lcd同用: 在线, 以Modbus TCP连接 主机:端口 (协议21时在此监听)",
+                                          "With --image and --show or --lcd: online, to HOST:PORT over Modbus TCP "
+                                          "(protocol 21 listens there)"};
 inline constexpr Text kPanelHelpBaud{"波特率(缺省取画面数据的设置)", "Baud rate (the image's setting without it)"};
 inline constexpr Text kPanelHelpParity{"校验: none、even或odd(缺省取画面数据的设置)",
                                        "Parity: none, even or odd (the image's setting without it)"};
