@@ -34,7 +34,7 @@ const Demo& TheDemo() {
 std::vector<PlcPoint> PointsOf(int screen) {
   auto panel = VirtualPanel::Load(TheDemo().image);
   panel->ShowScreen(screen);
-  return panel->points();
+  return panel->pointsShown();
 }
 
 // The fewest requests: every station and table needs one, and a run of

@@ -103,6 +103,14 @@
         <translation>No screen data</translation>
     </message>
     <message>
+        <source>PLC连接</source>
+        <translation>PLC link</translation>
+    </message>
+    <message>
+        <source>PLC连接: %1; %2</source>
+        <translation>PLC link: %1; %2</translation>
+    </message>
+    <message>
         <source>报警列表</source>
         <translation>Alarm List</translation>
     </message>

@@ -59,12 +59,14 @@ Result<OnlineLink> OpenOnline(const ModbusLinkSettings& settings, std::span<cons
   return link;
 }
 
+std::function<ModbusLinkState()> LinkStateOf(const OnlineLink& link) {
+  const PlcValueSource* source = link.source.get();
+  if (link.server) return [source] { return static_cast<const ModbusServer*>(source)->state(); };
+  return [source] { return static_cast<const ModbusMaster*>(source)->state(); };
+}
+
 std::string DescribeOnline(const OnlineLink& link) {
-  if (link.server) return static_cast<const ModbusServer&>(*link.source).state().Describe();
-  const ModbusLinkState& state = static_cast<const ModbusMaster&>(*link.source).state();
-  std::string text = state.Describe();
-  if (!state.offlineNote.empty()) text += " " + state.offlineNote;
-  return text;
+  return LinkStateOf(link)().DescribeAll();
 }
 
 }  // namespace pv570

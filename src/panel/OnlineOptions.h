@@ -3,6 +3,7 @@
 // the link they make: the image's own link settings with whatever the
 // command line overrides.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "core/Result.h"
 #include "core/modbus/ModbusLinkSettings.h"
+#include "core/modbus/ModbusLinkState.h"
 #include "core/simulator/PanelScript.h"
 
 namespace CLI {
@@ -44,6 +46,9 @@ struct OnlineLink {
   bool server = false;
 };
 Result<OnlineLink> OpenOnline(const ModbusLinkSettings& settings, std::span<const uint8_t> image);
+// The link's state of the source OpenOnline made, read where the source is
+// used (the server's state is locked, the master's belongs to its caller).
+std::function<ModbusLinkState()> LinkStateOf(const OnlineLink& link);
 // The link's state in one line, for the source OpenOnline made.
 std::string DescribeOnline(const OnlineLink& link);
 

@@ -62,12 +62,13 @@ inline constexpr Text kPanelHelpDropReply{"执行第N帧但不应答", "Carry ou
 inline constexpr Text kPanelHelpIgnoreHandshakes{"最初SECONDS秒内不应答握手",
                                                  "Answer no handshake for the first SECONDS"};
 // Running online against a PLC over Modbus.
-inline constexpr Text kPanelHelpModbusRtu{"与--lcd同用: 在线, 经此串口以Modbus RTU连接PLC(画面数据的协议为3、19时作主站, 为21时作从站)",
-                                          "With --lcd: online, to a PLC over Modbus RTU on this serial port "
-                                          "(master for protocols 3 and 19, server for 21)"};
-inline constexpr Text kPanelHelpModbusTcp{"与--lcd同用: 在线, 以Modbus TCP连接 主机:端口 (协议21时在此监听)",
-                                          "With --lcd: online, to HOST:PORT over Modbus TCP (protocol 21 "
-                                          "listens there)"};
+inline constexpr Text kPanelHelpModbusRtu{
+    "与--image及--show或--lcd同用: 在线, 经此串口以Modbus RTU连接PLC(画面数据的协议为3、19时作主站, 为21时作从站)",
+    "With --image and --show or --lcd: online, to a PLC over Modbus RTU on this serial port "
+    "(master for protocols 3 and 19, server for 21)"};
+inline constexpr Text kPanelHelpModbusTcp{"与--image及--show或--lcd同用: 在线, 以Modbus TCP连接 主机:端口 (协议21时在此监听)",
+                                          "With --image and --show or --lcd: online, to HOST:PORT over Modbus TCP "
+                                          "(protocol 21 listens there)"};
 inline constexpr Text kPanelHelpBaud{"波特率(缺省取画面数据的设置)", "Baud rate (the image's setting without it)"};
 inline constexpr Text kPanelHelpParity{"校验: none、even或odd(缺省取画面数据的设置)",
                                        "Parity: none, even or odd (the image's setting without it)"};
@@ -80,8 +81,8 @@ inline constexpr Text kPanelHelpWordOrder{"32位数值的字序: low-first(缺�
 inline constexpr Text kPanelHelpAddressBase{"PLC的地址从0(缺省)还是从1数起; 1时每个地址减1",
                                             "Whether the PLC counts addresses from 0 (default) or 1; 1 subtracts 1 "
                                             "from every address"};
-inline constexpr Text kOnlineNeedsImage{"--modbus-rtu和--modbus-tcp需要--image和--lcd",
-                                        "--modbus-rtu and --modbus-tcp need --image and --lcd"};
+inline constexpr Text kOnlineNeedsImage{"--modbus-rtu和--modbus-tcp需要--image (和--show或--lcd)",
+                                        "--modbus-rtu and --modbus-tcp need --image (and --show or --lcd)"};
 inline std::string OnlineLinkState(const std::string& state) {
   return Format({"链接: {}", "link: {}"}, state);
 }

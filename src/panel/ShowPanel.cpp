@@ -8,12 +8,38 @@
 
 #include "core/files/FileMessages.h"
 #include "core/image/ImageMapMessages.h"
+#include "panel/ModbusPoller.h"
 #include "panel/VirtualPanelWindow.h"
 
 namespace pv570 {
 namespace {
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Shows the window until it is closed, `stop` is set (a signal, which only
+// sets the flag) or, with a screenshot asked for, the picture is taken.
+// Returns whether the screenshot (if any) was written.
+bool RunWindow(QApplication& app, VirtualPanelWindow& window, const ShowSetup& setup, std::atomic<bool>& stop) {
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+    if (stop.load()) app.quit();
+  });
+  watch.start(100);
+
+  window.show();
+  bool pictureFailed = false;
+  if (setup.screenshot) {
+    QTimer::singleShot(800, &window, [&] {
+      if (!window.grab().save(FromUtf8(*setup.screenshot))) {
+        std::cerr << "pv570-panel: " << msg::WriteFileError(*setup.screenshot) << '\n';
+        pictureFailed = true;
+      }
+      app.quit();
+    });
+  }
+  app.exec();
+  return !pictureFailed;
+}
 
 }  // namespace
 
@@ -58,32 +84,33 @@ int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& lin
     }
   });
 
-  // SIGINT and SIGTERM only set the flag; the window notices it here.
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, &app, [&] {
-    if (stop.load()) app.quit();
-  });
-  watch.start(100);
-
-  window.show();
-  bool pictureFailed = false;
-  if (setup.screenshot) {
-    QTimer::singleShot(800, &window, [&] {
-      if (!window.grab().save(FromUtf8(*setup.screenshot))) {
-        std::cerr << "pv570-panel: " << msg::WriteFileError(*setup.screenshot) << '\n';
-        pictureFailed = true;
-      }
-      app.quit();
-    });
-  }
-  app.exec();
+  const bool pictureTaken = RunWindow(app, window, setup, stop);
   stop.store(true);
   serving.join();
   if (!served) {
     std::cerr << "pv570-panel: " << served.error() << '\n';
     return 1;
   }
-  return pictureFailed ? 1 : 0;
+  return pictureTaken ? 0 : 1;
+}
+
+int RunWindowOnline(int& argc, char** argv, const ShowSetup& setup, OnlineLink link, const std::string& wordOrder,
+                    std::atomic<bool>& stop) {
+  QApplication app(argc, argv);
+  if (Status language = UsePanelWindowLanguage(MessageLanguage()); !language) {
+    std::cerr << "pv570-panel: " << language.error() << '\n';
+  }
+  VirtualPanelWindow window;
+  if (setup.characters) window.SetCharacterSet(*setup.characters);
+  if (Status shown = window.ShowImage(*setup.image, FromUtf8(setup.imageName)); !shown) {
+    std::cerr << "pv570-panel: " << msg::NotAnImage(setup.imageName, shown.error()) << '\n';
+    return 1;
+  }
+  auto state = LinkStateOf(link);
+  window.GoOnline(new ModbusPoller(std::move(link.source), std::move(state)), FromUtf8(wordOrder));
+  const bool pictureTaken = RunWindow(app, window, setup, stop);
+  // The worker ends with the window, after the request under way.
+  return pictureTaken ? 0 : 1;
 }
 
 }  // namespace pv570

@@ -14,6 +14,7 @@
 #include "core/simulator/PanelServer.h"
 #include "core/simulator/PanelSimulator.h"
 #include "core/simulator/VirtualPanel.h"
+#include "panel/OnlineOptions.h"
 
 namespace pv570 {
 
@@ -41,5 +42,12 @@ struct ShowSetup {
 // 1 the line failed.
 int RunWithWindow(int& argc, char** argv, const ShowSetup& setup, Transport& line, PanelSimulator& panel,
                   PanelServeOptions options, std::atomic<bool>& stop);
+
+// Runs the window on setup.image online (--show with --modbus-rtu or
+// --modbus-tcp): a worker polls `link` and the window shows what it reads,
+// until the window is closed or `stop` is set. No download line is served.
+// Returns the exit status: 0 closed or stopped, 1 the screenshot failed.
+int RunWindowOnline(int& argc, char** argv, const ShowSetup& setup, OnlineLink link, const std::string& wordOrder,
+                    std::atomic<bool>& stop);
 
 }  // namespace pv570

@@ -23,7 +23,9 @@
 #include "core/files/AtomicFile.h"
 #include "core/files/FileMessages.h"
 #include "core/image/ImageMapMessages.h"
+#include "core/modbus/ModbusLinkState.h"
 #include "panel/LcdView.h"
+#include "panel/ModbusPoller.h"
 #include "panel/PanelKeypad.h"
 #include "panel/ReadoutLabel.h"
 
@@ -113,6 +115,12 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   stateRow->addWidget(screenBox_);
   bodyLayout->addLayout(stateRow);
 
+  link_ = new ReadoutLabel(tr("PLC连接"));
+  link_->setObjectName(QStringLiteral("note"));
+  link_->setWordWrap(true);
+  link_->hide();
+  bodyLayout->addWidget(link_);
+
   note_ = new QLabel;
   note_->setObjectName(QStringLiteral("note"));
   note_->setAccessibleName(tr("说明"));
@@ -194,7 +202,11 @@ Status VirtualPanelWindow::ShowImage(std::vector<uint8_t> image, const QString& 
   auto loaded = characters_ ? VirtualPanel::Load(std::move(image), *characters_) : VirtualPanel::Load(std::move(image));
   if (!loaded) return Error{loaded.error()};
   panel_ = std::move(loaded).value();
-  panel_->SetWriteListener([this](const PanelWrite&) { written_ = true; });
+  panel_->SetWriteListener([this](const PanelWrite& write) {
+    written_ = true;
+    if (poller_) writesQueued_ = poller_->Send(write);
+  });
+  polling_.clear();
   origin_ = origin;
   setWindowTitle(origin.isEmpty() ? tr("PV570 虚拟面板") : tr("PV570 虚拟面板 - %1").arg(origin));
 
@@ -250,6 +262,50 @@ void VirtualPanelWindow::Tick(PanelTime now) {
   if (changed) Redraw();
 }
 
+void VirtualPanelWindow::GoOnline(ModbusPoller* poller, const QString& wordOrder) {
+  poller_ = poller;
+  poller_->setParent(this);
+  wordOrder_ = wordOrder;
+  connect(poller_, &ModbusPoller::polled, this, &VirtualPanelWindow::TakePolled);
+  link_->setText(tr("PLC连接: %1; %2").arg(FromUtf8(ModbusLinkState{}.Describe()), wordOrder_));
+  link_->show();
+  polling_.clear();
+  PollWhatIsShown();
+}
+
+void VirtualPanelWindow::TakePolled(const PolledValues& result) {
+  link_->setText(tr("PLC连接: %1; %2").arg(FromUtf8(result.state.DescribeAll()), wordOrder_));
+  if (!panel_) return;
+  const bool lost = result.state.condition == ModbusLinkCondition::NoAnswer ||
+                    result.state.condition == ModbusLinkCondition::Failed;
+  bool changed = lost != panel_->linkLost();
+  panel_->SetLinkLost(lost);
+  // Values read before the latest write went out would show it undone.
+  if (result.writesSent == writesQueued_) {
+    for (const auto& [point, value] : result.values) {
+      if (values_.Get(point) == value) continue;
+      values_.Set(point, value);
+      changed = true;
+    }
+  }
+  if (!changed) return;
+  if (std::any_of(result.values.begin(), result.values.end(),
+                  [this](const auto& read) { return RowOf(read.first) < 0; })) {
+    RebuildTable();
+  } else {
+    RefreshValues();
+  }
+  Redraw();
+}
+
+void VirtualPanelWindow::PollWhatIsShown() {
+  if (!poller_ || !panel_) return;
+  std::vector<PlcPoint> shown = panel_->pointsShown();
+  if (shown == polling_) return;
+  polling_ = shown;
+  poller_->SetPoints(std::move(shown));
+}
+
 void VirtualPanelWindow::SetNote(const QString& text) {
   note_->setText(text);
   note_->setVisible(!text.isEmpty());
@@ -273,6 +329,8 @@ void VirtualPanelWindow::Redraw() {
     lcd_->SetBacklight(panel_->backlight());
     screenBox_->setCurrentIndex(panel_->screen() == 0 ? -1 : screenBox_->findData(panel_->screen()));
     state_->setText(StateText());
+    // A key or the PLC may have changed the screen, and with it what is read.
+    PollWhatIsShown();
   }
   emit redrawn();
 }
@@ -346,7 +404,11 @@ void VirtualPanelWindow::OnItemChanged(QTableWidgetItem* item) {
   } else {
     value = ParseValue(item->text());
   }
-  if (value) values_.Set(point, *value);
+  if (value) {
+    values_.Set(point, *value);
+    // Online the PLC holds the values: an edit is a write to it.
+    if (poller_) writesQueued_ = poller_->Send(PanelWrite{point, *value, 0});
+  }
   // A text that is no number goes back to the value held.
   RefreshValues();
   Redraw();

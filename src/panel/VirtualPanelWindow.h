@@ -9,8 +9,10 @@
 // editor's "模拟运行" (the project compiled). It only reads the image: the
 // rules live in VirtualPanel, the window binds them. A timer gives the panel
 // its periodic work; the LCD goes dark while the saver has the backlight off.
+// Online, a ModbusPoller brings the PLC's values instead of the user.
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,7 +31,9 @@ class QTimer;
 namespace pv570 {
 
 class LcdView;
+class ModbusPoller;
 class PanelKeypad;
+struct PolledValues;
 
 class VirtualPanelWindow final : public QWidget {
   Q_OBJECT
@@ -67,6 +71,14 @@ class VirtualPanelWindow final : public QWidget {
   // as the window's timer does it; tests call it with their own time.
   void Tick(PanelTime now);
 
+  // Runs online: the values come from `poller` (which the window takes
+  // over), and what the panel writes and what the table's edits change go
+  // to it. The line under the state shows the link's state and the word
+  // order; while the PLC does not answer the LCD shows the lost link.
+  void GoOnline(ModbusPoller* poller, const QString& wordOrder);
+  // What a refresh brought, as the poller's signal delivers it.
+  void TakePolled(const PolledValues& result);
+
   // A line under the LCD on where the images come from (pv570-panel: the
   // device a download goes to).
   void SetNote(const QString& text);
@@ -83,6 +95,7 @@ class VirtualPanelWindow final : public QWidget {
   QTableWidget* valuesTable() const { return table_; }
   QLabel* stateLabel() const { return state_; }
   QLabel* noteLabel() const { return note_; }
+  QLabel* linkLabel() const { return link_; }
   QComboBox* screenBox() const { return screenBox_; }
   QPushButton* loadButton() const { return load_; }
   QPushButton* saveButton() const { return save_; }
@@ -99,6 +112,7 @@ class VirtualPanelWindow final : public QWidget {
 
  private:
   void Redraw();
+  void PollWhatIsShown();
   QString StateText() const;
   void RebuildTable();
   void RefreshValues();
@@ -117,11 +131,16 @@ class VirtualPanelWindow final : public QWidget {
   QString origin_;
   QString lastValuesFolder_;
   std::function<void(const QString&)> warner_;
+  ModbusPoller* poller_ = nullptr;
+  uint64_t writesQueued_ = 0;
+  std::vector<PlcPoint> polling_;
+  QString wordOrder_;
 
   LcdView* lcd_ = nullptr;
   PanelKeypad* keypad_ = nullptr;
   QLabel* state_ = nullptr;
   QLabel* note_ = nullptr;
+  QLabel* link_ = nullptr;
   QComboBox* screenBox_ = nullptr;
   QTableWidget* table_ = nullptr;
   QPushButton* load_ = nullptr;

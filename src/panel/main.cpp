@@ -6,7 +6,9 @@
 //
 // Exit status: 0 a download completed, 1 an error, 2 a usage error, 3
 // stopped (SIGINT, SIGTERM) before any download completed. With --show: 0
-// the window was closed or the program stopped, 1 an error, 2 a usage error.
+// the window was closed or the program stopped, 1 an error, 2 a usage error;
+// online (--modbus-rtu, --modbus-tcp) it serves no downloads and prints the
+// port or host it polls instead of the device.
 // With --lcd: 0 the PNG was written, 1 an error, 2 a usage error.
 #include <CLI/CLI.hpp>
 
@@ -115,6 +117,25 @@ int RunHeadlessOnline(HeadlessSetup headless, const OnlineOptions& online) {
   return kExitCompleted;
 }
 
+// --show online: the window on the image against the PLC, no download line.
+int RunShowOnline(int& argc, char** argv, ShowSetup& setup, const OnlineOptions& online,
+                  const std::optional<std::string>& dataDir, std::atomic<bool>& stop) {
+  auto settings = OnlineSettings(online, *setup.image);
+  if (!settings) return Fail(setup.imageName + ": " + settings.error());
+  auto link = OpenOnline(*settings, *setup.image);
+  if (!link) return Fail(link.error());
+  if (auto fonts = FontFiles::Open(ResolveDataDir(dataDir, SystemPathEnvironment()))) {
+    setup.characters = CharacterSetFromFont(*fonts);
+  } else {
+    std::cerr << "pv570-panel: " << fonts.error() << '\n';
+  }
+  const std::string wordOrder =
+      settings->wordOrder == WordOrder::HighFirst ? msg::kModbusHighFirst.str() : msg::kModbusLowFirst.str();
+  // As with downloads, the first line says where the panel is reached from.
+  std::cout << (online.tcp ? *online.tcp : *online.rtuDevice) << std::endl;
+  return RunWindowOnline(argc, argv, setup, std::move(link).value(), wordOrder, stop);
+}
+
 int Run(int argc, char** argv) {
   CLI::App app{msg::kPanelHelp.str()};
   SetHelpLanguage(app);
@@ -180,7 +201,7 @@ int Run(int argc, char** argv) {
     std::cerr << "pv570-panel: " << msg::kImageNeedsShowOrLcd << '\n';
     return kExitUsage;
   }
-  if (online.online() && (!imageFile || !lcdFile)) {
+  if (online.online() && !imageFile) {
     std::cerr << "pv570-panel: " << msg::kOnlineNeedsImage << '\n';
     return kExitUsage;
   }
@@ -222,6 +243,7 @@ int Run(int argc, char** argv) {
     showSetup.image = std::move(bytes).value();
     showSetup.imageName = std::filesystem::path(*imageFile).filename().string();
   }
+  if (online.online()) return RunShowOnline(argc, argv, showSetup, online, dataDir, stop.flag());
 
   std::unique_ptr<Transport> line;
   std::string device;

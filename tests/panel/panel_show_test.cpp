@@ -11,6 +11,7 @@
 #include "core/files/AtomicFile.h"
 #include "panel/PanelMessages.h"
 #include "panel_support.h"
+#include "support/ModbusTestServer.h"
 #include "support/PanelProcess.h"
 #include "core/text/Language.h"
 #include "support/compile_support.h"
@@ -67,6 +68,32 @@ TEST(PanelShow, ServesDownloadsUntilStopped) {
   const auto image = ReadWholeFile(dump.path() + "/image.bin");
   ASSERT_TRUE(image.ok()) << image.error();
   EXPECT_EQ(image->size(), job.image.size());
+}
+
+// Online the window polls a PLC instead of serving downloads; one that
+// answers or one that has fallen silent, the program ends at once when asked.
+TEST(PanelShow, OnlineStopsCleanlyWhetherThePlcAnswersOrNot) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  test::ScratchDir dir;
+  Project demo = test::DemoProject();
+  const std::string file = dir.path() + "/demo.img";
+  ASSERT_TRUE(WriteFileAtomically(file, test::CompileOk(demo).bytes).ok());
+  for (const test::ModbusAnswer answer : {test::ModbusAnswer::Reply, test::ModbusAnswer::Silence}) {
+    auto server = test::ModbusTestServer::Tcp();
+    server->AnswerWith(answer);
+    auto started = PanelProcess::Start(kPanelProgram, {"--show", "--image", file, "--modbus-tcp", server->where()});
+    ASSERT_TRUE(started.ok()) << started.error();
+    auto& panel = *started;
+    EXPECT_EQ(panel->device(), server->where());
+    ASSERT_TRUE(server->WaitFor([&](const test::ModbusTestServer& s) { return !s.Log().empty(); }))
+        << "the window polls the PLC";
+    EXPECT_EQ(panel->Wait(milliseconds(300)), std::nullopt);
+    EXPECT_EQ(panel->Stop(milliseconds(5000)), 0);
+  }
+  // Online needs the image its link settings come from.
+  auto [status, error] = test::RunToEnd("--show --modbus-tcp 127.0.0.1:1");
+  EXPECT_EQ(status, 2) << error;
+  EXPECT_NE(error.find("--image"), std::string::npos) << error;
 }
 
 // The help in the user's language, the parser's own words included.

@@ -20,4 +20,8 @@ std::string ModbusLinkState::Describe() const {
   return msg::ModbusLastErrorAt(text.empty() ? message : text + ", " + message, time);
 }
 
+std::string ModbusLinkState::DescribeAll() const {
+  return offlineNote.empty() ? Describe() : Describe() + " " + offlineNote;
+}
+
 }  // namespace pv570

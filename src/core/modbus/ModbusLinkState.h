@@ -27,6 +27,8 @@ struct ModbusLinkState {
   bool answering() const { return condition == ModbusLinkCondition::Connected; }
   // One line: the condition, and the last fault with its time of day.
   std::string Describe() const;
+  // The same, and the areas that stay offline.
+  std::string DescribeAll() const;
 };
 
 }  // namespace pv570

@@ -25,6 +25,16 @@ void DrawPanelPasswordPrompt(DotImage& lcd, const PanelCharacterSet* characters,
   Centred(lcd, PanelCharacterDots(characters, wrong ? "ERROR" : digits), top + 24);
 }
 
+void DrawPanelLinkLost(DotImage& lcd, const PanelCharacterSet* characters) {
+  constexpr int kBoxWidth = 96, kBoxHeight = 28;
+  const int left = (lcd.width() - kBoxWidth) / 2, top = (lcd.height() - kBoxHeight) / 2;
+  lcd.Fill(left, top, kBoxWidth, kBoxHeight, false);
+  // A double frame, so the box does not pass for a frame of the screen's own.
+  lcd.Outline(left, top, kBoxWidth, kBoxHeight, true);
+  lcd.Outline(left + 2, top + 2, kBoxWidth - 4, kBoxHeight - 4, true);
+  Centred(lcd, PanelCharacterDots(characters, "NO LINK"), top + 6);
+}
+
 void DrawPanelTimeDate(DotImage& lcd, const PanelCharacterSet* characters, const PanelDateTime& now) {
   char date[32], time[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);

@@ -14,9 +14,9 @@ Result<DotImage> RunPanelScript(VirtualPanel& panel, PlcValues& values, PlcValue
   panel.SetWriteListener([&](const PanelWrite& write) {
     if (sent) sent = source.Send(write);
   });
-  const std::vector<PlcPoint> points = panel.points();
   auto step = [&]() -> Status {
-    if (Status read = source.Refresh(points, values); !read) return read;
+    // A key may have changed the screen, and with it what is read.
+    if (Status read = source.Refresh(panel.pointsShown(), values); !read) return read;
     panel.Tick(now, values);
     return sent;
   };

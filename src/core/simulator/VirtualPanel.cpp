@@ -388,25 +388,47 @@ void VirtualPanel::Wake() {
   if (screenSaver) ShowScreen(screenBeforeSaver_);
 }
 
+namespace {
+
+// The points of a screen's components: what they show, and with `writes`
+// also what its keys only write. A toggling key reads its coil either way.
+void AddScreenPoints(const PanelScreen& screen, bool writes, std::set<PlcPoint>& points) {
+  for (const PanelItem& item : screen.items) {
+    std::visit(
+        [&](const auto& c) {
+          using T = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<T, PanelRegisterItem> || std::is_same_v<T, PanelDynamicItem> ||
+                        std::is_same_v<T, PanelLightItem> || std::is_same_v<T, PanelGraphItem>) {
+            points.insert(c.point);
+          } else if constexpr (std::is_same_v<T, PanelKeyItem>) {
+            if (c.action == PanelKeyAction::Toggle || (writes && c.action <= PanelKeyAction::SetRegister)) {
+              points.insert(c.point);
+            }
+          }
+        },
+        item);
+  }
+}
+
+}  // namespace
+
 std::vector<PlcPoint> VirtualPanel::points() const {
   std::set<PlcPoint> points;
   if (!image_) return {};
-  for (const PanelScreen& s : image_->screens) {
-    for (const PanelItem& item : s.items) {
-      std::visit(
-          [&](const auto& c) {
-            using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, PanelRegisterItem> || std::is_same_v<T, PanelDynamicItem> ||
-                          std::is_same_v<T, PanelLightItem> || std::is_same_v<T, PanelGraphItem>) {
-              points.insert(c.point);
-            } else if constexpr (std::is_same_v<T, PanelKeyItem>) {
-              if (c.action <= PanelKeyAction::SetRegister) points.insert(c.point);
-            }
-          },
-          item);
-    }
-  }
+  for (const PanelScreen& s : image_->screens) AddScreenPoints(s, true, points);
   for (const PanelAlarm& alarm : image_->alarms) points.insert(alarm.point);
+  return {points.begin(), points.end()};
+}
+
+std::vector<PlcPoint> VirtualPanel::pointsShown() const {
+  std::set<PlcPoint> points;
+  if (!image_) return {};
+  // The screen under the alarm list or the time/date screen stays read: its
+  // trends go on sampling, and it is current the moment it shows again.
+  if (const PanelScreen* shown = Shown()) AddScreenPoints(*shown, false, points);
+  // ALM may call the list up at any moment; it shows at once, not a refresh later.
+  for (const PanelAlarm& alarm : image_->alarms) points.insert(alarm.point);
+  if (image_->settings.autoScreen) points.insert(image_->settings.control);
   return {points.begin(), points.end()};
 }
 
@@ -416,13 +438,9 @@ DotImage VirtualPanel::Draw(const PlcValues& values) const {
   const PanelCharacterSet* characters = characters_.get();
   if (mode_ == PanelMode::AlarmList) {
     DrawPanelAlarmList(lcd, *image_, values, alarmTop_);
-    return lcd;
-  }
-  if (mode_ == PanelMode::TimeDate) {
+  } else if (mode_ == PanelMode::TimeDate) {
     DrawPanelTimeDate(lcd, characters, clock_ ? clock_() : LocalDateTime());
-    return lcd;
-  }
-  if (const PanelScreen* shown = Shown()) {
+  } else if (const PanelScreen* shown = Shown()) {
     for (size_t i = 0; i < shown->items.size(); ++i) {
       DrawPanelItem(lcd, *image_, characters, shown->items[i], values);
       if (const auto* graph = std::get_if<PanelGraphItem>(&shown->items[i]); graph != nullptr && graph->trend) {
@@ -435,6 +453,7 @@ DotImage VirtualPanel::Draw(const PlcValues& values) const {
     }
   }
   if (mode_ == PanelMode::Password) DrawPanelPasswordPrompt(lcd, characters, passwordTyped_.size(), passwordWrong_);
+  if (linkLost_) DrawPanelLinkLost(lcd, characters);
   return lcd;
 }
 

@@ -174,6 +174,16 @@ class VirtualPanel {
 
   // Every point the image reads or writes, sorted, each once.
   std::vector<PlcPoint> points() const;
+  // The points the panel reads now, sorted, each once: what the shown
+  // screen (or the one under the alarm list) displays and its toggling keys
+  // read, the alarm bits, and the control register while the PLC chooses
+  // the screen. A link polls these alone; what keys only write is not read.
+  std::vector<PlcPoint> pointsShown() const;
+
+  // The PLC stopped answering (or was never reached): the LCD shows a framed
+  // "NO LINK" over whatever is shown, as a panel does, until it answers again.
+  void SetLinkLost(bool lost) { linkLost_ = lost; }
+  bool linkLost() const { return linkLost_; }
   // The 192 x 64 dots the panel shows now: the screen's components in
   // directory order, a later one covering an earlier one, with the entry
   // (its register's cells inverted) or the password prompt over them; or
@@ -227,6 +237,7 @@ class VirtualPanel {
   bool keyPressed_ = false;
   bool saverOn_ = false;
   bool backlight_ = true;
+  bool linkLost_ = false;
   int screenBeforeSaver_ = 0;
   // The control register's value last acted on and the number last reported.
   std::optional<int64_t> controlSeen_;

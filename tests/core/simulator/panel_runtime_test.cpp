@@ -3,6 +3,7 @@
 // the trends' samples and the time/date screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -55,15 +56,16 @@ constexpr const char* kRuntimeProject = R"({
   "alarms": {"station": 1, "address": 16, "texts": ["A0", "A1", "A2", "A3", "A4", "A5"]}
 })";
 
-std::vector<uint8_t> RuntimeImage(int saverAction = 1) {
+std::vector<uint8_t> RuntimeImage(int saverAction = 1, int statusControl = 3) {
   auto p = ProjectFromJsonText(kRuntimeProject, NewProject());
   if (!p) throw std::runtime_error(p.error());
   p->settings.saverAction = static_cast<uint8_t>(saverAction);
+  p->settings.statusControl = static_cast<uint8_t>(statusControl);
   return CompileOk(*p).bytes;
 }
 
-VirtualPanel RuntimePanel(int saverAction = 1) {
-  auto panel = VirtualPanel::Load(RuntimeImage(saverAction), CharacterSetFromFont(BuildFonts()));
+VirtualPanel RuntimePanel(int saverAction = 1, int statusControl = 3) {
+  auto panel = VirtualPanel::Load(RuntimeImage(saverAction, statusControl), CharacterSetFromFont(BuildFonts()));
   if (!panel) throw std::runtime_error(panel.error());
   return std::move(*panel);
 }
@@ -367,6 +369,58 @@ TEST(PanelControl, PlcChoosesTheScreenAndHearsWhichIsShown) {
   // Reported after the control register (stride 1), each change once.
   const std::vector<PanelWrite> expected = {{Word(101), 1, 2}, {Word(101), 2, 2}, {Word(101), 1, 2}, {Word(101), 3, 2}};
   EXPECT_EQ(writes, expected);
+}
+
+TEST(PanelControl, OnlyWhatIsShownAndTheControlRegisterAreRead) {
+  const std::vector<PlcPoint> alarms = {AlarmBit(0), AlarmBit(1), AlarmBit(2), AlarmBit(3), AlarmBit(4), AlarmBit(5)};
+  const std::vector<PlcPoint> screenOne = {Word(10), Word(11), Word(12), Word(13), Word(14), Word(15)};
+  struct Case {
+    const char* keys;
+    int statusControl;
+    std::vector<PlcPoint> shown;  // besides the alarm bits
+  };
+  const Case cases[] = {
+      // Screen 1's registers, not the coil its key only sets; the control
+      // register while the PLC chooses the screen, not the report word.
+      {"", 3, {Word(10), Word(11), Word(12), Word(13), Word(14), Word(15), Word(100)}},
+      {"", 2, screenOne},
+      {"UP", 3, {Word(20), Word(100)}},
+      {"UP", 0, {Word(20)}},
+      // The screen under the alarm list stays read.
+      {"ALM", 0, screenOne},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + " status " + std::to_string(c.statusControl));
+    VirtualPanel panel = RuntimePanel(1, c.statusControl);
+    PlcValues values;
+    PressAll(panel, values, c.keys);
+    std::vector<PlcPoint> expected = c.shown;
+    expected.insert(expected.end(), alarms.begin(), alarms.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(panel.pointsShown(), expected);
+  }
+}
+
+TEST(PanelControl, LostLinkBoxCoversTheMiddleOfAnyScreenUntilItAnswers) {
+  for (const char* keys : {"", "ALM"}) {
+    SCOPED_TRACE(keys);
+    VirtualPanel panel = RuntimePanel();
+    PlcValues values;
+    for (int j = 0; j < 6; ++j) values.Set(AlarmBit(j), 1);
+    PressAll(panel, values, keys);
+    const DotImage live = panel.Draw(values);
+    panel.SetLinkLost(true);
+    const DotImage lost = panel.Draw(values);
+    // The corners stay the screen's; the middle is the box, lit at its frame.
+    EXPECT_EQ(lost.Dot(0, 0), live.Dot(0, 0));
+    EXPECT_EQ(lost.Dot(191, 63), live.Dot(191, 63));
+    EXPECT_TRUE(lost.Dot(48, 32));
+    EXPECT_TRUE(lost.Dot(50, 32));
+    EXPECT_FALSE(lost.Dot(49, 32));
+    EXPECT_NE(lost, live);
+    panel.SetLinkLost(false);
+    EXPECT_EQ(panel.Draw(values), live);
+  }
 }
 
 TEST(PanelTrend, SamplesItsRegisterAtItsInterval) {

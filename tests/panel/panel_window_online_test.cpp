@@ -1,0 +1,107 @@
+// The virtual panel window online against a real Modbus TCP server: what
+// the PLC holds shows, keys write to it, and a PLC that falls silent is
+// shown on the LCD and in the link's line while the window goes on taking
+// keys, until it answers again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <cstdlib>
+
+#include "core/modbus/ModbusMaster.h"
+#include "core/project/ProjectJson.h"
+#include "core/simulator/PanelImageReader.h"
+#include "panel/LcdView.h"
+#include "panel/ModbusPoller.h"
+#include "panel/VirtualPanelWindow.h"
+#include "support/ModbusTestServer.h"
+#include "support/compile_support.h"
+
+namespace pv570 {
+namespace {
+
+using test::ModbusAnswer;
+
+constexpr const char* kProject = R"({
+  "format": "pv570-project", "version": 1, "protocol": 3,
+  "screens": [
+    {"number": 1, "upScreen": 0, "downScreen": 0, "components": [
+      {"class": "CRegister", "x": 16, "y": 24, "address": 10, "digits": 3, "settable": 1}
+    ]}
+  ]
+})";
+
+// Holding register 10 of station 1, as the register's record names it.
+const PlcPoint kRegister{1, 2, 10, 0, false, 0};
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_panel";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+TEST(PanelWindowOnline, ShowsThePlcsValuesAndOutlivesASilentPlc) {
+  App();
+  auto server = test::ModbusTestServer::Tcp();
+  server->SetRegister(false, 10, 123);
+  auto project = ProjectFromJsonText(kProject, test::NewProject());
+  ASSERT_TRUE(project.ok()) << project.error();
+  const std::vector<uint8_t> image = test::CompileOk(*project).bytes;
+
+  ModbusLinkSettings settings;
+  settings.tcp = *ParseHostPort(server->where());
+  settings.timeout = std::chrono::milliseconds(200);
+  auto master = std::make_unique<ModbusMaster>(settings, ShapesOf(*ReadPanelImage(image)));
+  const ModbusMaster* link = master.get();
+  VirtualPanelWindow window;
+  window.SetCharacterSet(CharacterSetFromFont(test::BuildFonts()));
+  ASSERT_TRUE(window.ShowImage(image, QStringLiteral("online")).ok());
+  window.GoOnline(new ModbusPoller(std::move(master), [link] { return link->state(); }), QStringLiteral("低字在前"));
+  window.show();
+  const DotImage offline = window.panel()->Draw(PlcValues{});
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.values().Get(kRegister) == 123; }, 5000));
+  EXPECT_TRUE(window.linkLabel()->text().contains(QStringLiteral("已连接"))) << window.linkLabel()->text().toStdString();
+  EXPECT_TRUE(window.linkLabel()->text().contains(QStringLiteral("低字在前")));
+  EXPECT_FALSE(window.panel()->linkLost());
+  const DotImage live = window.panel()->Draw(window.values());
+  EXPECT_NE(live, offline);
+
+  // An entry goes to the PLC, and the next reading does not undo it.
+  for (PanelKey key : {PanelKey::Set, PanelKey::Digit4, PanelKey::Digit2, PanelKey::Enter}) {
+    window.Press(key);
+    window.Release(key);
+  }
+  ASSERT_TRUE(server->WaitFor([](const test::ModbusTestServer& s) { return s.Register(false, 10) == 42; }));
+  QTest::qWait(300);
+  EXPECT_EQ(window.values().Get(kRegister), 42);
+
+  server->AnswerWith(ModbusAnswer::Silence);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.panel()->linkLost(); }, 5000));
+  EXPECT_TRUE(window.linkLabel()->text().contains(QStringLiteral("无应答"))) << window.linkLabel()->text().toStdString();
+  EXPECT_FALSE(live.Dot(48, 32));
+  EXPECT_TRUE(window.lcd()->dots().Dot(48, 32)) << "the lost link's frame";
+  // The keys still work while the worker waits for the silent PLC.
+  window.Press(PanelKey::Set);
+  window.Release(PanelKey::Set);
+  EXPECT_EQ(window.panel()->mode(), PanelMode::Entry);
+  window.Press(PanelKey::Esc);
+  window.Release(PanelKey::Esc);
+  EXPECT_EQ(window.panel()->mode(), PanelMode::Screen);
+
+  server->SetRegister(false, 10, 7);
+  server->AnswerWith(ModbusAnswer::Reply);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.panel()->linkLost() && window.values().Get(kRegister) == 7; },
+                              5000));
+  EXPECT_TRUE(window.linkLabel()->text().contains(QStringLiteral("已连接"))) << window.linkLabel()->text().toStdString();
+  EXPECT_EQ(window.lcd()->dots(), window.panel()->Draw(window.values()));
+}
+
+}  // namespace
+}  // namespace pv570
