@@ -140,6 +140,33 @@ void BM_DragUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_DragUpdates)->Unit(benchmark::kMicrosecond);
 
+// A rubber band drawn across the whole screen of every kind and back, at
+// 1x and 4x: each move selects what the band encloses (the page, the
+// commands and the canvas follow) and the canvas is painted again. The
+// "updates_per_second" counter is the figure to hold against 60.
+void BM_RubberBandUpdates(benchmark::State& state) {
+  auto window = WindowWithEveryKind();
+  CanvasWidget* canvas = window->canvas();
+  const int zoom = int(state.range(0));
+  canvas->SetZoom(zoom);
+  const QPoint start(431 * zoom, 143 * zoom);  // the bottom-right corner: empty
+  SendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  int step = 0;
+  for (auto _ : state) {
+    // 24 moves from the corner to the top-left and back, sweeping every component in and out.
+    const int k = step++ % 48;
+    const int t = k < 24 ? k : 48 - k;
+    const QPoint p = start - QPoint(431 * zoom * t / 24, 143 * zoom * t / 24);
+    SendMouse(canvas, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+    QApplication::processEvents();
+    QPixmap painted = canvas->grab();
+    benchmark::DoNotOptimize(painted.cacheKey());
+  }
+  SendMouse(canvas, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+  state.counters["updates_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RubberBandUpdates)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 std::unique_ptr<MainWindow> WindowWithSample() {
   auto window = std::make_unique<MainWindow>(BenchWorkspace());
   window->files().OpenFile(QStringLiteral(PV570_SOURCE_DIR "/examples/demo.json"));
