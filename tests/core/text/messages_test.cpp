@@ -32,6 +32,8 @@
 #include "core/serial/SerialMessages.h"
 #include "core/simulator/SimulatorMessages.h"
 #include "core/find/FindMessages.h"
+#include "core/modbus/ModbusMessages.h"
+#include "panel/PanelMessages.h"
 #include "language/LanguageMessages.h"
 #include "render/DocMessages.h"
 
@@ -264,6 +266,21 @@ const std::vector<Sample>& Samples() {
       {"OnLine", [] { return msg::OnLine(42, "R2"); }, {"42", "R2"}},
       {"TableColumnMissing", [] { return msg::TableColumnMissing("Area"); }, {"Area"}},
       {"PanelNoSuchScreen", [] { return msg::PanelNoSuchScreen(9); }, {"9"}},
+      {"ModbusAreaWithoutTable", [] { return msg::ModbusAreaWithoutTable("5x"); }, {"5x"}},
+      {"ModbusUnknownArea", [] { return msg::ModbusUnknownArea(77); }, {"77"}},
+      {"ModbusAddressOutside", [] { return msg::ModbusAddressOutside(70000); }, {"70000", "65535"}},
+      {"ModbusNotAModbusProtocol", [] { return msg::ModbusNotAModbusProtocol(14); }, {"14"}},
+      {"ModbusBadHostPort", [] { return msg::ModbusBadHostPort("plc:x"); }, {"plc:x"}},
+      {"ModbusCannotOpen", [] { return msg::ModbusCannotOpen("/dev/ttyS9", "No such file"); }, {"/dev/ttyS9", "No such file"}},
+      {"ModbusCannotConnect", [] { return msg::ModbusCannotConnect("plc:502", "refused"); }, {"plc:502", "refused"}},
+      {"ModbusNoAnswer", [] { return msg::ModbusNoAnswer("plc:502", 7); }, {"plc:502", "7"}},
+      {"ModbusBadReply", [] { return msg::ModbusBadReply("plc:502", 7, "CRC"); }, {"plc:502", "7", "CRC"}},
+      {"ModbusExceptionMeaning", [] { return msg::ModbusExceptionMeaning(2) + "(2)"; }, {"(2)"}},
+      {"ModbusException", [] { return msg::ModbusException("plc:502", 7, 2); }, {"plc:502", "7", "2"}},
+      {"ModbusReadOnly", [] { return msg::ModbusReadOnly("3x"); }, {"3x"}},
+      {"ModbusLastErrorAt", [] { return msg::ModbusLastErrorAt("E1", "12:00:01"); }, {"E1", "12:00:01"}},
+      {"OnlineLinkState", [] { return msg::OnlineLinkState("ok"); }, {"ok"}},
+      {"NoClientWithin", [] { return msg::NoClientWithin(10); }, {"10"}},
   };
   return samples;
 }
@@ -284,7 +301,9 @@ TEST_F(InEnglish, EveryMessageFunctionReadsInEnglish) {
 
 // The messages made only of their values and signs read alike in both
 // languages; every other one has Chinese in its Chinese form.
-bool SameInBothLanguages(const std::string& name) { return name == "SizeInUnits" || name == "DocDynamicRow"; }
+bool SameInBothLanguages(const std::string& name) {
+  return name == "SizeInUnits" || name == "DocDynamicRow" || name == "AtPlace";
+}
 
 TEST(Messages, EveryMessageNamesItsValuesInBothLanguages) {
   for (const Sample& s : Samples()) {
