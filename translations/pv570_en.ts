@@ -1576,6 +1576,30 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
         <source>未命名工程</source>
         <translation>Untitled project</translation>
     </message>
+    <message>
+        <source>在线模拟...</source>
+        <translation>Simulate Online...</translation>
+    </message>
+    <message>
+        <source>编译工程并在虚拟面板上运行, 经Modbus连接真实的PLC</source>
+        <translation>Compile the project and run it on the virtual panel against a real PLC over Modbus</translation>
+    </message>
+    <message>
+        <source>在线模拟(Shift+F5)</source>
+        <translation>Simulate Online (Shift+F5)</translation>
+    </message>
+    <message>
+        <source>在线模拟</source>
+        <translation>Simulate Online</translation>
+    </message>
+    <message>
+        <source>高字在前</source>
+        <translation>high word first</translation>
+    </message>
+    <message>
+        <source>低字在前</source>
+        <translation>low word first</translation>
+    </message>
 </context>
 <context>
     <name>pv570::SplashWindow</name>
@@ -1932,6 +1956,65 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
     <message>
         <source>已导入 %1</source>
         <translation>Imported %1</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::OnlineDialog</name>
+    <message>
+        <source>在线模拟</source>
+        <translation>Simulate Online</translation>
+    </message>
+    <message>
+        <source>串口(&amp;S)</source>
+        <translation>&amp;Serial port</translation>
+    </message>
+    <message>
+        <source>TCP(&amp;T)</source>
+        <translation>&amp;TCP</translation>
+    </message>
+    <message>
+        <source>主机:端口, 如 127.0.0.1:502</source>
+        <translation>host:port, e.g. 127.0.0.1:502</translation>
+    </message>
+    <message>
+        <source>低字在前</source>
+        <translation>Low word first</translation>
+    </message>
+    <message>
+        <source>高字在前</source>
+        <translation>High word first</translation>
+    </message>
+    <message>
+        <source>PLC的地址从1开始(&amp;1)</source>
+        <translation>The PLC counts addresses from &amp;1</translation>
+    </message>
+    <message>
+        <source>波特率、校验、数据位、停止位和站号取自工程的通信设置。</source>
+        <translation>Baud rate, parity, data and stop bits and the station come from the project's link settings.</translation>
+    </message>
+    <message>
+        <source>32位数值的字序(&amp;W):</source>
+        <translation>&amp;Word order of 32-bit values:</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>主机:端口</source>
+        <translation>Host:port</translation>
+    </message>
+    <message>
+        <source>字序</source>
+        <translation>Word order</translation>
     </message>
 </context>
 </TS>

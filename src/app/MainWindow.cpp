@@ -229,7 +229,10 @@ void MainWindow::BuildCommands() {
   c.BuildMenus([this](MenuSlot slot, QMenu* menu) {
     switch (slot) {
       case MenuSlot::ForceDriver: menu->addAction(downloads_->forceDriverAction()); break;
-      case MenuSlot::Simulate: menu->addAction(simulate_->action()); break;
+      case MenuSlot::Simulate:
+        menu->addAction(simulate_->action());
+        menu->addAction(simulate_->onlineAction());
+        break;
       case MenuSlot::ExportPdf:
         menu->addAction(MakePdfExportAction({*this, *files_, *asker_, [this](const QString& text) {
                                                status_->Say(text, 5000);

@@ -170,7 +170,7 @@ int Run(int argc, char** argv) {
                                 msg::kPanelHelpShow.str());
   auto* imageOption = app.add_option("--image", imageFile, msg::kPanelHelpImage.str());
   auto* lcdOption = app.add_option("--lcd", lcdFile, msg::kPanelHelpLcd.str())->needs(imageOption)->excludes(showFlag);
-  online.AddTo(app);
+  AddOnlineOptions(app, online);
   app.add_option("--values", headless.valuesFile, msg::kPanelHelpValues.str())->needs(lcdOption);
   app.add_option("--screen", headless.screen, msg::kPanelHelpScreen.str())->needs(lcdOption)->check(CLI::Range(0, 65535));
   app.add_option("--keys", headless.keys, msg::kPanelHelpKeys.str())->needs(lcdOption);

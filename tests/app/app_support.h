@@ -101,6 +101,14 @@ class ScriptedAsker : public Asker {
     return *choice;
   }
   std::optional<std::string> ChoosePort(QWidget*, const Workspace&) override { return std::nullopt; }
+  // Answers the 在线模拟 dialog; the links it was opened on are kept.
+  std::deque<OnlineOptions> onlineLinks;
+  std::vector<OnlineOptions> onlineOffered;
+  std::optional<OnlineOptions> AskOnlineLink(QWidget*, const OnlineOptions& last) override {
+    onlineOffered.push_back(last);
+    if (onlineLinks.empty()) return std::nullopt;
+    return Take(onlineLinks, OnlineOptions{});
+  }
   std::optional<NewScreenAnswer> AskNewScreen(QWidget*, uint16_t, const std::function<bool(uint16_t)>&) override {
     if (newScreens.empty()) return std::nullopt;
     return Take(newScreens, NewScreenAnswer{});

@@ -45,7 +45,7 @@ TEST(Frame, MenusInTheirOrder) {
   for (qsizetype i = 0; i < titles.size(); ++i) EXPECT_EQ(menus[i]->text(), titles[i]);
   EXPECT_EQ(Items(menus[0]->menu()).join(QLatin1Char('|')),
             QStringLiteral("新建工程(&N)|打开工程(&O)...|保存工程(&S)|工程另存为(&A)...|-|PLC选择(P)...|选择通信口(C)...|"
-                           "下载数据(D)|强制下载驱动|模拟运行|-|导入旧工程|导出PDF...|导出文字与地址表...|"
+                           "下载数据(D)|强制下载驱动|模拟运行|在线模拟...|-|导入旧工程|导出PDF...|导出文字与地址表...|"
                            "导入文字与地址表...|-|退出(&X)"));
   EXPECT_EQ(Items(menus[1]->menu()).join(QLatin1Char('|')),
             QStringLiteral("撤销(&U)|重做(&R)|-|剪切(&T)|复制(&C)|粘贴(&P)|-|全选(&A)|-|查找/替换(&F)...|查找引用(&R)"));

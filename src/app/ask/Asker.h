@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/modbus/OnlineLink.h"
 #include "core/forms/PlcForm.h"
 #include "core/project/Project.h"
 #include "core/workspace/Workspace.h"
@@ -60,6 +61,12 @@ class Asker {
   virtual std::optional<PlcChoice> ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) = 0;
   // The serial port dialog: the device chosen, or nullopt when cancelled.
   virtual std::optional<std::string> ChoosePort(QWidget* parent, const Workspace& ws) = 0;
+  // The 在线模拟 dialog opened on the link chosen last; nullopt when cancelled.
+  virtual std::optional<OnlineOptions> AskOnlineLink(QWidget* parent, const OnlineOptions& last) {
+    (void)parent;
+    (void)last;
+    return std::nullopt;
+  }
   // The new-screen dialog; `exists` tells a number already in use, which
   // the dialog refuses without closing.
   virtual std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,
@@ -90,6 +97,7 @@ class QtAsker final : public Asker {
                          const QString& suggested) override;
   std::optional<PlcChoice> ChoosePlc(QWidget* parent, const Project& project, const Workspace& ws) override;
   std::optional<std::string> ChoosePort(QWidget* parent, const Workspace& ws) override;
+  std::optional<OnlineOptions> AskOnlineLink(QWidget* parent, const OnlineOptions& last) override;
   std::optional<NewScreenAnswer> AskNewScreen(QWidget* parent, uint16_t initial,
                                               const std::function<bool(uint16_t)>& exists) override;
   std::optional<uint16_t> AskCopyTarget(QWidget* parent, uint16_t current) override;

@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include "app/dialogs/OnlineDialog.h"
 #include "app/ask/Asker.h"
 #include "app/ask/MessageBoxes.h"
 #include "app/dialogs/AlarmListDialog.h"
@@ -100,6 +101,12 @@ std::optional<PlcChoice> QtAsker::ChoosePlc(QWidget* parent, const Project& proj
   auto result = RunPlcDialog(parent, project, ws);
   if (!result) return std::nullopt;
   return result->choice;
+}
+
+std::optional<OnlineOptions> QtAsker::AskOnlineLink(QWidget* parent, const OnlineOptions& last) {
+  OnlineDialog dialog(last, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
 }
 
 std::optional<std::string> QtAsker::ChoosePort(QWidget* parent, const Workspace& ws) {

@@ -109,12 +109,20 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     renderer_.Paint(painter, *screen, frame);
     return;
   }
-  // Every canvas pixel becomes a square of zoom x zoom screen pixels.
-  painter.drawImage(rect(), renderer_.Render(*screen, frame));
-  if (zoom_ >= 3) PaintGrid(painter);
+  // Every canvas pixel becomes a square of zoom x zoom screen pixels; the
+  // grid is drawn once per zoom and laid over.
+  painter.drawImage(0, 0, renderer_.Render(*screen, frame).scaled(size(), Qt::IgnoreAspectRatio,
+                                                                   Qt::FastTransformation));
+  if (zoom_ >= 3) {
+    if (grid_.size() != size()) grid_ = MakeGrid();
+    painter.drawImage(0, 0, grid_);
+  }
 }
 
-void CanvasWidget::PaintGrid(QPainter& painter) const {
+QImage CanvasWidget::MakeGrid() const {
+  QImage grid(size(), QImage::Format_ARGB32_Premultiplied);
+  grid.fill(Qt::transparent);
+  QPainter painter(&grid);
   painter.setPen(QColor(255, 255, 255, 24));
   for (int dot = 1; dot < kLcdWidth; ++dot) {
     const int x = DotsToPixels(dot) * zoom_;
@@ -124,6 +132,7 @@ void CanvasWidget::PaintGrid(QPainter& painter) const {
     const int y = DotsToPixels(dot) * zoom_;
     painter.drawLine(0, y, width() - 1, y);
   }
+  return grid;
 }
 
 void CanvasWidget::MoveInsertFrame(Point p) {

@@ -12,6 +12,7 @@
 // under the mouse is taken to the canvas pixel it lies on before anything
 // else, so a gesture gives the same dots at every zoom.
 
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -77,7 +78,8 @@ class CanvasWidget final : public QWidget {
   void PressAt(Point p, Qt::KeyboardModifiers modifiers);
   void DragTo(Point p);
   void StretchBand(Point p);
-  void PaintGrid(QPainter& painter) const;
+  // The faint dot grid from 3x, as large as the canvas.
+  QImage MakeGrid() const;
   EditorDocument& document_;
   const CanvasRenderer& renderer_;
   std::optional<ComponentKind> insertKind_;
@@ -91,6 +93,7 @@ class CanvasWidget final : public QWidget {
   std::vector<ComponentId> bandBase_;  // kept with Shift
   ComponentId chooseOnRelease_ = 0;
   int zoom_ = 1;
+  QImage grid_;
 };
 
 }  // namespace pv570

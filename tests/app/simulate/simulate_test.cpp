@@ -25,6 +25,7 @@
 #include "panel/LcdView.h"
 #include "panel/PanelKeypad.h"
 #include "panel/VirtualPanelWindow.h"
+#include "support/ModbusTestServer.h"
 
 namespace pv570::test {
 namespace {
@@ -273,6 +274,45 @@ TEST(VirtualPanelLook, AScreenReaderHearsTheWindowAsAWindowAndTheStateAsShown) {
   EXPECT_EQ(state->text(QAccessible::Description), QStringLiteral("画面 1"));
   f.Click(PanelKey::Down);
   EXPECT_EQ(state->text(QAccessible::Description), QStringLiteral("画面 2"));
+}
+
+// 在线模拟...: the link asked for (and remembered), the window polling a
+// real server, and the next offline run in a window of its own.
+TEST(Simulate, OnlineRunsAgainstAServerAndRemembersTheLink) {
+  auto server = ModbusTestServer::Tcp();
+  server->SetRegister(false, 100, 123);
+  EditorFixture f;
+  ASSERT_TRUE(f.w().files().OpenFile(kDemo));
+  QAction* online = f.w().findChild<QAction*>(QStringLiteral("simulateOnline"));
+  ASSERT_NE(online, nullptr);
+  OnlineOptions link;
+  link.tcp = server->where();
+  link.wordOrder = "high-first";
+  f.asker->onlineLinks.push_back(link);
+  online->trigger();
+  auto* panel = f.w().findChild<VirtualPanelWindow*>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->linkLabel()->text().contains(QStringLiteral("已连接")); }, 5000))
+      << panel->linkLabel()->text().toStdString();
+  EXPECT_TRUE(panel->linkLabel()->text().contains(QStringLiteral("高字在前")));
+  PlcPoint word;
+  for (const PlcPoint& p : panel->panel()->points()) {
+    if (!p.bit && p.address == 100) word = p;
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->values().Get(word) == 123; }, 5000));
+
+  // Cancelled the next time: the dialog opened on the link chosen before.
+  online->trigger();
+  ASSERT_EQ(f.asker->onlineOffered.size(), 2u);
+  EXPECT_EQ(f.asker->onlineOffered[1].tcp, link.tcp);
+  EXPECT_EQ(f.asker->onlineOffered[1].wordOrder, "high-first");
+
+  // Offline again: a new window, no link line.
+  SimulateAction(f.w())->trigger();
+  QApplication::processEvents();
+  auto* offline = f.w().findChild<VirtualPanelWindow*>();
+  ASSERT_NE(offline, nullptr);
+  EXPECT_FALSE(offline->linkLabel()->isVisibleTo(offline));
 }
 
 }  // namespace
