@@ -166,8 +166,15 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   splitter->setChildrenCollapsible(false);
-  valuesBox->setMinimumWidth(340);
-  splitter->setSizes({840, 400});
+  // Room for every header and a value column of its own, in either
+  // language (the English headers are wider).
+  int columns = 0;
+  for (int c = 0; c < kColumnCount; ++c) {
+    columns += c == kValue ? 90 : table_->horizontalHeader()->sectionSizeHint(c);
+  }
+  const int least = std::max(340, columns + 2 * table_->frameWidth() + 24);
+  valuesBox->setMinimumWidth(least);
+  splitter->setSizes({840, std::max(400, least)});
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->addWidget(splitter);
