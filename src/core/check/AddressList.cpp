@@ -21,6 +21,10 @@ class Lister {
   explicit Lister(const Project& project) : project_(project), profile_(project.profile()) {}
 
   std::vector<AddressEntry> Run() {
+    // At most one entry per component, and two more: one allocation.
+    size_t components = 2;
+    for (const CMainView& screen : project_.screens) components += screen.components.size();
+    entries_.reserve(components);
     for (const CMainView& screen : project_.screens) {
       for (size_t i = 0; i < screen.components.size(); ++i) AddComponent(screen, i);
     }

@@ -102,8 +102,10 @@ std::vector<AddressEntry> MatchingEntries(const Project& project, const AddressQ
 }
 
 std::vector<FindHit> FindAddresses(const Project& project, const AddressQuery& query) {
+  const std::vector<AddressEntry> entries = MatchingEntries(project, query);
   std::vector<FindHit> hits;
-  for (const AddressEntry& e : MatchingEntries(project, query)) hits.push_back(AddressHit(e));
+  hits.reserve(entries.size());
+  for (const AddressEntry& e : entries) hits.push_back(AddressHit(e));
   return hits;
 }
 
