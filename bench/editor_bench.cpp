@@ -142,7 +142,9 @@ BENCHMARK(BM_DragUpdates)->Unit(benchmark::kMicrosecond);
 
 // A rubber band drawn across the whole screen of every kind and back, at
 // 1x and 4x: each move selects what the band encloses (the page, the
-// commands and the canvas follow) and the canvas is painted again. The
+// commands and the canvas follow) and the canvas is painted again, as the
+// window paints it (repaint, into the window's backing store; a grab() of a
+// 4x canvas would time the allocation of a 1728 x 576 pixmap instead). The
 // "updates_per_second" counter is the figure to hold against 60.
 void BM_RubberBandUpdates(benchmark::State& state) {
   auto window = WindowWithEveryKind();
@@ -159,8 +161,7 @@ void BM_RubberBandUpdates(benchmark::State& state) {
     const QPoint p = start - QPoint(431 * zoom * t / 24, 143 * zoom * t / 24);
     SendMouse(canvas, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
     QApplication::processEvents();
-    QPixmap painted = canvas->grab();
-    benchmark::DoNotOptimize(painted.cacheKey());
+    canvas->repaint();
   }
   SendMouse(canvas, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
   state.counters["updates_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
