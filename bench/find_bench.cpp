@@ -3,11 +3,11 @@
 // build and apply an address replace that touches 10,000 fields as one edit.
 #include <benchmark/benchmark.h>
 
-#include "core/components/ComponentFactory.h"
+#include "large_project.h"
+
 #include "core/find/AddressFind.h"
 #include "core/find/AddressReplace.h"
 #include "core/find/TextFind.h"
-#include "core/project/LinkDefaults.h"
 #include "core/project/ProjectEdit.h"
 
 namespace pv570 {
@@ -16,23 +16,11 @@ namespace {
 // Every register, dynamic text, bar and trend reads 4x100..4x1099; half the
 // components hold one, so 10,000 fields move.
 Project MakeLargeProject() {
-  Project p;
-  ProjectSettings link;
-  ApplyProtocolChoiceDefaults(link, 3);
-  p.ResetAsNew(3, link);
-  const ComponentKind kinds[] = {ComponentKind::Text, ComponentKind::Register, ComponentKind::Light,
-                                 ComponentKind::Bar,  ComponentKind::FunctionKey, ComponentKind::Trend,
-                                 ComponentKind::DynamicText, ComponentKind::Register, ComponentKind::Text,
-                                 ComponentKind::Register};
-  for (uint16_t n = 1; n <= 1000; ++n) {
-    if (n > 1) p.InsertScreen(n, "screen");
-    CMainView& screen = *p.CurrentScreen();
-    for (int i = 0; i < 20; ++i) {
-      auto c = CreateComponentAt(kinds[i % 10], {(i % 5) * 80, (i / 5) * 30}, p.profile(), "\xD6\xD0\xCE\xC4 text");
-      c->address = static_cast<uint16_t>(100 + n % 1000);
-      screen.AddComponent(std::move(c), {(i % 5) * 80, (i / 5) * 30});
-    }
-  }
+  static constexpr ComponentKind kKinds[] = {
+      ComponentKind::Text,     ComponentKind::Register,    ComponentKind::Light, ComponentKind::Bar,
+      ComponentKind::FunctionKey, ComponentKind::Trend,    ComponentKind::DynamicText, ComponentKind::Register,
+      ComponentKind::Text,     ComponentKind::Register};
+  Project p = LargeProject(kKinds, [](CBase& c, uint16_t n) { c.address = static_cast<uint16_t>(100 + n % 1000); });
   p.AssignIds();
   return p;
 }

@@ -2,31 +2,18 @@
 // reports the throughput in bytes per second of project file.
 #include <benchmark/benchmark.h>
 
-#include "core/components/ComponentFactory.h"
+#include "large_project.h"
+
 #include "core/project/ProjectFile.h"
-#include "core/project/LinkDefaults.h"
 
 namespace pv570 {
 namespace {
 
 Project MakeLargeProject() {
-  Project p;
-  ProjectSettings link;
-  ApplyProtocolChoiceDefaults(link, 3);
-  p.ResetAsNew(3, link);
-  const ComponentKind kinds[] = {ComponentKind::Text, ComponentKind::Register, ComponentKind::Light,
-                                 ComponentKind::FunctionKey, ComponentKind::Bar, ComponentKind::Trend,
-                                 ComponentKind::DynamicText};
-  for (uint16_t n = 1; n <= 1000; ++n) {
-    if (n > 1) p.InsertScreen(n, "screen");
-    CMainView& screen = *p.CurrentScreen();
-    for (int i = 0; i < 20; ++i) {
-      const ComponentKind kind = kinds[i % 7];
-      auto c = CreateComponentAt(kind, {(i % 5) * 80, (i / 5) * 30}, p.profile(), "\xD6\xD0\xCE\xC4 text");
-      screen.AddComponent(std::move(c), {(i % 5) * 80, (i / 5) * 30});
-    }
-  }
-  return p;
+  static constexpr ComponentKind kKinds[] = {ComponentKind::Text, ComponentKind::Register, ComponentKind::Light,
+                                             ComponentKind::FunctionKey, ComponentKind::Bar, ComponentKind::Trend,
+                                             ComponentKind::DynamicText};
+  return LargeProject(kKinds);
 }
 
 void BM_SaveProject(benchmark::State& state) {
