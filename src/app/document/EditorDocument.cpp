@@ -125,16 +125,19 @@ std::vector<const CBase*> EditorDocument::SelectedComponents() const {
   return shown;
 }
 
-Status EditorDocument::PlaceAll(std::vector<std::unique_ptr<CBase>> components, const QString& text) {
+Status EditorDocument::PlaceAll(std::vector<std::unique_ptr<CBase>> components, const QString& text, int gestureKey) {
   const CMainView* screen = project_.CurrentScreen();
-  if (!screen || components.empty()) return {};
+  if (!screen || components.empty() || !components.front()) return {};
   std::vector<ComponentId> ids;
   EditBatch batch;
   for (size_t i = 0; i < components.size(); ++i) {
     ids.push_back(components[i]->id = project_.NewId());
     batch.edits.push_back(InsertComponent{screen->id, i, std::move(components[i])});
   }
-  Status placed = Apply(std::move(batch), text);
+  // One component is inserted as itself, so that a drag right after it
+  // merges into the placement.
+  Edit edit = batch.edits.size() == 1 ? std::move(batch.edits.front()) : Edit(std::move(batch));
+  Status placed = Apply(std::move(edit), text, gestureKey);
   if (placed) Select(std::move(ids));
   return placed;
 }
@@ -162,12 +165,9 @@ bool EditorDocument::IsSelected(ComponentId id) const {
 }
 
 Status EditorDocument::Place(std::unique_ptr<CBase> component, const QString& text, int gestureKey) {
-  const CMainView* screen = project_.CurrentScreen();
-  if (!screen || !component) return {};
-  const ComponentId id = component->id = project_.NewId();
-  Status placed = Apply(InsertComponent{screen->id, 0, std::move(component)}, text, gestureKey);
-  if (placed) Select({id});
-  return placed;
+  std::vector<std::unique_ptr<CBase>> one;
+  one.push_back(std::move(component));
+  return PlaceAll(std::move(one), text, gestureKey);
 }
 
 void EditorDocument::ChooseComponent(ComponentId id, int gestureKey) {

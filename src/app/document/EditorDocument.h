@@ -84,9 +84,9 @@ class EditorDocument : public QObject {
   // screen as one step, or part of the gesture under the key, and selects it.
   Status Place(std::unique_ptr<CBase> component, const QString& text, int gestureKey = 0);
   // Puts the components (new identities given) at the head of the current
-  // screen in their order, the first on top, as one step, and selects them,
-  // the first as the head.
-  Status PlaceAll(std::vector<std::unique_ptr<CBase>> components, const QString& text);
+  // screen in their order, the first on top, as one step (or part of the
+  // gesture under the key), and selects them, the first as the head.
+  Status PlaceAll(std::vector<std::unique_ptr<CBase>> components, const QString& text, int gestureKey = 0);
   // Adds the component to the selection as its head, or takes it out when
   // it is selected. The project's order is left as it is.
   void ToggleSelected(ComponentId id);

@@ -172,7 +172,6 @@ void CanvasWidget::DragTo(Point p) {
   dragAnchor_.y += steps.y * kDragStepPixels;
   const Point offset{steps.x * kDragStepDots, steps.y * kDragStepDots};
   chooseOnRelease_ = 0;
-  if (ClampGroupOffset(*screen, document_.selection(), offset) == Point{}) return;
   setCursor(Qt::SizeAllCursor);
   (void)document_.Apply(MoveGroup(*screen, document_.selection(), offset), tr("移动部件"), dragKey_);
 }
