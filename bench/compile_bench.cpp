@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles a project whose image is close to the panel's 32 KiB and prints
 // the time per compile and its ratio to a plain copy of as many bytes: the
 // price of building an image over merely moving one. The fonts and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads a near-32 KiB image and a protocol driver to pv570-panel pacing
 // its line at 115200 baud, and prints the measured time, the wire time (all
 // bytes of both directions at 11,520 bytes a second, 10 bits a byte) and

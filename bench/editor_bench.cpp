@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's own speed: start-up to the first painted window with the
 // sample project, a full repaint of a canvas holding every kind, opening a
 // project of 1,000 screens (screen list included) and drag updates per

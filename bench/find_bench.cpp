@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and address replace across a large project (1,000 screens of 20
 // components): the time to find a text and an address range, and to plan,
 // build and apply an address replace that touches 10,000 fields as one edit.

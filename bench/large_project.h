@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The large project the benchmarks measure: 1,000 screens of 20 components,
 // the kinds taken in turn, each text "中文 text".

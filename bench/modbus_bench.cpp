@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live Modbus link: how many requests a refresh of each sample screen
 // costs against the fewest its addresses allow, and how long one refresh
 // takes over a paced pseudo-terminal against the wire time of its frames.

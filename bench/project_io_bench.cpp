@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads and saves a large project (1,000 screens of 20 components) and
 // reports the throughput in bytes per second of project file.
 #include <benchmark/benchmark.h>

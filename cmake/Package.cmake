@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build tree. Its dependencies are
 # worked out from the libraries the programs link (dpkg-shlibdeps), plus what
 # the programs load at run time.

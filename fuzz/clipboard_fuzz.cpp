@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the reader of a component copied to the
 // clipboard: it must fail cleanly or give nothing to paste, and whatever it
 // accepts lies on the canvas, keeps to the limits of its page and copies

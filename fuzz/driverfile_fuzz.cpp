@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the driver-file readers. Driver files are large (32788 bytes
 // an entry) and fuzz inputs small, so each input is tried twice: as a file as
 // it stands, which exercises the head and count checks, and spread out to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the font-file readers. Each input is tried twice: as both
 // font files as it stands, which only the exact lengths may pass, and
 // repeated to fill both files to their real lengths, which reaches the glyph

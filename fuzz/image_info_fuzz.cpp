@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the image decoder behind `pv570 info --image`. Images are
 // at most 32 KiB and their addresses point anywhere, so raw input reaches
 // every check; each input is also tried with a plausible header (compiled

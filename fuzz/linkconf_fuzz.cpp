@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds text to the link.conf reader: it must accept only what it can hold
 // (a permutation of 16 distinct bit positions, a tick of a positive length)
 // and otherwise name the line.

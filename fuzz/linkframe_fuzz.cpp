@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes from the line to the tool's reply reader, as they would come
 // back from a panel: split into pieces whose sizes the input chooses, read
 // for an acknowledge and for an identity. Whatever arrives, the reader must

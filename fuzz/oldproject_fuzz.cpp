@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the old project converter: it must refuse cleanly
 // or produce a project file that the project reader reads.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the panel simulator as a tool would send them: however the
 // frames are cut, spoiled or made up, the simulator must stay inside its
 // memory, answer only with whole frames, and never report a completion mark

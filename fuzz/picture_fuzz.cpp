@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the picture import as a bitmap file: it must fail
 // cleanly or give a picture of at most 192 x 64 dots that the canvas and the
 // panel's dots can draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the project file reader: it must fail cleanly.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the reader of the JSON form of a project: it must
 // fail cleanly, and whatever it accepts must write out as a project file and
 // as JSON again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds bytes to the virtual panel as a download image: whatever it loads
 // must draw every screen and the alarm list, with every point it names set,
 // and take every key, without reading outside the image. Each input is also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes placeholder protocol driver files into the folder given as the only
 // argument: NorvaleP1.dat (driver version 1), NorvaleP12.dat (version 2) and
 // NorvaleP14.dat (version 4; each hardware file's version is its hardware

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the panel's two bitmap fonts, NorvaleC.dat (16 x 16 GB2312) and
 // NorvaleE.dat (8 x 16 single-byte), into the folder given as the second
 // argument, from GNU Unifont's glyph list (the .hex file given as the first;

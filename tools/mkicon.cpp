@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mkicon SVG OUTDIR SIZE...: draws the application icon at each size as
 // OUTDIR/SIZExSIZE/pv570.png, the layout of the hicolor icon theme.
 #include <QGuiApplication>

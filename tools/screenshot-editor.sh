@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/editor.png: the editor with the sample project, a component
 # selected, under a virtual X server (xvfb-run, from scripts/setup), and
 # beside it editor-zoom.png and editor-find.png (the editor at work). In

@@ -47,6 +47,14 @@
         <translation>Version: V4.8.2</translation>
     </message>
     <message>
+        <source>本程序是自由软件：您可以依据 GNU 通用公共许可证第 3 版或（任选）更新版本再发布和修改它。本程序不提供任何担保。&lt;br&gt;面板字体取自 GNU Unifont（GPL-2.0-or-later）。&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GPL-3.0-or-later&lt;/a&gt;</source>
+        <translation>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or (at your option) any later version. It comes with no warranty.&lt;br&gt;The panel&apos;s fonts come from GNU Unifont (GPL-2.0-or-later).&lt;br&gt;&lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GPL-3.0-or-later&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>许可证</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the editor's windows. The widgets are written with their
 // Chinese texts; English comes from the translation built from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's main window: the frame of the one document. It assembles
 // the parts that each do one job (the file life, the commands with their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570-editor [PROJECT] [--data-dir DIR] [--version]: the screen editor.
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the pv570 sub-commands: exit statuses, messages on
 // standard error, the start-up state and reading or writing a project by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What pv570 prints besides the core's messages: the outcome of each
 // command, its usage errors, and the download's questions and progress.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sub-commands. Each attaches its options to the parser and runs when
 // chosen; its result is the process's exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What `pv570 download` shows while the link runs: a progress bar on a
 // terminal, plain lines otherwise, the "panel does not answer" notice, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parser's own words in a program's help (labels, the help flag), in
 // the user's language. pv570 and pv570-panel share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's help. The labels are those of the parser's help
 // layout; in English they are the parser's own words.

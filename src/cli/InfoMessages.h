@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pv570 info: the labels of its summaries of a project and of an image, and
 // the words of their values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What compile, doc and convert share: one project in, one file out, the
 // data folder and --force; and the start of their run, where the output is

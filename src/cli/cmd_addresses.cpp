@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 addresses PROJECT [--csv]
 #include <CLI/CLI.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 check PROJECT [--json]
 #include <CLI/CLI.hpp>
 

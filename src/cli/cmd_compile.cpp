@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 compile PROJECT -o IMAGE [--data-dir DIR]
 #include <CLI/CLI.hpp>
 

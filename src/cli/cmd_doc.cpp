@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 doc PROJECT -o FILE.pdf [--force]
 #include <CLI/CLI.hpp>
 

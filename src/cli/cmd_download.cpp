@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 download PROJECT [--port DEVICE] [--data-dir DIR] [--force-driver]
 //                        [--wait SECONDS] [--yes] [--trace FILE]
 #include <CLI/CLI.hpp>

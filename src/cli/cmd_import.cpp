@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 import OLD.qrm [-o NEW.kdp] [--force]
 #include <CLI/CLI.hpp>
 

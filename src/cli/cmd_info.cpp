@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 info FILE [--json] | pv570 info --image IMAGE
 #include <CLI/CLI.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 picture FILE.bmp [-o OUT.json]
 #include <CLI/CLI.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 render PROJECT [--screen N | --all] -o OUT.png [--lcd] [--scale K] [--force]
 #include <CLI/CLI.hpp>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 table PROJECT -o FILE.csv [--force]
 // pv570 table PROJECT --apply FILE.csv -o OUT [--force]
 #include <CLI/CLI.hpp>

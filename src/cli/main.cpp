@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570: the command line of PV570 Studio.
 #include <CLI/CLI.hpp>
 

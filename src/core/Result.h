@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors cross module borders as values: a Result holds either a value or the
 // message the user will see (UTF-8, the system's own text from a *Messages.h header,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of a program's windows, set once for the process: the core's
 // messages, the program's own window texts and Qt's own texts (the buttons

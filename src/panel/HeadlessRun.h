@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pv570-panel --lcd: the virtual panel without a window. Runs an image on a
 // screen, presses keys, and writes the LCD's dots as a PNG.

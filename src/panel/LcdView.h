@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The virtual panel's LCD, drawn large: every dot a square of whole pixels
 // (the largest whole scale that fits, so the dots stay crisp at any window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A live link's requests off the window's thread: a worker reads the points
 // the panel shows (at most every 100 ms) and sends what the panel writes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel's 20 keys as buttons, laid out as on the panel's front: the
 // navigation block (ESC, SET, the arrows, ALM, ENT) beside the number block

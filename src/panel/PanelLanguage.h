@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the virtual panel window: its English texts are built into
 // the window's library; Chinese, the source language, takes Qt's own Chinese

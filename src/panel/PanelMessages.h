@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pv570-panel, the panel simulator: its help, and what it says where no
 // window can be opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that shows a changing reading under a fixed caption: the panel's
 // state under its LCD, the editor's protocol and image size panes. A screen

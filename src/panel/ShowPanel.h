@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pv570-panel --show: the simulator with its virtual panel window. The
 // serving loop runs on a thread of its own; each download that completes is

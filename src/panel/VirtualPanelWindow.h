@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The virtual panel window: a download image run as the panel runs it. The
 // LCD is drawn large, the keypad below it presses the panel's keys (the PC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570-panel: the panel simulator. Prints the device the tool should use on
 // its first line, serves downloads on it, and on each completion mark writes
 // driver.bin and image.bin (with --dump) and a summary. With --show it also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of the editor canvas: the dark panel, its lit dots and the
 // light grey of the selection frame.

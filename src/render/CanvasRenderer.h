@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor canvas: one screen drawn on 432 x 144 pixels, 2.25 pixels per
 // LCD dot, as the editor shows it. First the empty panel, then the

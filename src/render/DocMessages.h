@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project document (pv570 doc, "导出PDF..."): its headings and labels.
 

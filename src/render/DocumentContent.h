@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the project document says, before it is laid out: every heading,
 // label and table cell as UTF-8 text in the language messages are built in.

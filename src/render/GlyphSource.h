@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the renderers take the panel's character glyphs from. The editor and
 // the command line read them from the font files (FontGlyphs); the panel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The canvas images of the bar graph and the trend graph. Both show a
 // sample, not a value: the bar a lit third at the side it grows from, the

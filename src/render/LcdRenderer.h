@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the panel would show for a screen: 192 x 64 dots. The editor uses it
 // for a preview, the command line for `pv570 render --lcd`.

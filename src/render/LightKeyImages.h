@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light and key image set: the 66 images of 36 x 36 pixels (16 dots at
 // 2.25 pixels per dot) from which the canvas draws indicator lights and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures from bitmap files. Whatever bitmap Qt reads is accepted: 1, 4, 8,
 // 16, 24 and 32 bits per pixel, rows bottom-up or top-down, run-length

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing rendered images. Goes through the atomic file writer, so a failed
 // write never leaves half a picture behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project document: a PDF for the people who commission a panel. A
 // title page (the file, the protocol, the link and panel settings, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enlarging dots and small images onto the canvas. Source column i (and row
 // likewise) covers the target pixels from half-up(i x W / S) to just before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts as the panel shows them, dot for dot: every byte of a GBK text takes
 // one 8 x 16 cell; a byte of 0x80 or more starts a double-byte character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the editor's GUI tests: a scripted Asker, windows on a scratch
 // configuration folder, and mouse events sent straight to the canvas.

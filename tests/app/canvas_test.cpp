@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing, selecting, dragging and deleting components on the canvas.
 #include <QAction>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project's file against the world: another program changing or
 // removing it while it is open, a save as onto another name of it, and a
 // folder where the file was.

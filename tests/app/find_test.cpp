@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and replace across the project, references, and the text and address
 // table, driven through the editor's dock and menus on the sample project.
 #include <QAction>

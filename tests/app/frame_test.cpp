@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame: menus in their order, the status pane, the splash window,
 // fixed size and accessible names.
 #include <QAccessible>

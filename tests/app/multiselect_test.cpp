@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several components at once on the canvas: selecting them with Ctrl+click,
 // the rubber band and Ctrl+A; moving them by drag and by key; aligning and
 // spreading them; cut, copy and paste; the group page. Every action is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New, open, save and save as; the save prompt; recent files.
 #include <QLabel>
 #include <QTableView>

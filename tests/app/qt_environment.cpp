@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication for each editor test program, made before the first test
 // and linked into every program under tests/app.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New, copy and delete screen, and the screen properties page.
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection lives in the document: the canvas, the list and the steps
 // of the history change it there, and every view follows it.
 #include <QAction>

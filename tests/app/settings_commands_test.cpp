@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel settings and alarm list commands of the editor window, through
 // the real dialogs: what OK and Cancel leave in the project and its history.
 #include <gtest/gtest.h>

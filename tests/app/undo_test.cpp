@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of every kind of change, and the component clipboard.
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas at 1x to 4x: the same gesture gives the same dots at every
 // zoom, the window grows, and the zoom is remembered.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built pv570 binary in a scratch folder with its own
 // configuration directory, and captures what it prints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a whole: its version, unknown commands, lost standard
 // output, and what reading needs of the user's configuration folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 compile and pv570 info --image, run as the user runs them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Devices and pipes named as a command's input or output: refused at once
 // with what they are, or, for a device that takes bytes, written in place
 // with every failure told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line speaks the user's language: PV570_LANG, else the locale.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a command may write over: never its own input, under any name, and
 // an existing project only when told to.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 table: the text and address table out and back in.
 #include <gtest/gtest.h>
 

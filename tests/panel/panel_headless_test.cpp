@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570-panel --lcd: the virtual panel run without a window, its exit
 // statuses and the LCD it writes.
 #include <gtest/gtest.h>

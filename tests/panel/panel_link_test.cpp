@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Downloads over a real pseudo-terminal pair: the tool's SerialPort and
 // LinkSession on the real clock against the panel simulator.
 #include <gtest/gtest.h>

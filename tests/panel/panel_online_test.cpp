@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570-panel --lcd online: the LCD drawn from a live Modbus server equals
 // the one drawn from the same values in a file; a link that fails is an
 // exit status of 1 with the reason.

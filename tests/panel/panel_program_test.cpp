@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570-panel itself: its first line, its dumps, its exit status and its
 // pacing of the line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570-panel --show: the window under the offscreen platform, started on an
 // image file, ends cleanly when asked to stop; a bad --image is refused
 // before any device is offered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel simulator served on a real pseudo-terminal from a thread of the
 // test, and the tool's end: a download through SerialPort on the real clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual panel window online against a real Modbus TCP server: what
 // the PLC holds shows, keys write to it, and a PLC that falls silent is
 // shown on the LCD and in the link's line while the window goes on taking

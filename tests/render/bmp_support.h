@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bitmap files written byte by byte, in every layout the picture import must
 // read: 1, 4 and 8 bits with a colour table, run-length compressed 4 and 8

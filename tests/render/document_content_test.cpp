@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the project document says of a project, before it is laid out.
 #include <gtest/gtest.h>
 

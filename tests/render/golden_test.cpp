@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens of every component kind in their variants, drawn on the editor
 // canvas and as the panel's dots, compared with golden PNGs under
 // tests/fixtures/render/ (regenerate on purpose: PV570_REGENERATE_GOLDEN=1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's dots: what each component puts on the 192 x 64 LCD.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light and key image set, made from the panel's own lamp and key glyphs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures from bitmap files of every layout, written byte by byte here or
 // by Qt: the size limits, the unreadable files and the capture rule.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 doc: the sample project's document as a reader sees it. Its pages
 // are turned into pictures and text with poppler's tools, the LCD of each
 // screen's page is compared dot by dot with pv570 render --lcd, and the

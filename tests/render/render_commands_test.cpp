@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pv570 render and pv570 picture, run as the user runs them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/render_support.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the rendering tests: the fonts the build generates, screens
 // written as JSON component lists, and the comparison with golden images.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two independent paths from a project to the panel's dots must agree: the
 // LCD renderer draws the project's screens, the virtual panel runs the
 // compiled image. Every sample and test project is compiled and each screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real Modbus server (libmodbus) for tests and benchmarks: TCP on a free
 // loopback port, or RTU on a pseudo-terminal pair whose other end the test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // pv570-panel as a child process, for the tests and the benchmark that drive
 // it over a real pseudo-terminal: starts it, reads the device path it prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the image compiler and image map tests: projects built in
 // code, the built data directory, and byte runs written out by hand.

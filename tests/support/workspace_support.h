@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up state the tests run with: the data files of the build (or a
 // folder of the test's own) and a configuration folder of the test's own,

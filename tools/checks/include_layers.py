@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when an #include runs up the layers of the source tree.
 
 Every folder under src/ has a layer; a file may include files of its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // editor-shots PROJECT OUTDIR: the README's pictures of the editor at work,
 // made from the real window: a zoomed canvas with several components
 // selected (editor-zoom.png) and the find dock listing the places that use

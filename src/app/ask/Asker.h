@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every question the editor puts to the user in a modal box goes through an
 // Asker, so the GUI tests answer them without driving native modal dialogs.

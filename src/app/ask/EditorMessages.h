@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's message boxes: captions and questions, recovery of unsaved
 // work, the close prompt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our message boxes name their buttons themselves, in the interface's
 // language, so that "确定" never shows as "OK" in Chinese whether or not

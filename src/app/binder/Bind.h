@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows what the forms rules answer on the page's widgets. None of these
 // announce a change: filling a page makes no edits, so a page may react to

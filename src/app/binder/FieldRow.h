@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A page or dialog declared as data: columns of sections, sections of
 // lines, lines of rows, each row one control bound to one field of a forms

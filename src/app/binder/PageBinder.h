@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a page or dialog from its table (FieldRow.h): the widgets of every
 // row, laid out by Qt in the table's columns and sections, each control

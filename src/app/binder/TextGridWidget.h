@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dynamic text's table of 64 rows: "数值" (value) and "内容" (text).
 // The cells only show; a click opens an edit over the cell the page chooses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's commands by their numbers, and the one rule that says which
 // of them can run (and which insert tool is checked) in a state of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's commands as the user meets them: one table of texts,
 // prompts, icons and shortcuts made into actions, the menus and the tool

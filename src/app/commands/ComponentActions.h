@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands on the selected components and the insert tools: delete,
 // cut, copy and paste through the clipboard (the components' JSON form

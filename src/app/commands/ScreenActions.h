@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands on screens: new, copy and delete. Each asks through the
 // Asker and applies the core's screen edit as one undo step; what the core

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands on the project's settings: the PLC and its protocol, the
 // serial port, the panel settings and the alarm list. Each dialog goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text and address table from the editor: 文件 › 导出文字与地址表...
 // writes the project's texts and addresses as one CSV, 文件 ›

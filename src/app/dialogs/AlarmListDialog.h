@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alarm list editor ("报警列表"): the start coil fields at the top and a
 // two-column grid ("线圈" | "报警内容") below, bound to the AlarmListForm

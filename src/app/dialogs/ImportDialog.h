@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "导入旧的工程文件": the last word before an old project is converted. 开始转换
 // shows that the conversion runs, fills the bar and closes the dialog as

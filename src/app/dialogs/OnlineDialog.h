@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 在线模拟: which PLC the virtual panel talks to. A serial port (the
 // project's baud, parity, data and stop bits) or HOST:PORT over TCP, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel settings dialog ("设置PV570"): initial screen, password, screen
 // saver and control register, bound to the PanelSettingsForm rules. Every

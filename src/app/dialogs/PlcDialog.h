@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PLC selection dialog ("PLC选择"): the protocol and the serial
 // parameters of the panel-to-PLC link, bound to the PlcForm rules. Every

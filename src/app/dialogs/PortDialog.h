@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial port dialog ("选择通信口"): which of the PC's serial ports the
 // downloads go through. It lists the ports present with what identifies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small dialogs of the screen commands: a new screen (number and
 // description) and the copy of the current screen to another number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The address list dock: every PLC address the project reads or writes
 // (core/check/AddressList.h) in a table that sorts by any column (numbers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "检查" dock: the project check's findings (core/check/ProjectCheck.h)
 // as a table, kept current while it is shown. A double click on a finding

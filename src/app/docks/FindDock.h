@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Find and replace across the project, and the references to an address,
 // in one dock. Texts (screen descriptions, text components, dynamic text

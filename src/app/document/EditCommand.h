@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One undo step: the inverse of a core edit operation the document has just
 // applied. Undo and redo both apply what the step holds and keep what comes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open project with its undo history and file identity, the screen
 // being edited and the selection on it: everything the views show. Every

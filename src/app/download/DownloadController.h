@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's download command ("下载数据(D)", Ctrl+D, the toolbar).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress dialog of a download ("下载画面数据"): the text
 // "正在下载画面数据......", a progress bar over 0..10000 fed by the link,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link session's observer when the session runs on a worker thread and
 // the window on the GUI thread. What the session reports is posted to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's "导出PDF...": asks where to write the project's document (the
 // project's own name with .pdf is offered), draws it with a progress dialog

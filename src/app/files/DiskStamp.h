@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a project's file was on disk when the editor last read or wrote it:
 // its size, its time of change and a hash of its bytes. Another program (a

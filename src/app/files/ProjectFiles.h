@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open project's life on disk: new, open (from the dialog, the command
 // line, a drop or the recent list), save, save as, the recent files, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recent projects in the file menu: up to four numbered entries and a
 // separator after them, shown while the list holds any. Choosing one opens

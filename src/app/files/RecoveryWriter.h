@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a recovery copy of the open project while it has unsaved changes:
 // written a few seconds after the edits pause and every two minutes, in the

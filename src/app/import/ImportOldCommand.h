@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's "导入旧工程": picks an old project (.qrm), asks to save the
 // open project, reads and checks the old file, asks to start in the import

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page shared by the bar graph and the trend graph ("棒状图属性" /
 // "趋势图属性"): position and size, the register read, its mode and sign,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A component's property page below the canvas. The page shows the selected
 // component (the head of the current screen) as its forms rules answer, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dynamic text page ("动态文本属性"): position and look, the PLC
 // address as on the register page, "有符号数", "模式:", "设定", and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function key's page ("功能键属性"): position, look, the key, and what
 // it does. The action's sub-page sits below the action buttons: the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page of a selection of several components: how many, the box around
 // them in dots, and the fields they share: the box's position (moving every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The indicator light's page ("指示灯属性"): position, size, face and logic,
 // and the coil it shows, as the LightForm answers them.

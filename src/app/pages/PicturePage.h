@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture page ("图片属性"): X and Y, and the picture's width and height,
 // which only show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The register page ("寄存器属性"): position and look, digits and decimals,
 // sign and mode, the PLC address, "设  定"/"加  密", and the input and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen properties page: the current screen's description and the
 // screens its up and down keys lead to, as the ScreenForm answers them.

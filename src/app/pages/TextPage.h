@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text page ("文本属性"): X, Y, "倍角", "反相" and "文字串:", as the
 // TextForm answers them.

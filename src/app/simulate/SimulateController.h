@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's "模拟运行": the project compiled as a download compiles it
 // (the data folder's fonts and driver, every check of the compile), and the

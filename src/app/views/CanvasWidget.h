@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor canvas: the document's current screen on 432 x 144 pixels as
 // the panel shows it, with the selection or insert frame, shown 1 to 4

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status bar pane that shows how much of the panel's memory the
 // project's image takes. The image is compiled a moment after the last

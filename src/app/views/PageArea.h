@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The area below the canvas that shows the page of the selection: the
 // screen's page when the screen is selected, the group page when several

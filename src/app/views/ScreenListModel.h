@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document's screens as a table: the number and the description of each,
 // in the project's order. It tells its views only the rows that changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen list beside the canvas: a row per screen of the document, the
 // current screen's row selected. Choosing a row makes its screen the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status bar's own parts: the line of messages ("就绪" when there is
 // none), the protocol pane (the project's protocol with its driver version,

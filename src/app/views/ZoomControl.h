@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The canvas's zoom as the user meets it: the zoom box in the status bar,
 // the zoom commands and Ctrl+wheel (the canvas's own), all showing one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own artwork, drawn in code: toolbar and menu icons, the
 // splash picture and the About picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric edit box with its up/down arrows, as every page and dialog
 // uses it: a thin view of the CNumEdit rules. The arrows, the Up and Down

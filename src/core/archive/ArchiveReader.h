@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the archive byte format written by ArchiveWriter (and by every tool
 // that has written project files before). Damaged input never hurts: every

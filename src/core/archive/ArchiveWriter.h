@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the byte format of the framework archive that project files have
 // always used: little-endian integers, length-prefixed strings, counted lists

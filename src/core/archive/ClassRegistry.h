@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serializable classes a stream may name, each with its schema. A stream
 // that names a class not registered here, or a registered class with another

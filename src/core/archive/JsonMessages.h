@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The JSON form of a project: what is wrong where. `field` is the path of
 // the value at fault ("screens[2].components[0].x").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The address list: every PLC address the project reads or writes, with the
 // component (or the alarm list, or the panel's control register) that uses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project check: what a download would refuse (errors) and what it
 // would send repaired or the panel would show wrongly (warnings).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project check: everything a download of the project would refuse or
 // send other than the project holds it, found at once instead of one

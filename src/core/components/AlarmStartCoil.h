@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the alarm list's start coil is addressed in its download header (bytes
 // 4 to 9). Each protocol's driver wants the coil in its own terms: a type

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CAlarmList: the project's one alarm list ("报警列表"). Assigns a text to
 // each of a run of consecutive PLC coils that starts at one start coil;

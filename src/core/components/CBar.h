@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CBar: the bar graph ("棒状图", kind 6). Draws a register value as a bar that
 // grows from one side of its rectangle. A new bar is 16 x 48 dots.

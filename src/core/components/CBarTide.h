@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CBarTide: the common part of the bar graph (CBar) and the trend graph
 // (CTide). Both read one register, or a group of consecutive registers, from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CBase: what every component on a screen shares. Its place on the LCD (x, y
 // in dots, the one position that is saved, sent and drawn from), the PLC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CChars: the static text ("文字", kind 1). A fixed GBK text of up to 24
 // bytes (a Chinese character counts 2) at a dot position on the LCD,

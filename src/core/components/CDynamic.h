@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CDynamic: the dynamic text ("动态文字", kind 8). Shows one of up to 64
 // texts, chosen by the value of a PLC register: each row pairs a value with

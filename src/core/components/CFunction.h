@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CFunction: the function key ("功能键", kind 4). Binds one key of the panel's
 // keypad, while its screen is shown, to an action: set a coil, jump to a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CLight: the indicator light ("指示灯", kind 3). Shows one PLC coil, or one
 // bit of a word, as a round or square lamp of 16 x 16 dots (32 x 32 with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CLightFunc: the common part of the two image-drawn components, the
 // indicator light (CLight) and the function key (CFunction). Both are drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CRegister: a numeric register ("寄存器", kind 2). Shows the value of one
 // PLC register (or of `regCount` consecutive ones read as one number) as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CTide: the trend graph ("趋势图", kind 7). Samples a register every
 // `interval` seconds and plots the last `points` samples across its width.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CUpLoadPic: a picture ("图片", kind 5). A monochrome image of at most
 // 192 x 64 dots, converted once from a bitmap (light pixels become lit dots)

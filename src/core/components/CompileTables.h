@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working state of one image compile. It belongs to the compile run,
 // starts empty, and is handed to the components, which read only their own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kind code a component's class gives it. A project file carries the
 // kind code separately from the class name, so a damaged file can pair a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The component classes a screen can hold, listed once. The archive's class
 // registry, the factory by class name, the kind of a class and the JSON

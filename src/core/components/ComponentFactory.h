@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creates components by class name (when a file is read) or by kind (when
 // the editor places one), and lists the classes a project file may name.

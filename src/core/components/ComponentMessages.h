@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The components: what one holds that the panel cannot take, their kinds'
 // labels, and the place of a component or alarm text in front of a reason

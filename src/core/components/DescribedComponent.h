@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file record and the JSON form of a component class, both from its one
 // field description (FieldDescription.h). A class derives from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One description of a component's stored fields, from which its file record
 // (every version), its JSON form and the range checks of both follow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Canvas geometry: the 192 x 64 dot LCD shown at 2.25 pixels per dot on a
 // 432 x 144 pixel editor canvas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The repair of an upper and a lower bound entered the wrong way round
 // (register input limits, bar and trend scales). The download sends the

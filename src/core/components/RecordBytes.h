@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing fields into a download record. The panel reads every multi-byte
 // value high byte first, and every flag as one bit of an attribute byte.

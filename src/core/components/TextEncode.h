@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How texts travel in a download record. The panel has no fonts of its own:
 // every distinct character of the download gets one glyph, and a text is sent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How text-bearing components (text, dynamic text, register) measure
 // themselves: one byte of text takes one character cell of 8 x 16 dots

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data files the programs only read: the driver list and driver files,
 // the font files and link.conf.

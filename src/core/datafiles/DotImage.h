@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle of LCD dots, each lit or unlit: the panel's own picture of a
 // glyph, a text, a component or a whole screen. Reads outside the rectangle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The protocol driver files: NorvaleP1.dat for the standard panel hardware
 // and NorvaleP1<v>.dat for hardware version v (2 or 4), all in the data

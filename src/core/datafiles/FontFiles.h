@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two bitmap fonts in the data directory, which give the panel its
 // Chinese and single-byte glyphs. Both are only read. Layouts:

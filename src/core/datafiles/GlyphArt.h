@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Glyphs drawn as text, so that a person can read and edit them in a text
 // editor (data/keys.txt holds the key symbols this way). The parser runs at

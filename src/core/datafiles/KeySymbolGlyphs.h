@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key-symbol glyphs that function keys put on the panel: one 16 x 16
 // glyph per key of the keypad and one for the pointing hand, in the panel's

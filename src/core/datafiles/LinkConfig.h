@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The constants of the download link that must agree with the panel's
 // firmware (the key constants and the bit permutation of the addresses) and

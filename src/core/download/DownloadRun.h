@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A download as both front ends make it: the project compiled with the
 // fonts and driver of the data folder, the link settings of link.conf, the

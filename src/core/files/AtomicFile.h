@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing whole files. Every file the program writes goes through
 // WriteFileAtomically, so a crash, a full disk or a refused write leaves

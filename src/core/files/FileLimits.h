@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The largest file each reader takes. A file beyond its limit is no file of
 // that kind (or a device that never ends), and reading it would only fill

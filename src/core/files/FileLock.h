@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An advisory lock on a file (flock), held for as long as the object lives.
 // The lock belongs to the open file, not to the process: two locks taken in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What is said about files and folders on disk: a file that cannot be read,
 // written or created, one that is not a regular file or is too large, an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether two names lead to one file on disk. A file reached by another name
 // (a symbolic link, a hard link, "..", a second mount of the folder) is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding PLC addresses across the project, on top of the address list
 // (every address a component, the alarm list or the control register reads

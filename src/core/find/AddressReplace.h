@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving a block of PLC addresses: every address whose start lies in one
 // range of one area moves to another start, in the same area or another

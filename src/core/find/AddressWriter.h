@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a PLC address into whatever holds it (a component, the alarm
 // list's start coil, the control register) by the rules of the page that

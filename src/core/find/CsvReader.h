@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads CSV as RFC 4180 writes it, and as spreadsheets save it: fields
 // separated by commas, records by CRLF or LF, a quoted field holding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One place a find stopped at: a text or a PLC address of the project, with
 // what an editor needs to show it (the screen, the component to select) and

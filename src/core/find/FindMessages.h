@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Find, replace and the text and address table: field names, and why a
 // replacement or a row of the table is refused.

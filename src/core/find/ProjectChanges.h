@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Collects the changes of a replace or a table import on working copies of
 // what they touch (components, screen fields, the alarm list, the settings)

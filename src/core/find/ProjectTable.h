@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text and address table: every text and every PLC address of a
 // project as one CSV file (RFC 4180, UTF-8, a header row), to check,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding a text across the project: screen descriptions, text components,
 // dynamic text rows and alarm texts. Texts are held in GBK and matched in

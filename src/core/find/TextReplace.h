@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a text across the project in two steps: a plan lists every
 // change (old text -> new text) for the user to tick, and the ticked ones

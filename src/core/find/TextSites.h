@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of a project that a person writes: screen descriptions, the
 // texts of text components, the rows of dynamic texts and the alarm list's

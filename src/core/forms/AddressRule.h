@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ranges and bases of the fields that every component page shares: the
 // position, a register address and a coil address. Each answers from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alarm list editor ("报警列表"): the start coil at the top and a grid
 // below with one row per coil ("线圈") and its text ("报警内容"), plus one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page shared by the bar graph and the trend graph: what each control
 // shows for the graph under the selected protocol, and what the graph

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the numeric edit box every page and dialog uses: the text it
 // accepts, the base it shows, the range it keeps and what it writes into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The up-down arrows beside a numeric edit box. They keep no value of their
 // own: every operation goes to the buddy box, and without one does nothing

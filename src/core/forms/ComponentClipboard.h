@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Components on the clipboard. One is {"class": "CChars", "component": {its
 // fields as in the project's JSON form}}; several are {"components": [one

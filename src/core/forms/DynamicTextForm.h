@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dynamic text page ("动态文本属性") with its text grid: position,
 // size, inverse, the PLC address (as on the register page), "有符号数",

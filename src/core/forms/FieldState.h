@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a page or dialog control shows, as the forms rules answer it: the
 // value, the range and base of a numeric field, the state of a check box,

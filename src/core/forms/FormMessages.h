@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choices and labels the pages and dialogs show, in the order of the
 // values they stand for, and what a page says about a typed value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function key's page and its two sub-pages: what each control shows
 // for a key under the selected protocol, and what the key becomes on each

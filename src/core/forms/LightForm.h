@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The indicator light's page: what each control shows for a light under
 // the selected protocol, and what the light becomes on each change. The

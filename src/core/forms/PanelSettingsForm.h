@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel settings ("设置PV570"): the screen shown at power-up, the
 // password, the screen saver, and the control register through which the

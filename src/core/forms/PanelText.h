@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text typed into a page field, taken as the panel will show it: GBK bytes
 // of ASCII and GB2312 characters only, within the field's byte limit. What

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fields the light, function key and bar/trend forms share beyond the
 // address: the station, and the parameter a component of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture page ("图片属性"): the position of a picture, and its width
 // and height in dots, which the page only shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PLC selection: which protocol the panel talks to the PLC with, and the
 // serial parameters of that link. The form holds the working values while

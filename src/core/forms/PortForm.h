@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of the PC's serial port for downloads. The list holds the
 // ports present, each described as a person recognises it; it opens on the

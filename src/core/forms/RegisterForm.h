@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The register page ("寄存器属性"). The form holds a working copy of the
 // register and applies every change at once, with the page's rules, in this

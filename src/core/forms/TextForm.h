@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text page ("文本属性"): position, "倍角", "反相" and the text of a
 // static text. The form holds a working copy of the component; each change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PLC address of a component that reads a word (register, dynamic
 // text): station, area ("类型:"), address, sub-address and, under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compiler of download images: what it refuses, what it sends
 // repaired, and the size of what it made.

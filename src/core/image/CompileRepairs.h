@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The repairs of a compile (CompiledImage::repairs) as one edit of the
 // project, for a front end that keeps what was sent: applied, the project

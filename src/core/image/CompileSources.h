@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an image compile reads besides the project: the two fonts (at the
 // glyph step) and the protocol driver (after the addresses are assigned).

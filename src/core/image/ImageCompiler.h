@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image compiler: turns a project into the download image the panel
 // stores at 0x8000 (layout in ImageLayout.h), together with what the

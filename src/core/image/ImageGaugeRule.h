@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How full the panel's image memory is, as the editor's status bar shows it
 // while the project is edited: the bytes the image takes of the 32,767 the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 48-byte header of the download image (offsets in ImageLayout.h): the
 // addresses of the tables, the link and panel settings of the project, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of the download image, as the panel reads it from its memory at
 // 0x8000. The compiler writes it and the image map reads it back, so every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A map of a download image for people debugging a panel: the header
 // fields, where each region lies and how long it is, and each screen with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map of a download image (pv570 info --image): its regions, and what
 // in a damaged image does not add up (addresses as "0x8000").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import of old projects (.qrm). The import never replaces a project
 // without asking.

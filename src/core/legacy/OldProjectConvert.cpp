@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion of an old project into the bytes of a version-1 project
 // file. Each writer below lists the fields of one new record in record
 // order; B(k), W(k) and D(k) are the old byte, 16-bit and 32-bit values at

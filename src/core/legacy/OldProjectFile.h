@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The old project file (.qrm) of the earlier tool generation, as far as the
 // import reads it. All multi-byte values are little-endian.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Import of old projects (.qrm, "PV570 旧工程数据文件"). The converter builds
 // no objects: it writes a project file of format version 1 straight from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the settings and addresses of old projects translate into those of
 // the current protocol table. The old tool numbered its protocols and baud

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link key of one download. The tool draws 16 random bytes R0..R15 and
 // sends them in the link-key frame; both ends derive from them

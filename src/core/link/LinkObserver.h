@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a running download talks to its front end (the editor's progress
 // dialog, the command line). The session calls these on the thread that runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One download over the link: handshake, identification, link key, erase,
 // the protocol driver when the panel needs it, the image in frames of 128

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Collects the bytes that come back after one frame was sent and judges
 // them as the panel's answer to that frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link engine talks through, and the clock its waits are counted
 // on. The serial port and the pseudo-terminal of the panel simulator are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a point of the image lives on a Modbus device: which of the four
 // tables, which address there, and how many entries it takes. The image

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One libmodbus context, open: RTU on a serial port or TCP to a host. Every
 // call waits at most the link's timeout. A failure comes back as a fault

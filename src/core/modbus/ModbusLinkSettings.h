@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the virtual panel reaches its PLC: RTU on a serial port with the
 // project's link settings, or TCP to HOST:PORT, and how addresses and

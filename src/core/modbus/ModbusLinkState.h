@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window and the command line show of a live link: whether the
 // PLC answers, the last fault in words and when it happened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The virtual panel as a Modbus master: the PLC's values come from a live
 // device, read in as few requests as the addresses allow, and what keys

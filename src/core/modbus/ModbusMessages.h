@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live link to a PLC over Modbus: what it says about the link's state
 // and its faults. Each message names the port or host it concerns.

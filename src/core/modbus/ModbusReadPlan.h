@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read requests of one refresh: neighbouring places of one station and
 // table joined into one request as far as the function allows (125

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The virtual panel as a Modbus server (slave): a PLC or any client reads
 // and writes the panel's tables, RTU on a serial port (at the image's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value of one or two registers: a 32-bit value takes two, in the word
 // order the PLC keeps (low word first unless set otherwise).

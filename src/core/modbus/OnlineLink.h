@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running the virtual panel online against a PLC over Modbus: the link the
 // user chose (a serial port or HOST:PORT, with overrides of the image's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ApplyProtocol: rebuilds the protocol profile for a protocol code. Called
 // whenever the project's protocol changes (PLC selection confirmed, new

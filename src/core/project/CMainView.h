@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CMainView: one screen of the project with its components. The head of the
 // component list (index 0) is the selected, topmost component; the list

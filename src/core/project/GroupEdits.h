@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edits of several components of one screen at once: moving, aligning,
 // distributing, removing and setting a shared field. Each builds one batch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel-to-PLC link settings by protocol: the defaults a protocol brings,
 // and the lists the PLC selection dialog offers. Index fields of

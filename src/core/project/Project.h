@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project: the settings, the protocol, the screen list (ascending by
 // number) and the alarm list. Every edit is an operation here, so the editor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edit operations: the only way an editor changes a project. Each one,
 // applied, returns its exact inverse, so an undo step holds one operation and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing project files (.kdp). Files of every format version
 // are read; version 13 is written. Reading never changes the project that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project on disk in either of its two forms: the .kdp file or its JSON
 // text. Both front ends open and save through here, so a file the command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text form of a project: JSON with every field by its name, texts in
 // UTF-8 and pictures as rows of dots. Lossless: a version-13 file converted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project: its .kdp file, its screens, the edit operations on it and
 // the choices of its link settings.

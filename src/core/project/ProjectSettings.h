@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project-wide settings, saved first in a project file. Field widths are
 // those of the file header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen commands (new, copy, delete) as edit operations: each builds,
 // from the project as it stands, the one edit that makes the change, so an

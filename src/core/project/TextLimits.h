@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The longest texts a project can hold. Readers of project files refuse a
 // project with a longer one: no record could send it and no panel show it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-byte type code a download record carries for a PLC area: high
 // nibble the area code for the panel's driver, low nibble the bytes per

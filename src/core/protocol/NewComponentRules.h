@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a new component of a protocol starts with: station, address and the
 // kind of a new function key. Kept beside the profile so that everything that

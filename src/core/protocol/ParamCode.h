@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameter-addressed protocol (protocol 31). Its areas are device groups
 // ("RC", "KV", "AI", "UI", "AU", "DI", "DU") whose elements are named

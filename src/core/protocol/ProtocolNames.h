@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Display names of the PLC protocols, by protocol code (1..44). The Chinese
 // names are what the program shows (PLC list, status bar) in Chinese; the

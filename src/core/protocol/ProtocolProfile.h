@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the selected PLC protocol allows: station and address bounds, the area
 // lists the pages offer, and which optional fields they show. A pure function

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of protocol codes, written as a list in the tables that say "for
 // protocols 3, 16 and 34". Codes 1..63 can be members; any other code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing a serial line's non-blocking file descriptor with
 // time limits: the shared part of the serial port and of the panel

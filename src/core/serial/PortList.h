@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial ports present on this computer, read from sysfs: every tty
 // that a hardware driver owns (on-board UARTs, USB adapters, modems), with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial port. The device is named as the system knows it
 // (/dev/ttyUSB0); a hint follows where one helps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC's serial port for the download link: raw bytes at 115200 baud, 8N1,
 // no flow control, used by one program at a time.

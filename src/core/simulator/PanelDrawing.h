@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dots of one decoded component, or of the alarm list, as the panel
 // draws them into its 192 x 64 LCD. Glyphs come from the image itself,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number being typed into a settable register on the panel's keypad. The
 // register's point stays where its cells put it: digits come in from the

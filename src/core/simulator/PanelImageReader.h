@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The download image as the panel reads it: header, screen table, component
 // directory, records, dynamic text entries and the alarm list, each checked

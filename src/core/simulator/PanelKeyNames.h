@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the panel's keys in scripts (pv570-panel --keys): ESC LEFT
 // RIGHT DOWN UP SET ENT ALM, the digits 0 to 9, +/- and CLR, the legends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the panel turns what it read from the PLC into what it shows: a
 // register's number in its cells, a bar's filled length.

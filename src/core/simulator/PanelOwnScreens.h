@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the panel draws of its own, not from the image: the password prompt,
 // the time/date screen and the lost link's box. The image carries glyphs only for the texts of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run of the virtual panel without a window: a screen, a list of keys,
 // and the dots shown at the end (pv570-panel --lcd). The PLC's values come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a panel simulator on a line: bytes in, replies out, until the
 // completion mark or until asked to stop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for the panel's firmware on the other end of the download link,
 // for tests, benchmarks and demonstrations without a panel (pv570-panel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The curves of the trend graphs of the screen shown: each samples its
 // register at its own interval, keeps its last `points` samples, and starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PLC value table as JSON, for the user to keep and edit by hand: read
 // with the same field-by-field checks as the project's JSON form.
 #include <limits>

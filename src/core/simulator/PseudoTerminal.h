@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pseudo-terminal pair standing in for a serial cable: the panel simulator
 // reads and writes the master side, the tool opens devicePath() as its

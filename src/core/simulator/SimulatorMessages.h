@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The virtual panel: a download image that cannot be run as it stands, and
 // the PLC value table it reads. `what` names the part of the image at fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The virtual panel: what a panel does with the download image it holds, run
 // without hardware. It reads the image alone (header, screen table,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages with values in them: the text of each language is written whole,
 // with a placeholder where a value goes, so a translator sees the sentence

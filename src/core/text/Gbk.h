@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GBK text helpers. Project texts are GBK bytes in memory and in files; they
 // are converted to UTF-8 only where they meet a person (widgets, JSON, the

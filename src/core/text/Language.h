@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of everything the user reads. The system's own texts are
 // Chinese; each has an English twin. The language is chosen once, at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Walking UTF-8 text one character at a time, where a text typed or read
 // from JSON is taken apart to name or drop the characters GBK or the panel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program finds its data files (driver files, fonts, link.conf: only
 // read) and where it keeps the user's state (In.dat: read and written).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The protocol the user last chose: In.dat's position in the driver list of
 // NorvaleP1.dat, and the list itself.

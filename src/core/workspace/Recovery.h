@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recovery copies of projects with unsaved changes. An editor writes its
 // copy now and then while the project is modified and removes it when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user state file In.dat in the configuration directory: two bytes, the
 // selected protocol position (index into the driver list of NorvaleP1.dat)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workspace: what the program starts from before any project is read,
 // the same for the editor and the command line. The data folder (driver and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each dialog as a person would see it, in both languages: every caption
 // whole, every control inside the dialog, none over another, each with its
 // name, and the dialog on a small screen. With PV570_SCREENSHOT_DIR set (run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "导入旧的工程文件": nothing said until 开始转换, which shows the conversion
 // under way and accepts once the bar is full; 取   消 and closing reject.
 #include <gtest/gtest.h>

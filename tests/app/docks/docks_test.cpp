@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check and address list docks: what they show, following the document,
 // a finding's double click, sorting, filtering and the CSV export.
 #include <QAction>

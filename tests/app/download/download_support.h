@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the editor's download and import tests: a window whose asker
 // can be hooked (the cancel question answered while the test looks at the

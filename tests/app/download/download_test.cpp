@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's download against pv570-panel over a pseudo-terminal: what
 // the panel receives, the no-answer box, giving up, cancelling, a refusing
 // panel, quitting mid-download, the limit question and its repairs.

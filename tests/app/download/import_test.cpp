@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "导入旧工程" in the editor: the same bytes as `pv570 import`, the place
 // the new project was written, and no project replaced without asking.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 导出PDF...: the file menu's entry writes the project's document where the
 // save dialog says, offers the project's name with .pdf, says why it could
 // not, and never writes over the open project.

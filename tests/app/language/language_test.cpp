@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's windows in each language: Chinese as written, English from
 // the built-in translation. Every widget made while English is chosen must
 // show no Chinese, apart from what the project holds and what the core's

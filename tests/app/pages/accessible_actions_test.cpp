@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages as a screen reader or UI automation drives them: check boxes
 // and radio buttons toggled through their accessible action, with no mouse
 // click, apply the same rules as a click; and every combo box is reached by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar graph's and the trend graph's page, driven through the widgets.
 #include <QCheckBox>
 #include <QRadioButton>

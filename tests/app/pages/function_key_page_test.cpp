@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function key's page and its two sub-pages, driven through the widgets.
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indicator light's page, driven through its widgets.
 #include <QCheckBox>
 

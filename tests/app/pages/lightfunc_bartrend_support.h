@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the page tests of the light, the function key and the graphs share:
 // finding a page's controls by the name a screen reader announces, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each page in the window's page area, in both languages, as a person would
 // see it: every caption whole, every control inside the page area, none
 // over another, each with its name. With PV570_SCREENSHOT_DIR set (run under

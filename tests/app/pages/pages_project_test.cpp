@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A project made only through the pages saves byte for byte as the project
 // its JSON fixture describes.
 #include <QCheckBox>

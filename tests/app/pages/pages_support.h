@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding a page's controls by their accessible names, as a screen reader
 // would, and placing components through the editor's own commands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The component pages driven through their real widgets: each change
 // reaches the component and the canvas as one undo step, and the page shows
 // what the rules made of it.

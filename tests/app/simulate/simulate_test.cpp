@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "模拟运行" and the virtual panel window it opens, driven through the
 // window's own buttons, keys and table on the compiled demo project:
 //   screen 1 (down 2): → jumps to 2, ALM jumps to the alarm list, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The address list: one row per address a project reads or writes, in the
 // protocol's base, and its CSV form.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project check: one small project per finding, and the check against
 // what a compile of the same project does.
 #include <gtest/gtest.h>

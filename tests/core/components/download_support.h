@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the download record tests: real protocol profiles, and the
 // steps the image compiler runs on one component.

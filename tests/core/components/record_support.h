@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the file-record tests of the light, key, graph and alarm list:
 // hand-built protocol profiles, fixtures written as byte runs, and reading or

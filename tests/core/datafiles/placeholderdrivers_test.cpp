@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placeholder driver files the build generates into bin/data.
 #include <gtest/gtest.h>
 

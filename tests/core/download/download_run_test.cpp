@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compile-then-send routine both front ends use, end to end against
 // pv570-panel over a pseudo-terminal.
 #include <gtest/gtest.h>

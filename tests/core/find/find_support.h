@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small project with every kind of text and address the find covers, for
 // the find, replace and table tests (Modbus RTU: registers "4x" "3x",

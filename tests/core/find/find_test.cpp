@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding texts and addresses across the project.
 #include <gtest/gtest.h>
 

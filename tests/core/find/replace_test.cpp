@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and address replace: a plan of changes, applied as one edit that
 // undoes to the very same project.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text and address table: written, edited as a spreadsheet would, read
 // back.
 #include <gtest/gtest.h>

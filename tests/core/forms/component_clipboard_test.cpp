@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard is outside input: what it holds is placed only when a page
 // could have made it, and where the canvas shows it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text, dynamic text and picture pages' rules.
 #include <gtest/gtest.h>
 

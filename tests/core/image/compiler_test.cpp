@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image compiler against images written out by hand. Glyph bytes come
 // from the glyph sources themselves (the built-in lamps and key symbols,
 // the build's fonts), whose own tests check their dots; everything else is

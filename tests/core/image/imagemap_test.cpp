@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map of a download image that `pv570 info --image` prints.
 #include <gtest/gtest.h>
 

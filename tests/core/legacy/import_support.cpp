@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import_support.h"
 
 namespace pv570::import_test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds old project files (.qrm) for the import tests, field by field at
 // the offsets of the old layout. Each record kind has a struct of its old

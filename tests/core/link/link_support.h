@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fake line for the link engine: bytes written are handed to a responder
 // that schedules replies on a fake clock, and waiting for bytes moves that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual panel online as a Modbus master against a real libmodbus
 // server: what it draws, what it writes, and how it takes each fault.
 #include <gtest/gtest.h>

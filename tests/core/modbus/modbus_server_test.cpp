@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual panel as a Modbus server: a client's writes show on the LCD,
 // the panel's writes are there for the client to read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving, aligning and spreading several components: whole dots, the box
 // around the members as the reference, and nothing leaves the LCD.
 #include <gtest/gtest.h>

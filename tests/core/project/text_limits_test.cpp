@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts longer than any component, alarm or screen can hold are refused by
 // both readers of a project, with the place and the limit in the message,
 // before anything would try to draw or convert them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual panel's run time: value entry into settable registers, the
 // password, the alarm list's scrolling, the saver, the control register,
 // the trends' samples and the time/date screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual panel: keys, the numbers it shows, the PLC value table, and
 // images it must refuse without reading outside them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filling in of messages: placeholders in order or by position, values
 // of every kind the messages pass, and braces that are no placeholder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message has its English twin: the Text constants are checked while
 // they are compiled (core/text/Language.h); the messages built from values
 // are listed here, each called with sample values, and read in English.
