@@ -20,10 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Result.h"
+#include "core/archive/JsonForward.h"
 
 namespace pv570 {
-
-using Json = nlohmann::ordered_json;
 
 // Parses a JSON text. A fault is named by its line and column counted from
 // 1: a syntax error where the parser stopped, a number too large for any

@@ -5,6 +5,7 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/archive/JsonFields.h"
 #include "core/components/CBase.h"
 #include "core/components/AlarmStartCoil.h"
 #include "core/components/ComponentMessages.h"

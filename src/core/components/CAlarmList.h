@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/Result.h"
-#include "core/archive/JsonFields.h"
+#include "core/archive/JsonForward.h"
 #include "core/components/CompileTables.h"
 #include "core/protocol/ProtocolProfile.h"
 

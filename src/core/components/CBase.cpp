@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/archive/JsonFields.h"
+
 
 namespace pv570 {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "core/Result.h"
-#include "core/archive/JsonFields.h"
+#include "core/archive/JsonForward.h"
 #include "core/components/ComponentKind.h"
 #include "core/components/Geometry.h"
 #include "core/components/CompileTables.h"

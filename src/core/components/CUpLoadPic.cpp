@@ -6,6 +6,7 @@
 
 #include "core/archive/ArchiveReader.h"
 #include "core/archive/ArchiveWriter.h"
+#include "core/archive/JsonFields.h"
 #include "core/archive/JsonMessages.h"
 #include "core/components/ComponentMessages.h"
 #include "core/components/RecordBytes.h"
