@@ -51,7 +51,10 @@ void CheckReply(ModbusTables& tables, std::span<const uint8_t> request, const st
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> received(data, size);
-  ModbusTables tables;
+  // One set for every input, as a server keeps them: making 65536 places of
+  // four tables anew would take most of each run. Every check holds whatever
+  // earlier inputs wrote.
+  static ModbusTables tables;
   for (size_t pos = 0; pos < received.size();) {
     const ModbusTcpScan scan = ScanModbusTcp(received.subspan(pos));
     if (scan.kind != ModbusTcpScan::Kind::Frame) break;
