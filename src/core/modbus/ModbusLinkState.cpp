@@ -11,6 +11,7 @@ std::string ModbusLinkState::Describe() const {
   std::string text = condition == ModbusLinkCondition::Connecting ? msg::kModbusConnecting.str()
                      : condition == ModbusLinkCondition::Connected ? msg::kModbusConnected.str()
                                                                    : std::string();
+  if (masters) text = *masters > 0 ? msg::ModbusMastersConnected(*masters) : msg::kModbusNoMaster.str();
   if (!lastErrorAt || message.empty()) return text;
   const std::time_t at = std::chrono::system_clock::to_time_t(*lastErrorAt);
   std::tm local{};

@@ -22,6 +22,8 @@ struct ModbusLinkState {
   std::string message;        // the last fault; empty while none happened
   int exceptionCode = 0;
   std::optional<std::chrono::system_clock::time_point> lastErrorAt;
+  // Serving: how many masters are connected; empty while the panel is the master.
+  std::optional<int> masters;
   // Areas of the image the link cannot reach (they stay offline).
   std::string offlineNote;
 

@@ -69,6 +69,11 @@ inline std::string ModbusReadOnly(const std::string& table) {
 }
 inline constexpr Text kModbusConnected{"已连接", "connected"};
 inline constexpr Text kModbusConnecting{"连接中", "connecting"};
+inline std::string ModbusMastersConnected(int count) {
+  if (count == 1) return Format({"已连接1个主站", "1 master connected"});
+  return Format({"已连接{}个主站", "{} masters connected"}, count);
+}
+inline constexpr Text kModbusNoMaster{"等待主站连接", "waiting for a master"};
 inline constexpr Text kModbusLowFirst{"低字在前", "low word first"};
 inline constexpr Text kModbusHighFirst{"高字在前", "high word first"};
 inline constexpr Text kModbusServing{"作为Modbus从站服务于", "serving as a Modbus server on"};

@@ -1,32 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modbus/ModbusServer.h"
 
+#include <fcntl.h>
 #include <modbus/modbus.h>
 #include <netinet/in.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "core/modbus/ModbusMessages.h"
+#include "core/modbus/ModbusTcpFrames.h"
 #include "core/modbus/ModbusWords.h"
 
 namespace pv570 {
 
 namespace {
 
-constexpr int kTableSize = 65536;
+using Clock = std::chrono::steady_clock;
 
-bool IsWriteFunction(int function) { return function == 5 || function == 6 || function == 15 || function == 16 || function == 22 || function == 23; }
+// Short enough that closing the window never waits on the line.
+constexpr int kTickMs = 50;
+// Connections the system holds for us while every place is taken.
+constexpr int kBacklog = 16;
 
 }  // namespace
 
-ModbusServer::ModbusServer(const ModbusLinkSettings& settings, PointShapes shapes)
-    : settings_(settings), shapes_(std::move(shapes)) {}
+struct ModbusServer::Master {
+  int socket = -1;
+  std::vector<uint8_t> received;
+  Clock::time_point heard;
+  bool asked = false;  // has sent a request
+  bool gone = false;   // to be dropped
+};
 
-Result<std::unique_ptr<ModbusServer>> ModbusServer::Open(const ModbusLinkSettings& settings, PointShapes shapes) {
-  std::unique_ptr<ModbusServer> server(new ModbusServer(settings, std::move(shapes)));
+ModbusServer::ModbusServer(const ModbusLinkSettings& settings, PointShapes shapes, ModbusServeLimits limits)
+    : settings_(settings), shapes_(std::move(shapes)), limits_(limits) {
+  state_.masters = 0;
+}
+
+Result<std::unique_ptr<ModbusServer>> ModbusServer::Open(const ModbusLinkSettings& settings, PointShapes shapes,
+                                                         ModbusServeLimits limits) {
+  std::unique_ptr<ModbusServer> server(new ModbusServer(settings, std::move(shapes), limits));
   const std::string where = settings.Where();
   if (settings.serial) {
     const ModbusSerial& s = *settings.serial;
@@ -36,13 +54,17 @@ Result<std::unique_ptr<ModbusServer>> ModbusServer::Open(const ModbusLinkSetting
   }
   if (!server->context_) return Error{msg::ModbusCannotOpen(where, modbus_strerror(errno))};
   modbus_set_slave(server->context_, settings.addressing.station.value_or(settings.addressing.defaultStation));
-  const int opened = settings.serial ? modbus_connect(server->context_) : modbus_tcp_pi_listen(server->context_, 1);
+  // The listener is ours alone: the context never holds it, nor any
+  // master's connection, so each is closed exactly once.
+  const int opened = settings.serial ? modbus_connect(server->context_) : modbus_tcp_pi_listen(server->context_, kBacklog);
   if (opened < 0) return Error{msg::ModbusCannotOpen(where, modbus_strerror(errno))};
-  if (!settings.serial) server->listener_ = opened;
-  server->mapping_ = modbus_mapping_new(kTableSize, kTableSize, kTableSize, kTableSize);
-  if (!server->mapping_) return Error{msg::ModbusCannotOpen(where, modbus_strerror(errno))};
+  if (!settings.serial) {
+    server->listener_ = opened;
+    // A caller that left between the poll and the accept must not block it.
+    ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) | O_NONBLOCK);
+  }
   modbus_set_indication_timeout(server->context_, 0, 200'000);
-  server->thread_ = std::thread([s = server.get()] { s->Serve(); });
+  server->thread_ = std::thread([s = server.get()] { s->listener_ >= 0 ? s->ServeTcp() : s->ServeLine(); });
   return server;
 }
 
@@ -54,43 +76,110 @@ ModbusServer::~ModbusServer() {
     modbus_close(context_);
     modbus_free(context_);
   }
-  if (mapping_) modbus_mapping_free(mapping_);
 }
 
-void ModbusServer::Serve() {
-  const bool tcp = !settings_.serial;
-  int client = -1;
-  uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
-  while (!stop_) {
-    const int watched = !tcp ? modbus_get_socket(context_) : (client >= 0 ? client : listener_);
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(watched, &readable);
-    // Short enough that closing the window never waits on the line.
-    timeval tick{0, 50'000};
-    if (select(watched + 1, &readable, nullptr, nullptr, &tick) <= 0) continue;
-    if (tcp && client < 0) {
-      client = ::accept(listener_, nullptr, nullptr);
-      if (client >= 0) modbus_set_socket(context_, client);
-      continue;
-    }
-    const int length = modbus_receive(context_, query);
-    if (length < 0) {
-      if (tcp) {
-        ::close(client);
-        client = -1;
-        modbus_set_socket(context_, -1);
-      }
-      continue;
-    }
-    if (length == 0) continue;  // a request for another station
-    const int function = query[modbus_get_header_length(context_)];
-    std::lock_guard<std::mutex> held(lock_);
-    modbus_reply(context_, query, length, mapping_);
-    state_.condition = ModbusLinkCondition::Connected;
-    if (IsWriteFunction(function)) ++writes_;
+std::vector<uint8_t> ModbusServer::Apply(std::span<const uint8_t> request) {
+  std::lock_guard<std::mutex> held(lock_);
+  std::vector<uint8_t> reply = tables_.Answer(request);
+  if (!reply.empty() && IsModbusWriteFunction(reply[0])) ++writes_;
+  // Said before the reply leaves, so a master that has its answer sees the
+  // link connected.
+  state_.condition = ModbusLinkCondition::Connected;
+  state_.masters = std::max(state_.masters.value_or(0), 1);
+  return reply;
+}
+
+void ModbusServer::Publish(int masters, bool served) {
+  std::lock_guard<std::mutex> held(lock_);
+  state_.masters = masters;
+  state_.condition = served ? ModbusLinkCondition::Connected : ModbusLinkCondition::Connecting;
+}
+
+bool ModbusServer::SendAll(int socket, std::span<const uint8_t> bytes) const {
+  // The socket's send time bounds each attempt; a reply taken in pieces
+  // still has one send time in all.
+  const auto deadline = Clock::now() + limits_.send;
+  while (!bytes.empty()) {
+    const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+    bytes = bytes.subspan(size_t(sent));
+    if (!bytes.empty() && (stop_ || Clock::now() > deadline)) return false;
   }
-  if (client >= 0) ::close(client);
+  return true;
+}
+
+bool ModbusServer::Hear(Master& master) {
+  uint8_t chunk[512];
+  const ssize_t got = ::recv(master.socket, chunk, sizeof chunk, MSG_DONTWAIT);
+  if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+  if (got == 0) return false;  // the master closed the connection
+  master.heard = Clock::now();
+  master.received.insert(master.received.end(), chunk, chunk + got);
+  for (;;) {
+    const ModbusTcpScan scan = ScanModbusTcp(master.received);
+    if (scan.kind == ModbusTcpScan::Kind::Broken) return false;
+    if (scan.kind == ModbusTcpScan::Kind::NeedMore) return true;
+    const std::span<const uint8_t> request(master.received.data(), scan.length);
+    const std::vector<uint8_t> reply = ModbusTcpReply(request, Apply(request.subspan(kModbusTcpHeader)));
+    master.received.erase(master.received.begin(), master.received.begin() + ptrdiff_t(scan.length));
+    master.asked = true;
+    if (!SendAll(master.socket, reply)) return false;
+  }
+}
+
+void ModbusServer::ServeTcp() {
+  std::vector<Master> masters;
+  std::vector<pollfd> watched;
+  while (!stop_) {
+    watched.clear();
+    for (const Master& m : masters) watched.push_back({m.socket, POLLIN, 0});
+    // While every place is taken, newcomers wait in the listener's backlog.
+    const bool room = int(masters.size()) < limits_.masters;
+    if (room) watched.push_back({listener_, POLLIN, 0});
+    const int ready = ::poll(watched.data(), watched.size(), kTickMs);
+    const auto now = Clock::now();
+    for (size_t i = 0; ready > 0 && i < masters.size(); ++i) {
+      if (watched[i].revents != 0) masters[i].gone = !Hear(masters[i]);
+    }
+    for (Master& m : masters) {
+      if (now - m.heard > limits_.idle) m.gone = true;
+      if (m.gone) ::close(m.socket);
+    }
+    std::erase_if(masters, [](const Master& m) { return m.gone; });
+    if (ready > 0 && room && (watched.back().revents & POLLIN)) {
+      const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (socket >= 0) {
+        const auto ms = limits_.send.count();
+        const timeval limit{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>(ms % 1000 * 1000)};
+        ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        masters.push_back({socket, {}, Clock::now(), false, false});
+      }
+    }
+    Publish(int(masters.size()), std::any_of(masters.begin(), masters.end(), [](const Master& m) { return m.asked; }));
+  }
+  for (const Master& m : masters) ::close(m.socket);
+}
+
+void ModbusServer::ServeLine() {
+  uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
+  std::optional<Clock::time_point> heard;
+  while (!stop_) {
+    pollfd line{modbus_get_socket(context_), POLLIN, 0};
+    const bool recent = heard && Clock::now() - *heard <= limits_.idle;
+    Publish(recent ? 1 : 0, recent);
+    if (::poll(&line, 1, kTickMs) <= 0) continue;
+    const int length = modbus_receive(context_, query);
+    // Nothing whole, or a request for another station.
+    const int header = modbus_get_header_length(context_);
+    if (length <= header + 2) continue;
+    heard = Clock::now();
+    const std::vector<uint8_t> pdu = Apply({query + header, size_t(length - header - 2)});
+    if (query[0] == MODBUS_BROADCAST_ADDRESS) continue;  // a broadcast is never answered
+    std::vector<uint8_t> reply{query[0]};
+    reply.insert(reply.end(), pdu.begin(), pdu.end());
+    modbus_send_raw_request(context_, reply.data(), int(reply.size()));
+  }
 }
 
 int ModbusServer::port() const {
@@ -112,22 +201,18 @@ Status ModbusServer::Refresh(const std::vector<PlcPoint>& points, PlcValues& val
   for (const PlcPoint& point : points) {
     const auto shape = shapes_.count(point) ? shapes_.at(point) : PointShape{};
     auto place = PlaceOf(point, shape, settings_.addressing);
-    if (!place) continue;
+    if (!place || place->address + place->count > ModbusTables::kSize) continue;
     const ModbusPlace& at = *place;
-    switch (at.table) {
-      case ModbusTable::Coils: values.Set(point, mapping_->tab_bits[at.address]); break;
-      case ModbusTable::DiscreteInputs: values.Set(point, mapping_->tab_input_bits[at.address]); break;
-      case ModbusTable::HoldingRegisters:
-      case ModbusTable::InputRegisters: {
-        const uint16_t* table = at.table == ModbusTable::HoldingRegisters ? mapping_->tab_registers
-                                                                          : mapping_->tab_input_registers;
-        if (at.bit >= 0) {
-          values.Set(point, (table[at.address] >> at.bit) & 1);
-        } else {
-          values.Set(point, ValueOfWords({table + at.address, size_t(at.count)}, settings_.wordOrder, shape.signedValue));
-        }
-        break;
-      }
+    const auto address = size_t(at.address);
+    if (IsBitTable(at.table)) {
+      values.Set(point, tables_.bits(at.table)[address]);
+      continue;
+    }
+    const auto table = tables_.registers(at.table);
+    if (at.bit >= 0) {
+      values.Set(point, (table[address] >> at.bit) & 1);
+    } else {
+      values.Set(point, ValueOfWords(table.subspan(address, size_t(at.count)), settings_.wordOrder, shape.signedValue));
     }
   }
   return Status::Ok();
@@ -139,20 +224,22 @@ Status ModbusServer::Send(const PanelWrite& write) {
   auto place = PlaceOf(write.point, shape, settings_.addressing);
   if (!place) return Error{place.error()};
   const ModbusPlace& at = *place;
+  if (at.address + at.count > ModbusTables::kSize) return Error{msg::ModbusAddressOutside(at.address + at.count - 1)};
+  const auto address = size_t(at.address);
   std::lock_guard<std::mutex> held(lock_);
   // The panel's own tables: it may set what a client only reads.
   if (IsBitTable(at.table)) {
-    (at.table == ModbusTable::Coils ? mapping_->tab_bits : mapping_->tab_input_bits)[at.address] = write.value != 0;
+    tables_.bits(at.table)[address] = write.value != 0;
     return Status::Ok();
   }
-  uint16_t* table = at.table == ModbusTable::HoldingRegisters ? mapping_->tab_registers : mapping_->tab_input_registers;
+  const auto table = tables_.registers(at.table);
   if (at.bit >= 0) {
     const auto mask = static_cast<uint16_t>(1u << at.bit);
-    table[at.address] = static_cast<uint16_t>(write.value != 0 ? table[at.address] | mask : table[at.address] & ~mask);
+    table[address] = static_cast<uint16_t>(write.value != 0 ? table[address] | mask : table[address] & ~mask);
     return Status::Ok();
   }
   const auto words = WordsOfValue(write.value, at.count, settings_.wordOrder);
-  for (int i = 0; i < at.count; ++i) table[at.address + i] = words[size_t(i)];
+  for (size_t i = 0; i < size_t(at.count); ++i) table[address + i] = words[i];
   return Status::Ok();
 }
 

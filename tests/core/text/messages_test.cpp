@@ -274,6 +274,7 @@ const std::vector<Sample>& Samples() {
       {"ModbusBadHostPort", [] { return msg::ModbusBadHostPort("plc:x"); }, {"plc:x"}},
       {"ModbusCannotOpen", [] { return msg::ModbusCannotOpen("/dev/ttyS9", "No such file"); }, {"/dev/ttyS9", "No such file"}},
       {"ModbusCannotConnect", [] { return msg::ModbusCannotConnect("plc:502", "refused"); }, {"plc:502", "refused"}},
+      {"ModbusMastersConnected", [] { return msg::ModbusMastersConnected(3); }, {"3"}},
       {"ModbusNoAnswer", [] { return msg::ModbusNoAnswer("plc:502", 7); }, {"plc:502", "7"}},
       {"ModbusBadReply", [] { return msg::ModbusBadReply("plc:502", 7, "CRC"); }, {"plc:502", "7", "CRC"}},
       {"ModbusExceptionMeaning", [] { return msg::ModbusExceptionMeaning(2) + "(2)"; }, {"(2)"}},
