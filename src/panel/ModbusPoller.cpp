@@ -39,6 +39,8 @@ void ModbusPoller::Stop() {
   {
     std::lock_guard hold(lock_);
     stop_ = true;
+    // Keys pressed against a silent PLC would each wait its timeout.
+    writes_.clear();
   }
   wake_.notify_one();
   if (worker_.joinable()) worker_.join();
@@ -52,7 +54,7 @@ void ModbusPoller::Work() {
     // A key is sent at once; the reading keeps its pace.
     wake_.wait_until(hold, due, [&] { return stop_ || !writes_.empty(); });
     if (stop_) break;
-    while (!writes_.empty()) {
+    while (!stop_ && !writes_.empty()) {
       const PanelWrite write = writes_.front();
       writes_.pop_front();
       hold.unlock();

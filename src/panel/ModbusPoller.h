@@ -48,7 +48,7 @@ class ModbusPoller final : public QObject {
   // Queues a write; returns how many writes have been queued so far.
   uint64_t Send(const PanelWrite& write);
   // Ends the worker, waiting for the request under way (at most the link's
-  // timeout); writes still queued are dropped.
+  // timeout); writes still queued are dropped, never sent.
   void Stop();
 
  signals:

@@ -104,5 +104,31 @@ TEST(PanelWindowOnline, ShowsThePlcsValuesAndOutlivesASilentPlc) {
   EXPECT_EQ(window.lcd()->dots(), window.panel()->Draw(window.values()));
 }
 
+// Keys pressed against a silent PLC, then the window closed: the writes
+// still queued are dropped, so stopping waits for the one request under
+// way and nothing reaches the PLC after the stop.
+TEST(PanelWindowOnline, StoppingDropsTheQueuedWrites) {
+  App();
+  auto server = test::ModbusTestServer::Tcp();
+  server->AnswerWith(ModbusAnswer::Silence);
+  ModbusLinkSettings settings;
+  settings.tcp = *ParseHostPort(server->where());
+  // Long enough that no second write could start before the stop.
+  settings.timeout = std::chrono::milliseconds(1000);
+  auto master = std::make_unique<ModbusMaster>(settings, PointShapes{});
+  const ModbusMaster* link = master.get();
+  auto poller = std::make_unique<ModbusPoller>(std::move(master), [link] { return link->state(); });
+  constexpr int kWrites = 30;
+  for (int i = 0; i < kWrites; ++i) poller->Send({{1, 0x00, 5, 0, true, 0}, i % 2, 1});
+  // The first write is under way once the PLC has it.
+  ASSERT_TRUE(server->WaitFor([](const test::ModbusTestServer& s) { return !s.Log().empty(); }));
+  poller->Stop();
+  const size_t atStop = server->Log().size();
+  EXPECT_EQ(atStop, 1u);
+  poller.reset();
+  QTest::qWait(50);
+  EXPECT_EQ(server->Log().size(), atStop) << "nothing is sent after the stop";
+}
+
 }  // namespace
 }  // namespace pv570

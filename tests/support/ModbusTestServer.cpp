@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -85,6 +86,11 @@ void ModbusTestServer::Serve() {
   int client = -1;
   uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
   while (!stop_) {
+    if (client >= 0 && drop_.exchange(false)) {
+      ::close(client);
+      client = -1;
+      modbus_set_socket(context_, -1);
+    }
     const int watched = line_ >= 0 ? line_ : (client >= 0 ? client : listener_);
     fd_set readable;
     FD_ZERO(&readable);
@@ -113,6 +119,16 @@ void ModbusTestServer::Answer(int fd, const uint8_t* query, int length) {
   std::unique_lock<std::mutex> held(lock_);
   log_.push_back({query[header - 1], query[header], query[header + 1] << 8 | query[header + 2]});
   const ModbusAnswer answer = answer_;
+  if (!holdOnly_.empty() && (query[header] == 3 || query[header] == 6 || query[header] == 16)) {
+    const int first = query[header + 1] << 8 | query[header + 2];
+    const int count = query[header] == 6 ? 1 : query[header + 3] << 8 | query[header + 4];
+    for (int a = first; a < first + count; ++a) {
+      if (std::find(holdOnly_.begin(), holdOnly_.end(), a) == holdOnly_.end()) {
+        modbus_reply_exception(context_, query, MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+        return;
+      }
+    }
+  }
   if (baud_ > 0) {
     // The request's and the reply's time on a real line (an RTU reply to a
     // read: station, function, byte count, data, CRC).
@@ -184,6 +200,19 @@ void ModbusTestServer::AnswerWith(ModbusAnswer answer, int exceptionCode) {
   std::lock_guard<std::mutex> held(lock_);
   answer_ = answer;
   exceptionCode_ = exceptionCode;
+}
+
+void ModbusTestServer::HoldOnly(std::vector<int> addresses) {
+  std::lock_guard<std::mutex> held(lock_);
+  holdOnly_ = std::move(addresses);
+}
+
+void ModbusTestServer::DropClient() {
+  drop_ = true;
+  // Done once the serving loop has closed it, so the test's next request
+  // meets the closed connection.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (drop_ && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool ModbusTestServer::WaitFor(const std::function<bool(const ModbusTestServer&)>& done, double seconds) const {

@@ -59,6 +59,14 @@ class ModbusTestServer {
   void ClearLog();
   // Answers every further request so; `exceptionCode` for Exception.
   void AnswerWith(ModbusAnswer answer, int exceptionCode = 2);
+  // A sparse map: holding registers exist at `addresses` alone, and a read
+  // that reaches any other one is answered with exception 02, as a PLC
+  // with holes in its map does. Empty: every register exists again.
+  void HoldOnly(std::vector<int> addresses);
+  // TCP: closes the connection of the client served now (returning once it
+  // is closed), as a PLC that drops a master does; the next client is taken
+  // as ever.
+  void DropClient();
 
   // Waits until `done` holds for the tables, at
   // most `seconds`; whether it came. `done` reads through the locked getters.
@@ -82,6 +90,8 @@ class ModbusTestServer {
   std::vector<ModbusLogged> log_;
   ModbusAnswer answer_ = ModbusAnswer::Reply;
   int exceptionCode_ = 2;
+  std::vector<int> holdOnly_;
+  std::atomic<bool> drop_{false};
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

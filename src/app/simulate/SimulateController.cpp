@@ -122,6 +122,9 @@ void SimulateController::StartOnline() {
     asker_.Inform(&window_, QMessageBox::Warning, caption, FromUtf8(settings.error()));
     return;
   }
+  // The old window's link lets go of its port first: a served panel on the
+  // same HOST:PORT could not listen while it still does.
+  if (online_ && panel_) delete panel_.data();
   auto link = OpenOnline(*settings, image);
   if (!link) {
     asker_.Inform(&window_, QMessageBox::Warning, caption, FromUtf8(link.error()));

@@ -10,7 +10,8 @@
 // new image into it and keeps the PLC values entered, so a project can be
 // edited and tried again with the same values. "在线模拟..." runs it against
 // a real PLC over Modbus instead (a new window each time, so that one link
-// is never left polling); the link chosen is kept in the editor's settings.
+// is never left polling; the old online window and its link close before
+// the new link opens); the link chosen is kept in the editor's settings.
 
 #include <QObject>
 #include <QPointer>

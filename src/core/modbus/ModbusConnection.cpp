@@ -66,17 +66,18 @@ ModbusOutcome ModbusConnection::Check(int station, int result) {
   } else if (error >= EMBBADCRC && error <= EMBBADSLAVE) {
     outcome.kind = ModbusFaultKind::BadReply;
     outcome.message = msg::ModbusBadReply(where_, station, modbus_strerror(error));
+  } else if (tcp_ && (error == ECONNRESET || error == EPIPE || error == ECONNABORTED || error == ENOTCONN)) {
+    // libmodbus reports the end of the stream as a reset too.
+    outcome.kind = ModbusFaultKind::LineLost;
+    outcome.message = msg::ModbusClosed(where_);
   } else {
     outcome.kind = ModbusFaultKind::LineLost;
-    outcome.message = msg::ModbusBadReply(where_, station, modbus_strerror(error));
+    outcome.message = msg::ModbusLineFailed(where_, modbus_strerror(error));
   }
   // What is left of a bad or late reply must not be taken for the answer
-  // to the next request; a connection the peer dropped is made again.
-  modbus_flush(context_);
-  if (tcp_ && outcome.kind == ModbusFaultKind::LineLost) {
-    modbus_close(context_);
-    (void)modbus_connect(context_);
-  }
+  // to the next request. A lost line is closed by its owner, who opens it
+  // again on the next call.
+  if (outcome.kind != ModbusFaultKind::LineLost) modbus_flush(context_);
   return outcome;
 }
 

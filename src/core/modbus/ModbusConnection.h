@@ -23,7 +23,7 @@ enum class ModbusFaultKind {
   NoAnswer,   // nothing, or a reply cut off, within the timeout
   Exception,  // the PLC answered with an exception code
   BadReply,   // a reply with a wrong checksum, station, function or length
-  LineLost,   // the port or the connection failed
+  LineLost,   // the port or the connection failed: open it afresh
 };
 
 struct ModbusOutcome {

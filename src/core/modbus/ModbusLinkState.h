@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window and the command line show of a live link: whether the
-// PLC answers, the last fault in words and when it happened.
+// What the window and the command line show of a live link: what is true
+// now (the PLC answers, or the fault that stops it), and apart from that
+// the last fault in words and when it happened, as history.
 
 #include <chrono>
 #include <optional>
@@ -28,7 +29,8 @@ struct ModbusLinkState {
   std::string offlineNote;
 
   bool answering() const { return condition == ModbusLinkCondition::Connected; }
-  // One line: the condition, and the last fault with its time of day.
+  // One line: what is true now (connected, or the fault with its time of
+  // day), and while the PLC answers, the last fault as an earlier error.
   std::string Describe() const;
   // The same, and the areas that stay offline.
   std::string DescribeAll() const;

@@ -2,10 +2,18 @@
 #include "core/modbus/ModbusMaster.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "core/modbus/ModbusWords.h"
 
 namespace pv570 {
+namespace {
+
+// The PLC has no entry at some address of the request.
+constexpr int kIllegalDataAddress = 2;
+
+}  // namespace
 
 ModbusMaster::ModbusMaster(ModbusLinkSettings settings, PointShapes shapes)
     : settings_(std::move(settings)), shapes_(std::move(shapes)) {}
@@ -30,6 +38,12 @@ Status ModbusMaster::Connect() {
   return Status::Ok();
 }
 
+void ModbusMaster::Drop(const ModbusOutcome& outcome) {
+  // A pulled adapter or a closed connection never works again as it is:
+  // the next call opens the port or connects afresh, as after a failed open.
+  if (outcome.kind == ModbusFaultKind::LineLost) connection_.reset();
+}
+
 void ModbusMaster::Prepare(const std::vector<PlcPoint>& points) {
   if (points == plannedFor_ && !requests_.empty()) return;
   plannedFor_ = points;
@@ -49,7 +63,7 @@ void ModbusMaster::Prepare(const std::vector<PlcPoint>& points) {
     placed_.push_back({point, shape, *place});
     places.push_back(*place);
   }
-  requests_ = PlanReads(std::move(places));
+  requests_ = PlanReads(std::move(places), splits_);
 }
 
 std::vector<ModbusRequest> ModbusMaster::Plan(const std::vector<PlcPoint>& points) {
@@ -62,6 +76,7 @@ Status ModbusMaster::Settle(const ModbusOutcome& outcome) {
     state_.condition = ModbusLinkCondition::Connected;
     return Status::Ok();
   }
+  Drop(outcome);
   state_.condition =
       outcome.kind == ModbusFaultKind::Exception ? ModbusLinkCondition::Exception : ModbusLinkCondition::NoAnswer;
   state_.exceptionCode = outcome.exceptionCode;
@@ -96,17 +111,48 @@ ModbusOutcome ModbusMaster::Run(const ModbusRequest& request, const std::vector<
   return outcome;
 }
 
+ModbusOutcome ModbusMaster::Split(const ModbusRequest& request, const ModbusOutcome& refused, PlcValues& values) {
+  std::vector<ModbusPlace> places;
+  for (const Placed& p : placed_) {
+    if (Covers(request, p.place) && std::find(places.begin(), places.end(), p.place) == places.end()) {
+      places.push_back(p.place);
+    }
+  }
+  if (places.size() < 2) return refused;  // the place itself is missing: nothing to split
+  std::set<std::tuple<int, ModbusTable, int, int>> absent;
+  ModbusOutcome first;
+  for (const ModbusPlace& place : places) {
+    const ModbusRequest alone{place.station, place.table, place.address, place.count};
+    ModbusOutcome outcome = Run(alone, placed_, values);
+    if (outcome) continue;
+    if (first) first = outcome;
+    if (outcome.kind != ModbusFaultKind::Exception) return outcome;  // nothing learnt from a silent PLC
+    absent.insert({place.station, place.table, place.address, place.count});
+  }
+  LearnSplits(std::move(places), absent, splits_);
+  // The next refresh plans anew with what was learnt.
+  plannedFor_.clear();
+  return first;
+}
+
 Status ModbusMaster::Refresh(const std::vector<PlcPoint>& points, PlcValues& values) {
   if (Status connected = Connect(); !connected) return connected;
   Prepare(points);
   ModbusOutcome first;
-  for (const ModbusRequest& request : requests_) {
+  const std::vector<ModbusRequest> requests = requests_;
+  for (const ModbusRequest& request : requests) {
     ModbusOutcome outcome = Run(request, placed_, values);
+    if (outcome.kind == ModbusFaultKind::Exception && outcome.exceptionCode == kIllegalDataAddress) {
+      outcome = Split(request, outcome, values);
+    }
     if (outcome) continue;
     if (first) first = outcome;
     // A silent PLC would make every further request wait its timeout too;
     // an exception concerns its request alone.
-    if (outcome.kind != ModbusFaultKind::Exception) break;
+    if (outcome.kind != ModbusFaultKind::Exception) {
+      Drop(outcome);
+      break;
+    }
   }
   return Settle(first);
 }

@@ -8,8 +8,15 @@
 // the window runs them on a thread of its own (ModbusPoller).
 //
 // A port or host that cannot be opened is tried again on the next call, so
-// a PLC switched on later is picked up; while a request goes unanswered
-// the rest of that refresh is skipped, the values keep what was last read.
+// a PLC switched on later is picked up; a port or connection that fails
+// (an adapter pulled, the PLC closing the connection) is closed and opened
+// again on the next call alike. While a request goes unanswered the rest of
+// that refresh is skipped, the values keep what was last read.
+//
+// A PLC whose map has holes refuses a request across one with exception 02;
+// the request's places are then read one by one, and the link remembers
+// where its requests must break, so every value that exists is read and a
+// PLC without holes still costs the fewest requests.
 
 #include <map>
 #include <memory>
@@ -46,7 +53,11 @@ class ModbusMaster final : public PlcValueSource {
   Status Connect();
   void Prepare(const std::vector<PlcPoint>& points);
   Status Settle(const ModbusOutcome& outcome);
+  void Drop(const ModbusOutcome& outcome);
   ModbusOutcome Run(const ModbusRequest& request, const std::vector<Placed>& placed, PlcValues& values);
+  // Reads the places of a request the PLC refused with exception 02 one by
+  // one and learns the split; the first fault of those reads.
+  ModbusOutcome Split(const ModbusRequest& request, const ModbusOutcome& refused, PlcValues& values);
   PointShape ShapeOf(const PlcPoint& point) const;
 
   ModbusLinkSettings settings_;
@@ -57,6 +68,8 @@ class ModbusMaster final : public PlcValueSource {
   std::vector<PlcPoint> plannedFor_;
   std::vector<Placed> placed_;
   std::vector<ModbusRequest> requests_;
+  // Where this PLC's requests break (see Split).
+  ModbusSplits splits_;
 };
 
 }  // namespace pv570

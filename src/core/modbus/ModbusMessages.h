@@ -46,6 +46,13 @@ inline std::string ModbusBadReply(const std::string& where, int station, const s
   return Format({"{0}的{1}号站的应答无效: {2}", "Station {1} on {0} gave an invalid reply: {2}"}, where, station,
                 reason);
 }
+inline std::string ModbusClosed(const std::string& where) {
+  return Format({"{}的PLC关闭了连接!", "The PLC on {} closed the connection!"}, where);
+}
+inline std::string ModbusLineFailed(const std::string& where, const std::string& reason) {
+  return Format({"{0}出错, 下次刷新时重新打开: {1}", "{0} failed and is opened again at the next refresh: {1}"}, where,
+                reason);
+}
 inline std::string ModbusExceptionMeaning(int code) {
   switch (code) {
     case 1: return Pick("非法功能", "illegal function");
@@ -85,6 +92,9 @@ inline constexpr Text kModbusInputRegisters{"输入寄存器(3x)", "Input regist
 inline constexpr Text kModbusHoldingRegisters{"保持寄存器(4x)", "Holding registers (4x)"};
 inline std::string ModbusLastErrorAt(const std::string& error, const std::string& time) {
   return Format({"{0} (最后出错于{1})", "{0} (last error at {1})"}, error, time);
+}
+inline std::string ModbusEarlierError(const std::string& now, const std::string& error, const std::string& time) {
+  return Format({"{0}; 此前的错误({2}): {1}", "{0}; earlier error ({2}): {1}"}, now, error, time);
 }
 
 }  // namespace pv570::msg

@@ -5,6 +5,7 @@
 #include <array>
 #include <ctime>
 #include <set>
+#include <utility>
 
 #include "core/simulator/PanelDrawing.h"
 #include "core/simulator/PanelEntry.h"
@@ -141,12 +142,14 @@ void VirtualPanel::ShowScreen(int number) {
   if (index != screen_) {
     trends_->Reset();
     unlocked_ = false;  // a right password holds for its screen only
+    LetGoAll();
   }
   screen_ = index;
   LeaveTo(PanelMode::Screen);
 }
 
 void VirtualPanel::LeaveTo(PanelMode mode) {
+  if (mode != mode_) LetGoAll();
   mode_ = mode;
   entry_.reset();
   passwordTyped_.clear();
@@ -167,12 +170,34 @@ void VirtualPanel::Write(PlcValues& values, const PlcPoint& point, int64_t value
   if (onWrite_) onWrite_({point, value, bytes});
 }
 
+void VirtualPanel::LetGoAll() {
+  for (auto& [key, writes] : held_) letGo_.insert(letGo_.end(), writes.begin(), writes.end());
+  held_.clear();
+}
+
+void VirtualPanel::ClearLetGo(PlcValues& values) {
+  std::vector<PanelWrite> letGo = std::exchange(letGo_, {});
+  for (const PanelWrite& w : letGo) {
+    // A coil another held key set stays until that key is let go too.
+    const bool stillHeld = std::any_of(held_.begin(), held_.end(), [&](const auto& held) {
+      return std::any_of(held.second.begin(), held.second.end(), [&](const PanelWrite& h) { return h.point == w.point; });
+    });
+    if (!stillHeld) Write(values, w.point, 0, w.bytes);
+  }
+}
+
 void VirtualPanel::Press(PanelKey key, PlcValues& values) {
   keyPressed_ = true;
   if (saverOn_) {
     Wake();  // the key only wakes the panel
+    ClearLetGo(values);
     return;
   }
+  PressInMode(key, values);
+  ClearLetGo(values);
+}
+
+void VirtualPanel::PressInMode(PanelKey key, PlcValues& values) {
   switch (mode_) {
     case PanelMode::Screen: PressOnScreen(key, values); break;
     case PanelMode::Entry: PressInEntry(key, values); break;
@@ -226,8 +251,11 @@ void VirtualPanel::RunKeys(PanelKey key, PlcValues& values) {
   // ends the walk, since the keys after it belong to a screen left behind.
   for (const PanelKeyItem* k : KeysFor(*shown, key)) {
     switch (k->action) {
-      case PanelKeyAction::SetOn:
-      case PanelKeyAction::Momentary: Write(values, k->point, 1, k->bytes); break;
+      case PanelKeyAction::SetOn: Write(values, k->point, 1, k->bytes); break;
+      case PanelKeyAction::Momentary:
+        Write(values, k->point, 1, k->bytes);
+        held_[key].push_back({k->point, 1, k->bytes});
+        break;
       case PanelKeyAction::SetOff: Write(values, k->point, 0, k->bytes); break;
       case PanelKeyAction::Toggle: Write(values, k->point, values.Get(k->point) != 0 ? 0 : 1, k->bytes); break;
       case PanelKeyAction::SetRegister: Write(values, k->point, k->value, k->bytes); break;
@@ -328,11 +356,12 @@ void VirtualPanel::PressInPassword(PanelKey key, PlcValues& values) {
 }
 
 void VirtualPanel::Release(PanelKey key, PlcValues& values) {
-  const PanelScreen* shown = Shown();
-  if (shown == nullptr || mode_ != PanelMode::Screen) return;
-  for (const PanelKeyItem* k : KeysFor(*shown, key)) {
-    if (k->action == PanelKeyAction::Momentary) Write(values, k->point, 0, k->bytes);
+  // What the press set, not what the key means on the screen shown now.
+  if (const auto held = held_.find(key); held != held_.end()) {
+    letGo_.insert(letGo_.end(), held->second.begin(), held->second.end());
+    held_.erase(held);
   }
+  ClearLetGo(values);
 }
 
 void VirtualPanel::Tick(PanelTime now, PlcValues& values) {
@@ -345,6 +374,7 @@ void VirtualPanel::Tick(PanelTime now, PlcValues& values) {
     StartSaver();
   }
   if (const PanelScreen* shown = Shown(); shown != nullptr) trends_->Sample(now, *shown, values);
+  ClearLetGo(values);
 }
 
 void VirtualPanel::FollowControl(PlcValues& values) {

@@ -146,7 +146,10 @@ class VirtualPanel {
   // of the screen, up and down, SET and the entry, ALM, the password, the
   // alarm list's scrolling, and the first key after the saver only wakes
   // the panel. A set-coil key that is "瞬时ON" sets its coil here and
-  // clears it on Release.
+  // clears on Release exactly the coils its press set, wherever the panel
+  // is by then; when the screen or the mode changes while it is held (a
+  // jump, the PLC choosing the screen, the alarm list) they are cleared at
+  // once, so no coil stays ON behind a screen that no longer shows its key.
   void Press(PanelKey key, PlcValues& values);
   void Release(PanelKey key, PlcValues& values);
 
@@ -202,6 +205,7 @@ class VirtualPanel {
   };
   const PanelScreen* Shown() const;
   void Write(PlcValues& values, const PlcPoint& point, int64_t value, int bytes);
+  void PressInMode(PanelKey key, PlcValues& values);
   void PressOnScreen(PanelKey key, PlcValues& values);
   void PressInEntry(PanelKey key, PlcValues& values);
   void PressInPassword(PanelKey key, PlcValues& values);
@@ -213,6 +217,9 @@ class VirtualPanel {
   void MoveEntry(int step, const PlcValues& values);
   void Accept(PlcValues& values);
   void LeaveTo(PanelMode mode);
+  // Clears the coils of the momentary keys held and of those let go.
+  void LetGoAll();
+  void ClearLetGo(PlcValues& values);
   void AskPassword(const Pending& pending);
   void StartSaver();
   void Wake();
@@ -244,6 +251,11 @@ class VirtualPanel {
   std::optional<int64_t> controlSeen_;
   std::optional<int> reported_;
   std::unique_ptr<PanelTrends> trends_;
+  // The coils each held momentary key set, and those to clear: a screen or
+  // mode change lets go of them where no table is at hand, and the next
+  // key or tick writes them.
+  std::map<PanelKey, std::vector<PanelWrite>> held_;
+  std::vector<PanelWrite> letGo_;
   std::function<void(const PanelWrite&)> onWrite_;
   PanelClock clock_;
 };

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -314,6 +315,37 @@ TEST(Simulate, OnlineRunsAgainstAServerAndRemembersTheLink) {
   auto* offline = f.w().findChild<VirtualPanelWindow*>();
   ASSERT_NE(offline, nullptr);
   EXPECT_FALSE(offline->linkLabel()->isVisibleTo(offline));
+}
+
+// 在线模拟 again while the first online window is open: the old window and
+// its link close before the new link opens, so a served panel (protocol 21)
+// listens on the same HOST:PORT again.
+TEST(Simulate, OnlineAgainClosesTheOldLinkBeforeOpeningTheNew) {
+  int port = 0;
+  {
+    auto probe = ModbusTestServer::Tcp();
+    port = probe->port();  // free again once the probe is gone
+  }
+  EditorFixture f;
+  const std::string file = f.files.path() + "/served.json";
+  const std::string text = R"({"format": "pv570-project", "version": 1, "protocol": 21,
+    "screens": [{"number": 1, "upScreen": 0, "downScreen": 0, "components": [
+      {"class": "CRegister", "x": 0, "y": 0, "address": 10, "digits": 4}]}]})";
+  ASSERT_TRUE(WriteFileAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())).ok());
+  ASSERT_TRUE(f.w().files().OpenFile(QString::fromStdString(file)));
+  QAction* online = f.w().findChild<QAction*>(QStringLiteral("simulateOnline"));
+  OnlineOptions link;
+  link.tcp = "127.0.0.1:" + std::to_string(port);
+  f.asker->onlineLinks = {link, link};
+  online->trigger();
+  QPointer<VirtualPanelWindow> first = f.w().findChild<VirtualPanelWindow*>();
+  ASSERT_FALSE(first.isNull()) << f.asker->LastText().toStdString();
+  online->trigger();
+  EXPECT_TRUE(f.asker->shown.empty()) << f.asker->LastText().toStdString();
+  EXPECT_TRUE(first.isNull()) << "the old online window is closed";
+  const auto windows = f.w().findChildren<VirtualPanelWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows.front()->linkLabel()->isVisibleTo(windows.front()));
 }
 
 }  // namespace

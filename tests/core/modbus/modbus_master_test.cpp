@@ -2,14 +2,19 @@
 // The virtual panel online as a Modbus master against a real libmodbus
 // server: what it draws, what it writes, and how it takes each fault.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/modbus/ModbusMaster.h"
+#include "core/modbus/ModbusMessages.h"
 #include "core/modbus/ModbusWords.h"
 #include "core/project/ProjectJson.h"
 #include "core/simulator/PanelImageReader.h"
 #include "core/simulator/PanelScript.h"
 #include "support/ModbusTestServer.h"
 #include "support/compile_support.h"
+#include "support/datafiles_support.h"
 
 namespace pv570 {
 namespace {
@@ -196,6 +201,125 @@ TEST(ModbusMaster, ClosedPortsAndHostsAndOtherStationsFailClearly) {
     EXPECT_NE(failed.error().find(c.said), std::string::npos) << c.name << ": " << failed.error();
     EXPECT_EQ(master.state().condition, c.condition) << c.name;
   }
+}
+
+// Holding register `address` of station 1, as a register's record names it.
+PlcPoint Word(int address) { return {1, 0x02, address, 0, false, 0}; }
+
+// A PLC with holes in its map refuses a request across one with exception
+// 02: every register it has is still read, and the link keeps the split, so
+// the next refresh asks for what exists in as few requests as that allows.
+TEST(ModbusMaster, ASparseMapIsReadPlaceByPlaceAndTheSplitIsKept) {
+  using T = ModbusTable;
+  struct Case {
+    const char* name;
+    std::vector<int> held;  // the PLC's registers; empty: all of them
+    std::vector<int> read;
+    std::vector<ModbusRequest> later;
+    ModbusLinkCondition condition;
+  };
+  const Case cases[] = {
+      {"two registers with a gap", {10, 40}, {10, 40}, {{1, T::HoldingRegisters, 10, 1}, {1, T::HoldingRegisters, 40, 1}},
+       ModbusLinkCondition::Connected},
+      {"neighbours stay together, a missing one stands alone", {10, 11, 40}, {10, 11, 40, 41},
+       {{1, T::HoldingRegisters, 10, 2}, {1, T::HoldingRegisters, 40, 1}, {1, T::HoldingRegisters, 41, 1}},
+       ModbusLinkCondition::Exception},
+      {"a PLC without holes: one request", {}, {10, 40}, {{1, T::HoldingRegisters, 10, 31}},
+       ModbusLinkCondition::Connected},
+  };
+  for (const Transport& transport : kTransports) {
+    auto server = Start(transport.rtu);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(transport.name) + ": " + c.name);
+      server->HoldOnly(c.held);
+      std::vector<PlcPoint> points;
+      for (int address : c.read) {
+        server->SetRegister(false, address, uint16_t(100 + address));
+        points.push_back(Word(address));
+      }
+      ModbusMaster master(SettingsFor(*server, transport.rtu), {});
+      for (int refresh = 0; refresh < 2; ++refresh) {
+        server->ClearLog();
+        PlcValues values;
+        (void)master.Refresh(points, values);
+        for (int address : c.held.empty() ? c.read : c.held) EXPECT_EQ(values.Get(Word(address)), 100 + address);
+        EXPECT_EQ(master.state().condition, c.condition);
+      }
+      // The second refresh asked exactly the planned requests.
+      std::vector<ModbusLogged> asked;
+      for (const ModbusRequest& r : c.later) asked.push_back({1, 3, r.address});
+      EXPECT_EQ(server->Log(), asked);
+      EXPECT_EQ(master.Plan(points), c.later);
+    }
+  }
+}
+
+// The PLC closes the connection: the state says so in either language, and
+// once the PLC answers again it is "connected", the closing kept apart as
+// an earlier error.
+TEST(ModbusMaster, AClosedConnectionSaysSoAndAnsweringAgainIsConnected) {
+  auto server = ModbusTestServer::Tcp();
+  server->SetRegister(false, 10, 42);
+  const std::vector<PlcPoint> points = {Word(10)};
+  for (const Language language : {Language::Chinese, Language::English}) {
+    SetMessageLanguage(language);
+    ModbusMaster master(SettingsFor(*server, false), {});
+    PlcValues values;
+    ASSERT_TRUE(master.Refresh(points, values));
+    server->DropClient();
+    const Status failed = master.Refresh(points, values);
+    ASSERT_FALSE(failed);
+    const std::string closed = msg::ModbusClosed(server->where());
+    EXPECT_EQ(failed.error(), closed);
+    EXPECT_NE(closed.find(language == Language::English ? "closed the connection" : "关闭了连接"), std::string::npos);
+    EXPECT_EQ(master.state().Describe().rfind(closed, 0), 0u) << master.state().Describe();
+    EXPECT_FALSE(master.state().answering());
+
+    server->SetRegister(false, 10, 43);
+    const Status again = master.Refresh(points, values);
+    EXPECT_TRUE(again) << again.error();
+    EXPECT_EQ(values.Get(Word(10)), 43);
+    EXPECT_EQ(master.state().condition, ModbusLinkCondition::Connected);
+    const std::string said = master.state().Describe();
+    EXPECT_EQ(said.rfind(msg::kModbusConnected.str() + "; ", 0), 0u) << said;
+    EXPECT_NE(said.find(closed), std::string::npos) << said;
+    server->SetRegister(false, 10, 42);
+  }
+  SetMessageLanguage(Language::Chinese);
+}
+
+// A serial adapter pulled and plugged in again: the port is opened again on
+// the next refresh, and meanwhile the state says it cannot be opened. The
+// port is a symbolic link to a pseudo-terminal, as udev names an adapter.
+TEST(ModbusMaster, APulledSerialAdapterIsOpenedAgainOnTheNextRefresh) {
+  test::TempDir dir;
+  const std::string port = dir.File("ttyPLC");
+  auto first = ModbusTestServer::Rtu();
+  first->SetRegister(false, 10, 1);
+  ASSERT_EQ(::symlink(first->where().c_str(), port.c_str()), 0);
+  ModbusLinkSettings settings = SettingsFor(*first, true);
+  settings.serial->device = port;
+  ModbusMaster master(settings, {});
+  const std::vector<PlcPoint> points = {Word(10)};
+  PlcValues values;
+  ASSERT_TRUE(master.Refresh(points, values));
+  EXPECT_EQ(values.Get(Word(10)), 1);
+
+  first.reset();  // pulled: the line hangs up and the device is gone
+  std::filesystem::remove(port);
+  EXPECT_FALSE(master.Refresh(points, values));
+  const Status missing = master.Refresh(points, values);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(master.state().condition, ModbusLinkCondition::Failed);
+  EXPECT_NE(missing.error().find(port), std::string::npos) << missing.error();
+
+  auto second = ModbusTestServer::Rtu();  // plugged in again
+  second->SetRegister(false, 10, 2);
+  ASSERT_EQ(::symlink(second->where().c_str(), port.c_str()), 0);
+  const Status again = master.Refresh(points, values);
+  EXPECT_TRUE(again) << again.error();
+  EXPECT_EQ(values.Get(Word(10)), 2);
+  EXPECT_EQ(master.state().condition, ModbusLinkCondition::Connected);
 }
 
 }  // namespace

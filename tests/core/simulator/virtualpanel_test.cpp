@@ -144,6 +144,88 @@ TEST(VirtualPanelKeys, SetKeysWriteTheirPoints) {
   EXPECT_TRUE(std::is_sorted(points.begin(), points.end()));
 }
 
+// Key "6" (face 14) is momentary ON for coil 9 on screen 1, which also
+// jumps to screen 2 on it, and on screen 3; on screen 2 it is momentary ON
+// for coil 10. The PLC chooses the screen through word 100.
+constexpr const char* kHeldProject = R"({
+  "format": "pv570-project", "version": 1, "protocol": 3,
+  "settings": {"statusControl": 1, "controlRegister": 100, "controlStation": 1},
+  "screens": [
+    {"number": 1, "upScreen": 0, "downScreen": 0, "components": [
+      {"class": "CFunction", "x": 0, "y": 16, "face": 14, "action": 0, "coilOp": 3, "address": 9},
+      {"class": "CFunction", "x": 16, "y": 16, "face": 14, "action": 1, "jumpTarget": 0, "screenNo": 2}
+    ]},
+    {"number": 2, "upScreen": 0, "downScreen": 0, "components": [
+      {"class": "CFunction", "x": 0, "y": 16, "face": 14, "action": 0, "coilOp": 3, "address": 10}
+    ]},
+    {"number": 3, "upScreen": 0, "downScreen": 0, "components": [
+      {"class": "CFunction", "x": 0, "y": 16, "face": 14, "action": 0, "coilOp": 3, "address": 9}
+    ]}
+  ],
+  "alarms": {"station": 1, "address": 16, "texts": ["A"]}
+})";
+
+// A momentary key held while the screen or the mode changes: its coil is
+// cleared then, and the release touches nothing of the screen shown now.
+TEST(VirtualPanelKeys, AHeldMomentaryKeyClearsItsOwnCoilWhenTheScreenChanges) {
+  auto project = ProjectFromJsonText(kHeldProject, NewProject());
+  ASSERT_TRUE(project) << project.error();
+  const std::vector<uint8_t> image = CompileOk(*project).bytes;
+  struct Case {
+    const char* name;
+    int from;
+    std::function<void(VirtualPanel&, PlcValues&)> change;  // done while "6" is held
+  };
+  const Case cases[] = {
+      {"a jump on the same key", 1, [](VirtualPanel&, PlcValues&) {}},
+      {"the PLC chooses screen 2", 3,
+       [](VirtualPanel& p, PlcValues& v) {
+         v.Set(Word(100), 2);
+         p.Tick(PanelTime{}, v);
+       }},
+      {"the window shows screen 2", 3,
+       [](VirtualPanel& p, PlcValues& v) {
+         p.ShowScreen(2);
+         p.Tick(PanelTime{}, v);
+       }},
+      {"ALM calls the alarm list up", 3, [](VirtualPanel& p, PlcValues& v) { p.Press(PanelKey::Alarm, v); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = VirtualPanel::Load(image);
+    ASSERT_TRUE(panel) << panel.error();
+    PlcValues values;
+    values.Set(Word(100), 0);
+    panel->Tick(PanelTime{}, values);
+    panel->ShowScreen(c.from);
+    std::vector<std::pair<PlcPoint, int64_t>> writes;
+    panel->SetWriteListener([&](const PanelWrite& w) { writes.emplace_back(w.point, w.value); });
+    panel->Press(PanelKey::Digit6, values);
+    c.change(*panel, values);
+    EXPECT_NE(panel->screen(), c.from);
+    EXPECT_EQ(values.Get(Coil(9)), 0);
+    panel->Release(PanelKey::Digit6, values);
+    EXPECT_EQ(values.Get(Coil(9)), 0);
+    // Coil 9 went ON and OFF once; coil 10 of the new screen was never pressed.
+    const std::vector<std::pair<PlcPoint, int64_t>> expected = {{Coil(9), 1}, {Coil(9), 0}};
+    EXPECT_EQ(writes, expected);
+  }
+}
+
+// Released where it was pressed, the key clears exactly its coil.
+TEST(VirtualPanelKeys, AMomentaryKeyReleasedOnItsScreenClearsItsCoil) {
+  auto project = ProjectFromJsonText(kHeldProject, NewProject());
+  ASSERT_TRUE(project) << project.error();
+  auto panel = VirtualPanel::Load(CompileOk(*project).bytes);
+  ASSERT_TRUE(panel) << panel.error();
+  PlcValues values;
+  panel->ShowScreen(2);
+  panel->Press(PanelKey::Digit6, values);
+  EXPECT_EQ(values.Get(Coil(10)), 1);
+  panel->Release(PanelKey::Digit6, values);
+  EXPECT_EQ(values.Get(Coil(10)), 0);
+}
+
 TEST(VirtualPanelDraw, AlarmListShowsTheTextsOfTheSetBits) {
   VirtualPanel panel = KeysPanel();
   PlcValues values;

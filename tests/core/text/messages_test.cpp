@@ -281,6 +281,10 @@ const std::vector<Sample>& Samples() {
       {"ModbusException", [] { return msg::ModbusException("plc:502", 7, 2); }, {"plc:502", "7", "2"}},
       {"ModbusReadOnly", [] { return msg::ModbusReadOnly("3x"); }, {"3x"}},
       {"ModbusLastErrorAt", [] { return msg::ModbusLastErrorAt("E1", "12:00:01"); }, {"E1", "12:00:01"}},
+      {"ModbusClosed", [] { return msg::ModbusClosed("plc:502"); }, {"plc:502"}},
+      {"ModbusLineFailed", [] { return msg::ModbusLineFailed("/dev/ttyUSB0", "EIO"); }, {"/dev/ttyUSB0", "EIO"}},
+      {"ModbusEarlierError", [] { return msg::ModbusEarlierError("NOW", "E1", "12:00:01"); },
+       {"NOW", "E1", "12:00:01"}},
       {"OnlineLinkState", [] { return msg::OnlineLinkState("ok"); }, {"ok"}},
       {"NoClientWithin", [] { return msg::NoClientWithin(10); }, {"10"}},
   };
