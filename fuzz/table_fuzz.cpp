@@ -62,17 +62,17 @@ std::vector<pv570::Project> Projects() {
   return projects;
 }
 
-void Exercise(const pv570::Project& original, std::string_view csv) {
-  const pv570::TableImport read = pv570::ApplyTable(original, csv);
+// Applies in place and takes the change back: the project has no copy.
+void Exercise(pv570::Project& p, std::string_view csv) {
+  pv570::TableImport read = pv570::ApplyTable(p, csv);
   if (!read.edit) {
     Check(!read.refusals.empty());
     for (const pv570::TableRefusal& r : read.refusals) Check(r.line >= 1 && !r.reason.empty());
     return;
   }
   Check(read.refusals.empty());
-  pv570::Project p = original;
   const std::vector<uint8_t> before = pv570::WriteProject(p);
-  auto inverse = pv570::ApplyEdit(p, *read.edit);
+  auto inverse = pv570::ApplyEdit(p, std::move(*read.edit));
   Check(inverse.ok());
   const pv570::TableImport again = pv570::ApplyTable(p, pv570::ExportTable(p));
   Check(again.edit.has_value() && pv570::ChangesNothing(p, *again.edit));
@@ -83,8 +83,8 @@ void Exercise(const pv570::Project& original, std::string_view csv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<pv570::Project> projects = Projects();
+  static std::vector<pv570::Project> projects = Projects();
   const std::string_view csv(reinterpret_cast<const char*>(data), size);
-  for (const pv570::Project& p : projects) Exercise(p, csv);
+  for (pv570::Project& p : projects) Exercise(p, csv);
   return 0;
 }
