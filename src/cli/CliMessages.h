@@ -86,6 +86,10 @@ inline constexpr Text kDriverSent{" (已发送驱动)", " (driver sent)"};
 inline constexpr Text kDownloadCancelled{
     "已取消; 未发送完成标志, 面板不会运行不完整的画面数据",
     "cancelled; no completion mark was sent, the panel does not run a partial image"};
+// A cancel that came while the completion mark waited for its answer.
+inline std::string DownloadCancelledAfterMark(const std::string& whatThePanelDoes) {
+  return Format({"已取消; {}", "cancelled; {}"}, whatThePanelDoes);
+}
 inline std::string PanelHardwareVersion(int version) {
   return Format({"面板硬件版本{}", "panel hardware version {}"}, version);
 }

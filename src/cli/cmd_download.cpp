@@ -165,19 +165,27 @@ Command DownloadCommand() {
     const LinkOutcome outcome = run->Send(progress, o->forceDriver);
     progress.Finish();
 
+    // Once the completion mark is out, only the panel's answer to it tells
+    // whether the new image runs.
+    const char* afterMark = outcome.mark == CompletionMark::kRefused      ? msg::kMarkRefused.get()
+                            : outcome.mark == CompletionMark::kUnanswered ? msg::kMarkUnanswered.get()
+                                                                          : nullptr;
     switch (outcome.result) {
       case LinkResult::kCompleted:
         std::cout << outcome.message << (outcome.driverSent ? msg::kDriverSent.get() : "") << "\n";
         return kExitOk;
       case LinkResult::kCancelled:
-        std::cerr << "pv570: " << msg::kDownloadCancelled << "\n";
+        std::cerr << "pv570: " << (afterMark ? msg::DownloadCancelledAfterMark(afterMark) : msg::kDownloadCancelled.str())
+                  << "\n";
         return kExitInterrupted;
       case LinkResult::kGaveUp:
         Fail(outcome.message.empty() ? msg::kLinkFailed.str() : outcome.message);
         if (progress.waitedTooLong()) std::cerr << "pv570: " << msg::NoAnswerWithin(SecondsText(*wait)) << "\n";
         return g_interrupted.load() ? kExitInterrupted : kExitFailure;
       default:
-        return Fail(outcome.message);
+        Fail(outcome.message);
+        if (afterMark) std::cerr << "pv570: " << afterMark << "\n";
+        return kExitFailure;
     }
   };
   return c;

@@ -111,6 +111,9 @@ void DownloadController::Report() {
     for (const std::string& m : messages) Warn(m);
     Warn(outcome.message);
   }
+  // Even after a cancel: a completion mark the panel never answered may or
+  // may not have made the new image the one it runs.
+  if (!outcome.ok() && outcome.mark == CompletionMark::kUnanswered) Warn(msg::kMarkUnanswered.str());
   emit finished();
 }
 

@@ -52,6 +52,16 @@ void CDynamic::NormalizeRows() {
   valueStrings.resize(rows);
 }
 
+void CDynamic::DeriveSign() {
+  bool isSigned = false;
+  for (size_t row = 0; row < RowCount() && decimalMode != 0; ++row) {
+    if (!RowUsed(row)) continue;
+    const char first = valueStrings[row].front();
+    isSigned = isSigned || first == '+' || first == '-' || values[row] < 0;
+  }
+  signedFlag = isSigned ? 1 : 0;
+}
+
 uint8_t CDynamic::MaxTextLength() const {
   uint8_t longest = 0;
   for (const std::string& t : texts) longest = std::max(longest, TextByteLength(t));

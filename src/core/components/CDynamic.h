@@ -19,6 +19,13 @@
 // paramIndex, paramType, paramAddress (u16), settable, 99 reserved zero
 // bytes. Files of version 10 and lower end before paramIndex; versions 11
 // and 12 before settable. The full record is always written.
+//
+// Sign: the record has no byte for "有符号数", so the rows carry it. A
+// signed dynamic text writes each row's value with its sign ("+5", "-3",
+// "+0"), and a dynamic text in decimal mode whose used rows hold a signed
+// value string or a negative value reads back as signed (DeriveSign), from
+// the project file and the JSON form alike. A dynamic text without rows in
+// use has nothing for a sign to act on and reads back unsigned.
 
 #include <cstdint>
 #include <type_traits>
@@ -82,6 +89,10 @@ class CDynamic final : public DescribedComponent<CDynamic, CBase> {
   // Appends the text block to the image's dynamic text block.
   void AppendTextBlock(const DownloadRecord& built, std::vector<uint8_t>& block) const;
 
+  // Sets signedFlag from the rows, as described above: decimal mode and a
+  // used row written with a sign or holding a negative value.
+  void DeriveSign();
+
   size_t RowCount() const { return texts.size(); }
   bool RowUsed(size_t row) const { return row < valueStrings.size() && !valueStrings[row].empty(); }
 
@@ -113,7 +124,12 @@ class CDynamic final : public DescribedComponent<CDynamic, CBase> {
     d.TextRows("texts", self.texts);
     d.ValueRows("values", self.values);
     d.TextRows("valueStrings", self.valueStrings);
-    if constexpr (!std::is_const_v<Self>) d.AfterRead([&self] { self.NormalizeRows(); });
+    if constexpr (!std::is_const_v<Self>) {
+      d.AfterRead([&self] {
+        self.NormalizeRows();
+        self.DeriveSign();
+      });
+    }
     d.Field("subAddress", self.subAddress);
     d.Field("paramIndex", self.paramIndex, kFirstVersionWithParamFields);
     d.Field("paramType", self.paramType, kFirstVersionWithParamFields);

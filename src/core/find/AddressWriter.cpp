@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "core/archive/JsonFields.h"
 #include "core/components/CBarTide.h"
 #include "core/components/CDynamic.h"
 #include "core/components/CFunction.h"
@@ -38,8 +42,32 @@ class AddressPort {
   virtual void SetBit(int64_t /*value*/) {}
   // The alarm list: how many coils the start coil leaves for its texts.
   virtual std::optional<size_t> Coils() const { return std::nullopt; }
+  // The stored fields other than the address that the page's rules have
+  // changed so far (a new area clears "设定", clamps limits, forces the
+  // register count), by their names in the project file.
+  virtual std::vector<std::string> SideChanges() const { return {}; }
   virtual void Commit(ProjectChanges& changes) const = 0;
 };
+
+// The fields that make up a component's PLC address: under protocol 31 the
+// parameter's number, type and address word follow the area and address.
+constexpr std::string_view kAddressFields[] = {"areaIndex", "address",    "subAddress",   "bitOffset",    "paramIndex",
+                                               "paramType", "paramAddress", "paramWord", "regParamType", "coilParamType"};
+
+// Compared through the JSON form, so that every stored field is covered by
+// its one description, including fields a class adds later.
+std::vector<std::string> ChangedBesideAddress(const CBase& before, const CBase& after) {
+  Json was;
+  Json now;
+  before.ToJson(was);
+  after.ToJson(now);
+  std::vector<std::string> changed;
+  for (const auto& [key, value] : now.items()) {
+    if (std::find(std::begin(kAddressFields), std::end(kAddressFields), key) != std::end(kAddressFields)) continue;
+    if (!was.contains(key) || was[key] != value) changed.push_back(key);
+  }
+  return changed;
+}
 
 // The register and dynamic text forms name their fields in lower case, the
 // others in upper case; one port serves both.
@@ -47,7 +75,7 @@ template <class Form, class Component>
 class ComponentPort final : public AddressPort {
  public:
   ComponentPort(const Component& c, const ProtocolProfile& profile, ScreenId screen)
-      : form_(c, profile), screen_(screen) {}
+      : original_(c.Clone()), form_(c, profile), screen_(screen) {}
 
   ChoiceField Area() const override {
     if constexpr (requires { form_.Area(); }) return form_.Area();
@@ -71,9 +99,11 @@ class ComponentPort final : public AddressPort {
   void SetBit(int64_t value) override {
     if constexpr (requires { form_.SetOffset(value); }) form_.SetOffset(value);
   }
+  std::vector<std::string> SideChanges() const override { return ChangedBesideAddress(*original_, form_.component()); }
   void Commit(ProjectChanges& changes) const override { changes.PutComponent(screen_, form_.component().Clone()); }
 
  private:
+  std::unique_ptr<CBase> original_;
   Form form_;
   ScreenId screen_;
 };
@@ -200,8 +230,22 @@ Status Steer(AddressPort& port, const AddressEntry& e, const AddressTarget& t) {
     return Error{msg::AlarmTextsDoNotFit(e.count, *coils)};
   }
   // A setter that moved a value on its own (a new area's rules) would
-  // store something other than what was asked.
+  // store something other than what was asked: every field is read back.
   if (port.Address().value != t.address) return Error{OutOfRange(t.address, port.Address())};
+  if (const std::optional<NumField> subAfter = port.Sub(); subAfter && subAfter->value != t.subAddress) {
+    return Error{msg::SubAddressMissing(t.area, t.subAddress)};
+  }
+  if (const std::optional<NumField> bitAfter = port.Bit(); t.bit && bitAfter && bitAfter->value != *t.bit) {
+    return Error{msg::BitOutOfRange(*t.bit, bitAfter->shown ? unsigned(bitAfter->maximum) : 0u)};
+  }
+  if (const std::vector<std::string> side = port.SideChanges(); !side.empty()) {
+    std::vector<std::string> captions;
+    for (const std::string& key : side) {
+      std::string caption = msg::StoredFieldCaption(key);
+      if (std::find(captions.begin(), captions.end(), caption) == captions.end()) captions.push_back(std::move(caption));
+    }
+    return Error{msg::AddressChangesOtherFields(t.area, captions)};
+  }
   return Status::Ok();
 }
 

@@ -35,8 +35,13 @@ AddressTarget TargetOf(const AddressEntry& entry);
 // Refused, changing nothing: an area the owner's page does not offer, an
 // address outside the field's range (for a run of registers, its last word
 // too), a sub-address or bit the area does not have, a start coil that
-// leaves fewer coils than the alarm list has texts. The message is the
-// reason alone; callers put the place in front.
+// leaves fewer coils than the alarm list has texts, and any change the
+// page would make only together with another one: a bit or sub-address
+// other than asked (a light's bit 15 in an area of bytes), or another
+// stored field ("设定" cleared by a read-only area, limits brought into
+// the new area's range, a register count the area forces), named by the
+// page's caption. The message is the reason alone; callers put the place
+// in front.
 Status WriteAddress(ProjectChanges& changes, const AddressEntry& entry, const AddressTarget& target);
 
 // The base the owner's page shows an address of `area` in, or nullopt when

@@ -20,9 +20,16 @@ struct CsvRow {
   std::vector<std::string> fields;
 };
 
-// The records; a quoted field left open fails, naming the line it starts on.
+// The records, or the first fault: a quoted field left open (named by the
+// line it starts on), or a quote inside a quoted field that is neither
+// doubled nor followed by a separator or the end of the record (`"Pump "A"`),
+// named by its line and its column (characters from 1). Such a quote is
+// never guessed at: the text it belongs to would come back changed.
 struct CsvFault {
+  enum class Kind { kQuoteOpen, kQuoteNotDoubled };
+  Kind kind = Kind::kQuoteOpen;
   size_t line = 0;
+  size_t column = 0;  // kQuoteNotDoubled only
 };
 struct CsvRead {
   std::vector<CsvRow> rows;

@@ -4,6 +4,8 @@
 // replacement or a row of the table is refused.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/text/Format.h"
 #include "core/text/Language.h"
@@ -47,6 +49,41 @@ inline std::string AlarmTextsDoNotFit(size_t texts, size_t coils) {
                  "The alarm list has {} texts, but only {} coils follow the new start coil!"},
                 texts, coils);
 }
+// A change of address that the owner's page would carry out only by also
+// changing other settings (a read-only area clears "设定", a new area
+// clamps the limits or forces the register count): refused, naming them,
+// for the user to change on the page.
+inline std::string AddressChangesOtherFields(const std::string& area, const std::vector<std::string>& captions) {
+  std::string names;
+  for (const std::string& caption : captions) names += (names.empty() ? "" : Text{"、", ", "}.str()) + caption;
+  return Format({"改到类型{}会同时改变“{}”, 请在属性页中修改!",
+                 "Moving to the area {} would also change “{}”; change it on the component's page!"},
+                area, names);
+}
+// The caption a page shows for a stored field (its name in the project
+// file); a field without one is named as the file names it.
+inline std::string StoredFieldCaption(std::string_view key) {
+  struct Caption {
+    std::string_view key;
+    Text caption;
+  };
+  static constexpr Caption kCaptions[] = {
+      {"settable", {"设定", "Settable"}},          {"passwordProtected", {"加密", "Password"}},
+      {"password", {"加密", "Password"}},          {"regCount", {"寄存器个数", "Registers"}},
+      {"limitsOn", {"上下限", "Limits"}},           {"dataMode", {"数据类型", "Data type"}},
+      {"inputHigh", {"输入上限", "Input max"}},     {"inputLow", {"输入下限", "Input min"}},
+      {"engHigh", {"工程量上限", "Eng. max"}},      {"engLow", {"工程量下限", "Eng. min"}},
+      {"signedFlag", {"有符号数", "Signed"}},       {"decimalMode", {"模式", "Mode"}},
+      {"values", {"数值", "Values"}},               {"valueStrings", {"数值", "Values"}},
+      {"fullScale", {"满额度值", "Full scale"}},    {"zeroScale", {"零额度值", "Zero scale"}},
+      {"value", {"参数", "Value"}},                 {"valueFormat", {"格式", "Format"}},
+      {"coilOp", {"线圈动作", "Coil action"}},      {"station", {"局号", "Station"}},
+  };
+  for (const Caption& c : kCaptions) {
+    if (c.key == key) return c.caption.str();
+  }
+  return std::string(key);
+}
 inline std::string NotAnAddress(const std::string& text) {
   return Format({"无法识别地址“{}”!", "“{}” is not an address!"}, text);
 }
@@ -71,6 +108,12 @@ inline std::string TableColumnMissing(const std::string& column) {
   return Format({"表头缺少“{}”列!", "The header has no column “{}”!"}, column);
 }
 inline constexpr Text kTableQuoteOpen{"引号没有结束!", "A quoted field is not closed!"};
+// A quote inside a quoted field must be written twice ("").
+inline std::string TableQuoteNotDoubled(size_t column) {
+  return Format({"第{}个字符: 引号内的引号应写成两个(\"\")!",
+                 "Column {}: a quote inside a quoted field must be doubled (\"\")!"},
+                column);
+}
 inline constexpr Text kTableKeyUnknown{"工程中没有此位置!", "Nothing in the project has this key!"};
 inline constexpr Text kTableKeyRepeated{"此位置在表中重复出现!", "This key appears more than once in the table!"};
 inline constexpr Text kTableFieldUnknown{"无法识别的字段!", "Unknown field!"};

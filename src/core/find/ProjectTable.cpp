@@ -75,7 +75,11 @@ class TableReader {
 
   TableImport Run(std::string_view csv) {
     CsvRead read = ReadCsv(csv);
-    if (read.fault) Refuse(read.fault->line, msg::kTableQuoteOpen.str());
+    if (read.fault) {
+      Refuse(read.fault->line, read.fault->kind == CsvFault::Kind::kQuoteOpen
+                                   ? msg::kTableQuoteOpen.str()
+                                   : msg::TableQuoteNotDoubled(read.fault->column));
+    }
     if (read.rows.empty()) Refuse(1, msg::kTableHeaderWrong.str());
     if (result_.refusals.empty() && FindColumns(read.rows.front())) {
       for (size_t i = 1; i < read.rows.size(); ++i) ApplyRow(read.rows[i]);

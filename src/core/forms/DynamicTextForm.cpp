@@ -51,9 +51,12 @@ DynamicTextForm::ValueRange DynamicTextForm::valueRange() const {
   return ValueRangeFor(profile_, c_.areaIndex, c_.signedFlag != 0);
 }
 
-std::string DynamicTextForm::FormatValue(int32_t value, int mode) {
+std::string DynamicTextForm::FormatValue(int32_t value, int mode, bool isSigned) {
+  // A signed row carries its sign even when it is positive: the file has
+  // no other place for "有符号数" (CDynamic.h).
+  const char* format = mode != kModeDecimal ? "%x" : isSigned ? "%+d" : "%d";
   char text[16];
-  std::snprintf(text, sizeof text, mode == kModeDecimal ? "%d" : "%x", value);
+  std::snprintf(text, sizeof text, format, value);
   return text;
 }
 
@@ -62,7 +65,7 @@ void DynamicTextForm::ReformatValues(CDynamic& c, int mode, int64_t maximum, int
   for (size_t row = 0; row < c.RowCount(); ++row) {
     if (!c.RowUsed(row)) continue;
     c.values[row] = int32_t(std::clamp<int64_t>(c.values[row], minimum, maximum));
-    c.valueStrings[row] = FormatValue(c.values[row], mode);
+    c.valueStrings[row] = FormatValue(c.values[row], mode, c.signedFlag != 0);
   }
 }
 
@@ -114,7 +117,8 @@ void DynamicTextForm::StoreValue(int row, std::optional<int64_t> value) {
   } else {
     const ValueRange range = valueRange();
     c_.values[r] = int32_t(std::clamp(*value, range.minimum, range.maximum));
-    c_.valueStrings[r] = FormatValue(c_.values[r], c_.decimalMode != 0 ? kModeDecimal : kModeHexBcd);
+    c_.valueStrings[r] =
+        FormatValue(c_.values[r], c_.decimalMode != 0 ? kModeDecimal : kModeHexBcd, c_.signedFlag != 0);
   }
   c_.Refresh();
 }

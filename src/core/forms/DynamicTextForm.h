@@ -10,7 +10,9 @@
 //    clamped to 0..65535, and ends the edit of a cell.
 //  - A change of sign or area clamps every row value into the value range
 //    (8 bits per byte of the area, at most 16; half of it each side when
-//    signed) and shows it again.
+//    signed) and shows it again, with its sign when signed ("+5"): the
+//    rows are where the project file keeps "有符号数" (CDynamic.h), so the
+//    box is an edit of the rows that survives saving.
 //  - A click on a text cell of a row without a value edits the value cell
 //    instead, so that no text is entered before its value.
 //  - An emptied value empties the row's text: a text never survives
@@ -111,11 +113,12 @@ class DynamicTextForm {
   const CDynamic& component() const { return c_; }
 
   // The row values clamped into [minimum, maximum] and written again in
-  // the mode's base (1 decimal, 0 hexadecimal); rows not in use are left
-  // alone.
+  // the mode's base (1 decimal, 0 hexadecimal) with the component's sign;
+  // rows not in use are left alone.
   static void ReformatValues(CDynamic& c, int mode, int64_t maximum, int64_t minimum);
-  // A value as the grid shows it in a mode.
-  static std::string FormatValue(int32_t value, int mode);
+  // A value as the grid shows it in a mode: decimal "%d", or "%+d" when
+  // signed; hexadecimal "%x".
+  static std::string FormatValue(int32_t value, int mode, bool isSigned);
 
  private:
   WordAddressFields Address();

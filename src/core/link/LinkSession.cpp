@@ -123,9 +123,14 @@ LinkOutcome LinkSession::Run(const LinkJob& job) {
 
   // The completion mark goes over the header's 0xFF 0xFF last, so a panel
   // that lost the link midway never runs a half-written image.
+  const size_t sentBeforeMark = framesSent_;
   if (SendResult r = SendWrite(kImageBaseAddress, kImageCompleteMark, Stop::kBeforeEachTry);
       r != SendResult::kAccepted) {
-    return Ended(r);
+    LinkOutcome outcome = Ended(r);
+    if (framesSent_ > sentBeforeMark) {
+      outcome.mark = lastTryRefused_ ? CompletionMark::kRefused : CompletionMark::kUnanswered;
+    }
+    return outcome;
   }
 
   SetProgress(kFullProgress);
@@ -150,6 +155,7 @@ LinkSession::SendResult LinkSession::Send(const Bytes& frame, Mode mode, ReplyEx
     // A refusal belongs to the try it answered: the next try starts from
     // nothing, so one refusal is never counted twice.
     reader.Clear();
+    lastTryRefused_ = false;
     if (!Transmit(frame, plainAddress, dataLength)) return SendResult::kLineError;
 
     bool tryOver = false;
@@ -176,6 +182,7 @@ LinkSession::SendResult LinkSession::Send(const Bytes& frame, Mode mode, ReplyEx
       }
       if (verdict == ReplyVerdict::kRefused) {
         ++refusals;
+        lastTryRefused_ = true;
         tryOver = true;
       } else if (clock_.Now() >= wake && ticks() > ticksPerTry * t) {
         tryOver = true;
@@ -232,6 +239,7 @@ bool LinkSession::Transmit(const Bytes& frame, std::optional<uint16_t> plainAddr
   observer_.OnTraffic({LinkTraffic::Direction::kSent, frame, clock_.Now() - start_, plainAddress, dataLength});
   Status written = line_.Write(frame);
   if (!written) lineError_ = written.error();
+  if (written.ok()) ++framesSent_;
   return written.ok();
 }
 

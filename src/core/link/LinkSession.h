@@ -67,10 +67,17 @@ enum class LinkResult {
   kLineError,        // the port failed; the message names it
 };
 
+// What became of the completion mark of a download that did not complete:
+// never sent (the panel does not run the partial image), refused by the
+// panel (nor does it), or sent with no answer to its last try, so that only
+// the panel knows whether it took it.
+enum class CompletionMark { kNotSent, kRefused, kUnanswered };
+
 struct LinkOutcome {
   LinkResult result = LinkResult::kCompleted;
   std::string message;  // "下载完成!画面数据共N字节" on success; empty after a cancel
   bool driverSent = false;
+  CompletionMark mark = CompletionMark::kNotSent;
 
   bool ok() const { return result == LinkResult::kCompleted; }
 };
@@ -120,6 +127,10 @@ class LinkSession {
   int progress_ = 0;
   LinkKey key_;
   std::string lineError_;
+  // Frames put on the line, and whether the panel refused the last try of
+  // the frame sent last: what tells the completion mark's fate.
+  size_t framesSent_ = 0;
+  bool lastTryRefused_ = false;
 };
 
 }  // namespace pv570

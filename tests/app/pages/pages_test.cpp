@@ -257,7 +257,7 @@ TEST(DynamicTextPage, SignAndAreaReformatTheRows) {
   QTest::keyClicks(grid->valueEdit(), "200");
   QTest::mouseClick(Named<QCheckBox>(f.page, "有符号数"), Qt::LeftButton);
   EXPECT_EQ(f.as<CDynamic>().values[1], 127);
-  EXPECT_EQ(grid->CellText(1, 0), "127");
+  EXPECT_EQ(grid->CellText(1, 0), "+127") << "a signed row carries its sign";
   f.Undo();
   EXPECT_EQ(grid->CellText(1, 0), "200");
   // The station of protocol 1 is hexadecimal.

@@ -3,14 +3,18 @@
 // undoes to the very same project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/check/AddressList.h"
+#include "core/components/CLight.h"
+#include "core/components/CRegister.h"
 #include "core/find/AddressReplace.h"
 #include "core/find/TextReplace.h"
 #include "core/find/find_support.h"
 #include "core/project/ProjectEdit.h"
+#include "support/compile_support.h"
 
 namespace pv570::test {
 namespace {
@@ -135,6 +139,83 @@ TEST(AddressReplace, RefusesWhatThePageWouldNotTakeAndChangesNothing) {
     EXPECT_EQ(plan.error(), c.message);
   }
   EXPECT_EQ(Saved(p), before);
+}
+
+// A move that the owner's page could make only by changing something else
+// as well is refused naming it, and a move that changes nothing else goes
+// through: nothing is ever changed behind the user's back.
+TEST(AddressReplace, RefusesAMoveThatWouldChangeAnotherField) {
+  struct Case {
+    const char* what;
+    uint8_t protocol;
+    void (*build)(Project&);
+    AddressMove move;
+    std::string message;  // empty: the move goes through
+  };
+  const Case cases[] = {
+      {"a read-only area clears 设定 and 加密", 3,
+       [](Project& p) {
+         auto& reg = Add<CRegister>(p, 0, 0, 0);
+         reg.address = 150;
+         reg.settable = 1;
+         reg.passwordProtected = 1;
+       },
+       {"4x", 150, 150, "3x", 150}, "1号画面第1个寄存器: 改到类型3x会同时改变“设定、加密”, 请在属性页中修改!"},
+      {"a new area brings the limits into its range", 1,
+       [](Project& p) {
+         auto& reg = Add<CRegister>(p, 0, 0, 0);
+         reg.areaIndex = 1;  // "W"
+         reg.address = 10;
+         reg.settable = 1;
+         reg.limitsOn = 1;
+         reg.inputHigh = 1000;
+       },
+       {"W", 10, 10, "B", 10}, "1号画面第1个寄存器: 改到类型B会同时改变“输入上限”, 请在属性页中修改!"},
+      {"an area that reads one register forces the count", 20,
+       [](Project& p) {
+         auto& reg = Add<CRegister>(p, 0, 0, 0);
+         reg.address = 100;  // "D"
+         reg.regCount = 2;
+       },
+       {"D", 100, 100, "Z", 100}, "1号画面第1个寄存器: 改到类型Z会同时改变“寄存器个数”, 请在属性页中修改!"},
+      {"a light's bit 15 has no place in a byte", 1,
+       [](Project& p) {
+         auto& light = Add<CLight>(p, 0, 0, 0);
+         light.areaIndex = 1;  // "W"
+         light.address = 10;
+         light.bitOffset = 15;
+       },
+       {"W", 10, 10, "B", 20}, "1号画面第1个指示灯: 偏移15超出范围0..7!"},
+      {"a light's bit 7 fits a byte", 1,
+       [](Project& p) {
+         auto& light = Add<CLight>(p, 0, 0, 0);
+         light.areaIndex = 1;
+         light.address = 10;
+         light.bitOffset = 7;
+       },
+       {"W", 10, 10, "B", 20}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project p = NewProject(c.protocol);
+    c.build(p);
+    p.AssignIds();
+    const auto before = Saved(p);
+    auto plan = PlanAddressReplace(p, c.move);
+    if (!c.message.empty()) {
+      ASSERT_FALSE(plan.ok());
+      EXPECT_EQ(plan.error(), c.message);
+      EXPECT_EQ(Saved(p), before);
+      continue;
+    }
+    ASSERT_TRUE(plan.ok()) << plan.error();
+    ApplyOk(p, ReplaceEdit(p, *plan).value());
+    const std::vector<AddressEntry> entries = ListAddresses(p);
+    const auto light = std::find_if(entries.begin(), entries.end(),
+                                    [](const AddressEntry& e) { return e.kind == uint8_t(ComponentKind::Light); });
+    ASSERT_NE(light, entries.end());
+    EXPECT_EQ(light->area + std::to_string(light->address) + "." + std::to_string(light->bit.value_or(99)), "B20.7");
+  }
 }
 
 }  // namespace

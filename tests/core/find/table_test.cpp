@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/components/CLight.h"
 #include "core/find/CsvReader.h"
+#include "core/find/FindMessages.h"
 #include "core/find/ProjectTable.h"
 #include "core/find/find_support.h"
 #include "core/project/ProjectEdit.h"
+#include "support/compile_support.h"
 
 namespace pv570::test {
 namespace {
@@ -45,6 +48,31 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
   EXPECT_EQ(ReadCsv("a\n\"open,\nb").fault->line, 2u);
 }
 
+// A quote inside a quoted field that is not doubled is refused where it
+// stands, never turned into other text.
+TEST(CsvReader, RefusesAQuoteThatIsNotDoubled) {
+  const struct {
+    const char* csv;
+    size_t line;
+    size_t column;
+  } cases[] = {
+      {"\"Pump \"A\" overload\"", 1, 7},
+      {"\"ok\"x,b", 1, 4},
+      {"a,b\nx,\"été \"fin\"", 2, 8},  // columns count characters
+      {"\"two\nlines \"x\"\"", 2, 7},
+      {"a,\"b\"\"\" \"", 1, 7},         // a space after the closing quote
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    const CsvRead read = ReadCsv(c.csv);
+    ASSERT_TRUE(read.fault);
+    EXPECT_EQ(read.fault->kind, CsvFault::Kind::kQuoteNotDoubled);
+    EXPECT_EQ(read.fault->line, c.line);
+    EXPECT_EQ(read.fault->column, c.column);
+  }
+  EXPECT_FALSE(ReadCsv("\"say \"\"A\"\"\",x\r\n\"end\"\r\n").fault);
+}
+
 TEST(ProjectTable, RowPerTextAndAddressKeyedByPlace) {
   const std::vector<std::string> lines = Lines(ExportTable(FindSample()));
   const std::vector<std::string> head(lines.begin(), lines.begin() + 4);
@@ -77,7 +105,7 @@ TEST(ProjectTable, SpreadsheetEditGivesExactlyThoseChanges) {
   // row as exported.
   const std::string csv = Join({
       "Text,Field,Row,Screen,Component,Area,Address,Sub-address,Bit",
-      ",address,,1,3,3x,42,0,",
+      ",address,,1,3,4x,42,0,",
       "\"Motor, running\",text,,1,1,,,,",
       "Start 启动,description,,1,,,,,",
   });
@@ -87,7 +115,7 @@ TEST(ProjectTable, SpreadsheetEditGivesExactlyThoseChanges) {
   Edit inverse = ApplyOk(p, std::move(*read.edit));
   const std::vector<std::string> lines = Lines(ExportTable(p));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1|1|文本|text||Motor, running||||"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "1|3|寄存器|address|||3x|42|0|"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "1|3|寄存器|address|||4x|42|0|"), lines.end());
   ApplyOk(p, std::move(inverse));
   EXPECT_EQ(Saved(p), before);
 }
@@ -120,6 +148,46 @@ TEST(ProjectTable, RefusedRowsAreListedWithTheirLinesAndNothingApplies) {
       {9, "此位置在表中重复出现!"},
   };
   EXPECT_EQ(got, expected);
+}
+
+// A row whose change the page would make only together with another
+// change is refused naming it: the register is settable, and 3x is
+// read-only; the light's bit 15 has no place in a byte, whether the row
+// keeps it or names it.
+TEST(ProjectTable, RowsThatWouldChangeAnotherFieldAreRefused) {
+  const TableImport read = ApplyTable(FindSample(), Join({
+                                                        "画面,部件,字段,行,文字,类型,地址,子地址,偏移",
+                                                        "1,3,address,,,3x,42,0,",
+                                                        "1,1,text,,\"Pump \"A\" overload\",,,,",
+                                                    }));
+  EXPECT_FALSE(read.edit);
+  ASSERT_EQ(read.refusals.size(), 1u) << "the file is refused before any row";
+  EXPECT_EQ(read.refusals[0].line, 3u);
+  EXPECT_EQ(read.refusals[0].reason, msg::TableQuoteNotDoubled(17));
+
+  const TableImport reg = ApplyTable(FindSample(), Join({"画面,部件,字段,行,文字,类型,地址,子地址,偏移",
+                                                         "1,3,address,,,3x,42,0,"}));
+  ASSERT_EQ(reg.refusals.size(), 1u);
+  EXPECT_EQ(reg.refusals[0].reason, "1号画面第3个寄存器: 改到类型3x会同时改变“设定”, 请在属性页中修改!");
+
+  Project p = NewProject(1);
+  auto& light = Add<CLight>(p, 0, 0, 0);
+  light.areaIndex = 1;  // "W", a word
+  light.address = 10;
+  light.bitOffset = 15;
+  p.AssignIds();
+  const struct {
+    const char* cell;
+    const char* bit;
+  } bits[] = {{"", "15"}, {"15", "15"}, {"14", "14"}};
+  for (const auto& b : bits) {
+    SCOPED_TRACE(b.cell);
+    const TableImport moved = ApplyTable(
+        p, Join({"画面,部件,字段,行,文字,类型,地址,子地址,偏移", std::string("1,1,address,,,B,10,0,") + b.cell}));
+    EXPECT_FALSE(moved.edit);
+    ASSERT_EQ(moved.refusals.size(), 1u);
+    EXPECT_EQ(moved.refusals[0].reason, std::string("1号画面第1个指示灯: 偏移") + b.bit + "超出范围0..7!");
+  }
 }
 
 TEST(ProjectTable, FilesThatAreNoTable) {

@@ -11,6 +11,9 @@
 #include "core/forms/PictureForm.h"
 #include "core/forms/TextForm.h"
 #include "core/forms/form_support.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectJson.h"
+#include "support/compile_support.h"
 
 namespace pv570::test {
 namespace {
@@ -150,16 +153,72 @@ TEST(DynamicTextForm, SignAndAreaClampTheValuesIntoTheirRange) {
   form.StoreValue(1, 40000);
   form.StoreValue(2, 300);
   form.SetSigned(true);
-  EXPECT_EQ(form.CellText(1, kValue), "32767");
+  EXPECT_EQ(form.CellText(1, kValue), "+32767");
   form.SetArea(0);
   EXPECT_EQ(form.valueRange(), (DynamicTextForm::ValueRange{-128, 127}));
-  EXPECT_EQ(form.CellText(1, kValue), "127");
-  EXPECT_EQ(form.CellText(2, kValue), "127");
+  EXPECT_EQ(form.CellText(1, kValue), "+127");
+  EXPECT_EQ(form.CellText(2, kValue), "+127");
   form.StoreValue(3, -100);
   form.SetSigned(false);
   EXPECT_EQ(form.CellText(3, kValue), "0");
   form.SetArea(2);  // 32-bit areas still take 16-bit values
   EXPECT_EQ(form.valueRange(), (DynamicTextForm::ValueRange{0, 65535}));
+}
+
+// The file has no byte for "有符号数": the rows carry it, so that ticking
+// the box is an edit of the component that comes back from the project file
+// and from its JSON form.
+TEST(DynamicTextForm, SignSurvivesSaveAndReopenInBothForms) {
+  const ProtocolProfile profile = ProfileOf(3);
+  Project p = NewProject(3);
+  const CDynamic& original = Add<CDynamic>(p, 0, 0, 0, "ON");
+  for (const bool isSigned : {true, false}) {
+    SCOPED_TRACE(isSigned);
+    DynamicTextForm form(original, profile);
+    form.StoreValue(1, 2);
+    form.SetSigned(isSigned);
+    EXPECT_EQ(form.CellText(0, kValue), isSigned ? "+1" : "1");
+    EXPECT_EQ(form.CellText(1, kValue), isSigned ? "+2" : "2");
+    Project edited = NewProject(3);
+    edited.screens[0].components.push_back(form.component().Clone());
+    auto kdp = ReadProject(WriteProject(edited), NewProject(3));
+    auto json = ProjectFromJsonText(ProjectToJsonText(edited), NewProject(3));
+    ASSERT_TRUE(kdp.ok() && json.ok());
+    for (const Project* back : {&*kdp, &*json}) {
+      const auto& reopened = dynamic_cast<const CDynamic&>(*back->screens[0].components[0]);
+      EXPECT_TRUE(reopened.SameFields(form.component()));
+      EXPECT_EQ(DynamicTextForm(reopened, profile).signedNumber().checked, isSigned);
+    }
+  }
+  DynamicTextForm ticked(original, profile);
+  ticked.SetSigned(true);
+  EXPECT_FALSE(ticked.component().SameFields(original)) << "a step of its own";
+}
+
+// What a file written elsewhere says about the sign: a used row written with
+// a sign or holding a negative value, in decimal mode.
+TEST(DynamicTextForm, SignIsReadFromTheRows) {
+  const struct {
+    const char* rows;  // decimalMode, values and valueStrings as JSON
+    bool isSigned;
+  } cases[] = {
+      {R"("decimalMode": 1, "values": [5, -3], "valueStrings": ["5", "-3"])", true},
+      {R"("decimalMode": 1, "values": [5, 7], "valueStrings": ["5", "7"])", false},
+      {R"("decimalMode": 1, "values": [5], "valueStrings": ["+5"])", true},
+      {R"("decimalMode": 1, "values": [-1, 2], "valueStrings": ["", "2"])", false},  // row 1 unused
+      {R"("decimalMode": 0, "values": [255], "valueStrings": ["ff"])", false},
+      {R"("decimalMode": 1, "values": [], "valueStrings": [])", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    const std::string text = std::string(R"({"format": "pv570-project", "version": 1, "protocol": 3, "screens": [
+        {"number": 1, "components": [{"class": "CDynamic", "x": 0, "y": 0, )") + c.rows + "}]}]}";
+    auto project = ProjectFromJsonText(text, NewProject(3));
+    ASSERT_TRUE(project.ok()) << project.error();
+    const auto& d = dynamic_cast<const CDynamic&>(*project->screens[0].components[0]);
+    EXPECT_EQ(d.signedFlag, c.isSigned ? 1 : 0);
+    EXPECT_EQ(DynamicTextForm(d, ProfileOf(3)).signedNumber().checked, c.isSigned);
+  }
 }
 
 TEST(DynamicTextForm, ValueRangeOfTheProtocolFamilies) {

@@ -376,6 +376,54 @@ TEST_F(LinkSessionTest, CancelWhileTheCompletionMarkWaitsIsDecidedByThePanel) {
   }
 }
 
+// What the outcome says about the completion mark, with and without a
+// cancel (frames: handshake, identify, key, erase, 3 image frames, the
+// mark): a mark the panel never answered is told apart from one it refused
+// and from one never sent, so that nobody is told the panel will not run the
+// new image when it may.
+TEST_F(LinkSessionTest, OutcomeTellsWhatBecameOfTheCompletionMark) {
+  constexpr size_t kMark = 7;
+  struct Case {
+    const char* what;
+    bool cancel;
+    std::optional<Bytes> answer;  // to the mark; none: the panel's own; empty: silent
+    LinkResult result;
+    CompletionMark mark;
+  };
+  const Case cases[] = {
+      {"cancelled, the mark unanswered", true, Bytes{}, LinkResult::kCancelled, CompletionMark::kUnanswered},
+      {"cancelled, the mark refused", true, kRefuse, LinkResult::kCancelled, CompletionMark::kRefused},
+      {"the mark unanswered until the time ran out", false, Bytes{}, LinkResult::kTimedOut,
+       CompletionMark::kUnanswered},
+      {"the mark always refused", false, kRefuse, LinkResult::kTooManyRefusals, CompletionMark::kRefused},
+      {"completed", false, std::nullopt, LinkResult::kCompleted, CompletionMark::kNotSent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetPanel(identity_);
+    observer_ = RecordingObserver{};
+    test::Responder panel = Panel();
+    FakeTransport line(clock_, [&](const Bytes& frame, size_t i) -> std::vector<Delivery> {
+      if (i < kMark || !c.answer) return panel(frame, i);
+      if (c.answer->empty()) return {};
+      return {{milliseconds(1), *c.answer}};
+    });
+    if (c.cancel) observer_.cancelWhen = [&] { return line.sent().size() > kMark; };
+    const LinkOutcome outcome = Run(line, Job(300));
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.mark, c.mark);
+    EXPECT_GT(line.sent().size(), kMark) << "the mark went out";
+  }
+  // A cancel before the mark: it was never sent.
+  SetPanel(identity_);
+  observer_ = RecordingObserver{};
+  FakeTransport line(clock_, Panel());
+  observer_.cancelWhen = [&] { return line.sent().size() >= 6; };
+  const LinkOutcome early = Run(line, Job(300));
+  EXPECT_EQ(early.result, LinkResult::kCancelled);
+  EXPECT_EQ(early.mark, CompletionMark::kNotSent);
+}
+
 TEST_F(LinkSessionTest, PortFailureEndsWithItsMessage) {
   FakeTransport line(clock_, Panel());
   observer_.cancelWhen = [&] {
