@@ -58,9 +58,13 @@ TEST(PanelPointNames, ModbusAreasAsThePagesShowThem) {
   key.address = 10;
   auto& trend = Add<CTide>(p, 1, 0, 0);  // reads 4x100 too
   trend.address = 100;
+  p.alarms.address = 40;  // the image names it word 1, bit 8
+  p.alarms.texts = {"A", "B"};
   p.AssignIds();
   const std::vector<Named> expected = {
       {"0x1", "位", "1号画面的指示灯"},
+      {"0x40", "位", "报警列表第1条"},
+      {"0x41", "位", "报警列表第2条"},
       {"0x10", "位", "1号画面的功能键"},
       {"4x100", "16位", "1号画面的寄存器, 2号画面的趋势图"},
       {"1x2", "位", "1号画面的指示灯"},
@@ -70,7 +74,8 @@ TEST(PanelPointNames, ModbusAreasAsThePagesShowThem) {
 }
 
 // Another protocol's own area names and bases: octal inputs, and a light on
-// a bit of a register, which names the bit.
+// a bit of a register, which names the bit; the server protocol's alarm
+// list, whose record keeps its start coil one below.
 TEST(PanelPointNames, OtherProtocolsAreasBasesAndBits) {
   Project p = NewProject(20);
   auto& d = Add<CRegister>(p, 0, 0, 0);
@@ -91,6 +96,12 @@ TEST(PanelPointNames, OtherProtocolsAreasBasesAndBits) {
   q.AssignIds();
   ASSERT_EQ(NamesOf(q).size(), 1u);
   EXPECT_EQ(NamesOf(q)[0], (Named{"4x100.3", "位", "1号画面的指示灯"}));
+
+  Project server = NewProject(21);
+  server.alarms.address = 40;
+  server.alarms.texts = {"A"};
+  server.AssignIds();
+  EXPECT_EQ(NamesOf(server), (std::vector<Named>{{"0x40", "位", "报警列表第1条"}}));
 }
 
 }  // namespace
