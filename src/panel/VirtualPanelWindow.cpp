@@ -181,7 +181,8 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   // language (the English headers are wider).
   int columns = 0;
   for (int c = 0; c < kColumnCount; ++c) {
-    if (c == kReadAt) continue;
+    // The time of reading shows online only, but its room is kept, so the
+    // value column keeps its width when the window goes online.
     columns += c == kValue ? 90 : c == kUsedBy ? 150 : table_->horizontalHeader()->sectionSizeHint(c);
   }
   const int least = std::max(340, columns + 2 * table_->frameWidth() + 24);

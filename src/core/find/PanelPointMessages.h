@@ -17,7 +17,7 @@ inline constexpr Text kPointScreenReport{"画面号报告", "Screen report"};
 inline std::string PointUsedOnScreen(int screen, const char* kind) {
   return Format({"{0}号画面的{1}", "{1} on screen {0}"}, screen, kind);
 }
-inline std::string PointUsedByAlarm(int text) { return Format({"报警列表第{}条", "alarm text {}"}, text); }
+inline std::string PointUsedByAlarm(int text) { return Format({"报警列表第{}条", "Alarm text {}"}, text); }
 // An area code the image's protocol has no name for, with the address and bit (-1: none).
 inline std::string PointAreaCode(int code, int address, int bit) {
   if (bit < 0) return Format({"区域{}地址{}", "area {} address {}"}, code, address);
