@@ -183,7 +183,14 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   for (int c = 0; c < kColumnCount; ++c) {
     // The time of reading shows online only, but its room is kept, so the
     // value column keeps its width when the window goes online.
-    columns += c == kValue ? 90 : c == kUsedBy ? 150 : table_->horizontalHeader()->sectionSizeHint(c);
+    // (A hidden column has no size hint: its header and a time are measured.)
+    const QFontMetrics metrics = table_->horizontalHeader()->fontMetrics();
+    const int readAt = std::max(metrics.horizontalAdvance(table_->horizontalHeaderItem(kReadAt)->text()),
+                                metrics.horizontalAdvance(QStringLiteral("00:00:00"))) + 20;
+    columns += c == kValue    ? 90
+               : c == kUsedBy ? 150
+               : c == kReadAt ? readAt
+                              : table_->horizontalHeader()->sectionSizeHint(c);
   }
   const int least = std::max(340, columns + 2 * table_->frameWidth() + 24);
   valuesBox->setMinimumWidth(least);
