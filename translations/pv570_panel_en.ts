@@ -55,24 +55,44 @@
         <translation>Station</translation>
     </message>
     <message>
-        <source>区域</source>
-        <translation>Area</translation>
-    </message>
-    <message>
         <source>地址</source>
         <translation>Address</translation>
     </message>
     <message>
-        <source>子地址</source>
-        <translation>Sub-address</translation>
+        <source>种类</source>
+        <translation>Kind</translation>
     </message>
     <message>
-        <source>位/字</source>
-        <translation>Bit/word</translation>
+        <source>用于</source>
+        <translation>Used by</translation>
     </message>
     <message>
-        <source>偏移</source>
-        <translation>Offset</translation>
+        <source>读取于</source>
+        <translation>Read at</translation>
+    </message>
+    <message>
+        <source>%1 (站号%2, %3)
+用于: %4
+画面数据中: 区域代码%5, 地址%6, 子地址%7, 偏移%8</source>
+        <translation>%1 (station %2, %3)
+Used by: %4
+In the screen data: area code %5, address %6, sub-address %7, bit %8</translation>
+    </message>
+    <message>
+        <source>本次刷新读取</source>
+        <translation>Read by the last refresh</translation>
+    </message>
+    <message>
+        <source>自上次刷新未读取; 从未读取</source>
+        <translation>Not read by the last refresh; never read</translation>
+    </message>
+    <message>
+        <source>自上次刷新未读取; 读取于%1</source>
+        <translation>Not read by the last refresh; read at %1</translation>
+    </message>
+    <message>
+        <source>未读取</source>
+        <translation>Not read</translation>
     </message>
     <message>
         <source>数值</source>
@@ -113,14 +133,6 @@
     <message>
         <source>报警列表</source>
         <translation>Alarm List</translation>
-    </message>
-    <message>
-        <source>位</source>
-        <translation>Bit</translation>
-    </message>
-    <message>
-        <source>字</source>
-        <translation>Word</translation>
     </message>
     <message>
         <source>加载数值</source>

@@ -19,11 +19,15 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QDateTime>
 #include <algorithm>
 
 #include "core/files/AtomicFile.h"
 #include "core/files/FileMessages.h"
+#include "core/find/PanelPointNames.h"
 #include "core/image/ImageMapMessages.h"
+#include "core/simulator/PanelImageReader.h"
+#include "core/simulator/SimulatorMessages.h"
 #include "core/modbus/ModbusLinkState.h"
 #include "panel/LcdView.h"
 #include "panel/ModbusPoller.h"
@@ -33,7 +37,8 @@
 namespace pv570 {
 namespace {
 
-enum Column { kStation, kArea, kAddress, kSubAddress, kKind, kBitOffset, kValue, kColumnCount };
+// The value stays the last column; "read at" shows online only.
+enum Column { kStation, kAddress, kKind, kUsedBy, kReadAt, kValue, kColumnCount };
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -62,10 +67,10 @@ QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* ob
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
-QTableWidgetItem* FixedItem(const QString& text) {
+QTableWidgetItem* FixedItem(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setTextAlignment(alignment);
   return item;
 }
 
@@ -138,10 +143,15 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   auto* valuesLayout = new QVBoxLayout(valuesBox);
   table_ = new QTableWidget(0, kColumnCount);
   table_->setAccessibleName(tr("PLC数值"));
-  table_->setHorizontalHeaderLabels({tr("站号"), tr("区域"), tr("地址"), tr("子地址"), tr("位/字"), tr("偏移"), tr("数值")});
+  table_->setHorizontalHeaderLabels({tr("站号"), tr("地址"), tr("种类"), tr("用于"), tr("读取于"), tr("数值")});
+  // The users' column may be long: it shares the room, and its tooltip has all.
+  table_->setColumnHidden(kReadAt, true);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setSectionResizeMode(kUsedBy, QHeaderView::Interactive);
   table_->horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Stretch);
+  table_->setColumnWidth(kUsedBy, 150);
+  table_->setWordWrap(false);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setAlternatingRowColors(true);
@@ -171,7 +181,16 @@ VirtualPanelWindow::VirtualPanelWindow(QWidget* parent) : QWidget(parent, Qt::Wi
   // language (the English headers are wider).
   int columns = 0;
   for (int c = 0; c < kColumnCount; ++c) {
-    columns += c == kValue ? 90 : table_->horizontalHeader()->sectionSizeHint(c);
+    // The time of reading shows online only, but its room is kept, so the
+    // value column keeps its width when the window goes online.
+    // (A hidden column has no size hint: its header and a time are measured.)
+    const QFontMetrics metrics = table_->horizontalHeader()->fontMetrics();
+    const int readAt = std::max(metrics.horizontalAdvance(table_->horizontalHeaderItem(kReadAt)->text()),
+                                metrics.horizontalAdvance(QStringLiteral("00:00:00"))) + 20;
+    columns += c == kValue    ? 90
+               : c == kUsedBy ? 150
+               : c == kReadAt ? readAt
+                              : table_->horizontalHeader()->sectionSizeHint(c);
   }
   const int least = std::max(340, columns + 2 * table_->frameWidth() + 24);
   valuesBox->setMinimumWidth(least);
@@ -215,6 +234,8 @@ Status VirtualPanelWindow::ShowImage(std::vector<uint8_t> image, const QString& 
     if (poller_) writesQueued_ = poller_->Send(write);
   });
   polling_.clear();
+  uses_ = PanelPointUses(*panel_->image());
+  profile_ = ProfileOfProtocol(panel_->image()->protocol);
   origin_ = origin;
   setWindowTitle(origin.isEmpty() ? tr("PV570 虚拟面板") : tr("PV570 虚拟面板 - %1").arg(origin));
 
@@ -272,6 +293,7 @@ void VirtualPanelWindow::Tick(PanelTime now) {
 
 void VirtualPanelWindow::GoOnline(ModbusPoller* poller, const QString& wordOrder) {
   poller_ = poller;
+  table_->setColumnHidden(kReadAt, false);
   poller_->setParent(this);
   wordOrder_ = wordOrder;
   connect(poller_, &ModbusPoller::polled, this, &VirtualPanelWindow::TakePolled);
@@ -288,6 +310,17 @@ void VirtualPanelWindow::TakePolled(const PolledValues& result) {
                     result.state.condition == ModbusLinkCondition::Failed;
   bool changed = lost != panel_->linkLost();
   panel_->SetLinkLost(lost);
+  // What this refresh read is current; every other row is marked as not.
+  const QDateTime now = QDateTime::currentDateTime();
+  std::set<PlcPoint> readNow;
+  for (const auto& entry : result.values) {
+    readNow.insert(entry.first);
+    readAt_[entry.first] = now;
+  }
+  if (readNow != readLast_) {
+    readLast_ = std::move(readNow);
+    changed = true;
+  }
   // Values read before the latest write went out would show it undone.
   if (result.writesSent == writesQueued_) {
     for (const auto& [point, value] : result.values) {
@@ -370,14 +403,23 @@ void VirtualPanelWindow::RebuildTable() {
   table_->setRowCount(int(rows_.size()));
   for (int r = 0; r < int(rows_.size()); ++r) {
     const PlcPoint& p = rows_[size_t(r)];
+    const PanelPointName name = NameOf(p);
+    const QString usedBy = FromUtf8(name.usedBy);
+    const QString tip = tr("%1 (站号%2, %3)\n用于: %4\n画面数据中: 区域代码%5, 地址%6, 子地址%7, 偏移%8")
+                            .arg(FromUtf8(name.address))
+                            .arg(p.station)
+                            .arg(FromUtf8(name.kind), usedBy)
+                            .arg(p.areaCode)
+                            .arg(p.address)
+                            .arg(p.subAddress)
+                            .arg(p.bitOffset);
+    const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     table_->setItem(r, kStation, FixedItem(QString::number(p.station)));
-    table_->setItem(r, kArea, FixedItem(QString::number(p.areaCode)));
-    table_->setItem(r, kAddress, FixedItem(QString::number(p.address)));
-    table_->setItem(r, kSubAddress, FixedItem(QString::number(p.subAddress)));
-    auto* kind = FixedItem(p.bit ? tr("位") : tr("字"));
-    kind->setTextAlignment(Qt::AlignCenter);
-    table_->setItem(r, kKind, kind);
-    table_->setItem(r, kBitOffset, FixedItem(p.bit ? QString::number(p.bitOffset) : QString()));
+    table_->setItem(r, kAddress, FixedItem(FromUtf8(name.address), left));
+    table_->setItem(r, kKind, FixedItem(FromUtf8(name.kind), Qt::AlignCenter));
+    table_->setItem(r, kUsedBy, FixedItem(usedBy, left));
+    table_->setItem(r, kReadAt, FixedItem(QString()));
+    for (int c = kStation; c < kValue; ++c) table_->item(r, c)->setToolTip(tip);
     auto* value = new QTableWidgetItem;
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setFlags(p.bit ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
@@ -386,6 +428,11 @@ void VirtualPanelWindow::RebuildTable() {
   }
   filling_ = false;
   RefreshValues();
+}
+
+PanelPointName VirtualPanelWindow::NameOf(const PlcPoint& point) const {
+  const auto it = uses_.find(point);
+  return NamePanelPoint(profile_, point, it == uses_.end() ? PanelPointInfo{} : it->second);
 }
 
 void VirtualPanelWindow::RefreshValues() {
@@ -397,6 +444,7 @@ void VirtualPanelWindow::RefreshValues() {
     QTableWidgetItem* item = table_->item(r, kValue);
     item->setText(QString::number(v));
     if (p.bit) item->setCheckState(v != 0 ? Qt::Checked : Qt::Unchecked);
+    MarkRead(r);
   }
   filling_ = false;
 }
@@ -411,6 +459,15 @@ void VirtualPanelWindow::OnItemChanged(QTableWidgetItem* item) {
     value = item->checkState() == Qt::Checked ? 1 : 0;
   } else {
     value = ParseValue(item->text());
+    const auto uses = uses_.find(point);
+    const auto [least, most] = PanelWordRange(uses == uses_.end() ? PanelPointInfo{} : uses->second);
+    if (value && (*value < least || *value > most)) {
+      // Refused rather than cut to the register's width: the PLC would hold another number.
+      const QString typed = item->text().trimmed();
+      value.reset();
+      RefreshValues();
+      Warn(FromUtf8(msg::PlcValueOutOfRange(typed.toStdString(), least, most)));
+    }
   }
   if (value) {
     values_.Set(point, *value);
@@ -420,6 +477,25 @@ void VirtualPanelWindow::OnItemChanged(QTableWidgetItem* item) {
   // A text that is no number goes back to the value held.
   RefreshValues();
   Redraw();
+}
+
+void VirtualPanelWindow::MarkRead(int row) {
+  if (!poller_) return;
+  const PlcPoint& p = rows_[size_t(row)];
+  const bool current = readLast_.contains(p);
+  const auto at = readAt_.find(p);
+  const QString when = at == readAt_.end() ? QString() : at->second.toString(QStringLiteral("HH:mm:ss"));
+  // A row the shown screen does not read keeps the value of its last reading:
+  // greyed, with the time of that reading.
+  const QString tip = current ? tr("本次刷新读取") : when.isEmpty() ? tr("自上次刷新未读取; 从未读取")
+                                                                 : tr("自上次刷新未读取; 读取于%1").arg(when);
+  const QBrush ink = current ? table_->palette().text() : table_->palette().brush(QPalette::Disabled, QPalette::Text);
+  for (int c = 0; c < kColumnCount; ++c) {
+    QTableWidgetItem* item = table_->item(row, c);
+    item->setForeground(ink);
+    if (c == kReadAt || c == kValue) item->setToolTip(tip);
+  }
+  table_->item(row, kReadAt)->setText(current ? QString() : when.isEmpty() ? tr("未读取") : when);
 }
 
 Status VirtualPanelWindow::LoadValues(const QString& path) {
@@ -435,7 +511,7 @@ Status VirtualPanelWindow::LoadValues(const QString& path) {
 }
 
 Status VirtualPanelWindow::SaveValues(const QString& path) const {
-  const std::string text = values_.ToJson();
+  const std::string text = values_.ToJson([this](const PlcPoint& point) { return NameOf(point).address; });
   return WriteFileAtomically(LocalPath(path), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 

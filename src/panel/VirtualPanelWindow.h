@@ -4,7 +4,10 @@
 // LCD is drawn large, the keypad below it presses the panel's keys (the PC
 // keyboard too, while the LCD has the focus), and the table beside it holds
 // the PLC's values: every point the image reads or writes, the value column
-// edited by the user; each change redraws the LCD at once.
+// edited by the user; each change redraws the LCD at once. Each point is
+// named as the project's pages name it, with its kind and who uses it; a
+// value its register cannot hold is refused with the range. Online, rows the
+// last refresh did not read are greyed with the time they were read.
 //
 // Used by pv570-panel --show (images from a file or a download) and by the
 // editor's "模拟运行" (the project compiled). It only reads the image: the
@@ -12,13 +15,18 @@
 // its periodic work; the LCD goes dark while the saver has the backlight off.
 // Online, a ModbusPoller brings the PLC's values instead of the user.
 
+#include <QDateTime>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "core/Result.h"
+#include "core/find/PanelPointNames.h"
+#include "core/simulator/PanelPointUses.h"
 #include "core/simulator/VirtualPanel.h"
 
 class QAbstractButton;
@@ -117,6 +125,9 @@ class VirtualPanelWindow final : public QWidget {
   QString StateText() const;
   void RebuildTable();
   void RefreshValues();
+  // Greys the row (online) when the last refresh did not read its point.
+  void MarkRead(int row);
+  PanelPointName NameOf(const PlcPoint& point) const;
   void OnItemChanged(QTableWidgetItem* item);
   void ChooseAndLoadValues();
   void ChooseAndSaveValues();
@@ -127,6 +138,11 @@ class VirtualPanelWindow final : public QWidget {
   std::optional<VirtualPanel> panel_;
   PlcValues values_;
   std::vector<PlcPoint> rows_;  // the point of each table row
+  std::map<PlcPoint, PanelPointInfo> uses_;
+  ProtocolProfile profile_;
+  // Online: the points the last refresh read, and when each was last read.
+  std::set<PlcPoint> readLast_;
+  std::map<PlcPoint, QDateTime> readAt_;
   bool filling_ = false;        // the table is being filled, not edited
   bool written_ = false;        // the panel wrote a value since the table was refreshed
   QString origin_;

@@ -38,15 +38,15 @@ TEST(CompileCommand, WritesTheImageAsSentAndSaysWhatIsInIt) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
-            "wrote demo.img: 3 screens, 21 components, glyphs 4 lamp + 7 key + 20 Chinese + 23 ASCII, "
-            "1958 bytes (6.0% of 32768)\n");
+            "wrote demo.img: 3 screens, 21 components, glyphs 4 lamp + 6 key + 20 Chinese + 23 ASCII, "
+            "1926 bytes (5.9% of 32768)\n");
   EXPECT_EQ(box.Read("demo.img"), ReadFile(kDemoImage)) << "the command and the golden test disagree";
 
   r = box.Run("info --image demo.img", {.environment = "PV570_LANG=en", .stdoutTo = {}});
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* line : {"  mark:            ff ff (compiled)\n", "  0x8740  102 bytes  alarm list (3)\n",
-                           "  2: 6 components, up 1, down 3, directory 0x85dc\n",
-                           "    Register at 0x86f1, 11 bytes\n"}) {
+  for (const char* line : {"  mark:            ff ff (compiled)\n", "  0x8720  102 bytes  alarm list (3)\n",
+                           "  2: 6 components, up 1, down 3, directory 0x85bc\n",
+                           "    Register at 0x86d1, 11 bytes\n"}) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin\n" << r.out;
   }
   EXPECT_EQ(r.out.find("problems"), std::string::npos) << r.out;

@@ -25,6 +25,12 @@ inline std::string TextOverPanelLimit(const std::string& textStart, size_t bytes
 inline std::string KeyJumpNoScreen(int screen) {
   return Format({"跳转至{}号画面, 该画面不存在!", "Jumps to screen {}, which does not exist!"}, screen);
 }
+// A settable register or dynamic text on a screen whose function key takes SET.
+inline std::string EntryTakenBySetKey(size_t keyPosition) {
+  return Format({"本画面第{}个部件(功能键)占用了SET键, 面板上无法进入此处设定!",
+                 "Component {} of this screen (a function key) takes the SET key: this cannot be set on the panel!"},
+                keyPosition);
+}
 inline std::string UpScreenMissing(int screen) {
   return Format({"上翻画面{}不存在!", "Page-up screen {} does not exist!"}, screen);
 }

@@ -9,8 +9,10 @@
 #include "core/check/CheckMessages.h"
 #include "core/components/CAlarmList.h"
 #include "core/components/CChars.h"
+#include "core/components/CDynamic.h"
 #include "core/components/CFunction.h"
 #include "core/components/ComponentClassKind.h"
+#include "core/components/CRegister.h"
 #include "core/components/ComponentMessages.h"
 #include "core/components/TextEncode.h"
 #include "core/datafiles/FontFiles.h"
@@ -54,6 +56,27 @@ std::string Preview(const std::string& gbk) {
   return preview;
 }
 
+// A finding about the component at `index` of `screen`, named by `kind`.
+CheckFinding AtComponent(const CMainView& screen, size_t index, uint8_t kind, CheckSeverity severity,
+                         std::string reason) {
+  const CBase& c = *screen.components[index];
+  CheckFinding f;
+  f.severity = severity;
+  f.place = CheckFinding::Place::Component;
+  f.screenNumber = screen.number;
+  f.screenId = screen.id;
+  f.position = index + 1;
+  f.kind = kind;
+  f.componentId = c.id;
+  f.x = c.x;
+  f.y = c.y;
+  f.reason = std::move(reason);
+  return f;
+}
+
+// The key number of SET in the key list (CFunction::face).
+constexpr uint8_t kSetKeyNumber = 5;
+
 class CheckRun {
  public:
   explicit CheckRun(const Project& project) : project_(project) {}
@@ -92,6 +115,28 @@ class CheckRun {
       onScreen(CheckSeverity::Warning, msg::DownScreenMissing(screen.downScreen));
     }
     for (size_t i = 0; i < screen.components.size(); ++i) CheckComponent(screen, i);
+    CheckEntryReachable(screen);
+  }
+
+  // SET starts the entry of a screen's settable registers and dynamic texts
+  // only while no function key of the screen takes it: the key acts instead.
+  void CheckEntryReachable(const CMainView& screen) {
+    const auto& components = screen.components;
+    const auto setKey = std::find_if(components.begin(), components.end(), [](const auto& c) {
+      const auto* key = dynamic_cast<const CFunction*>(c.get());
+      return key != nullptr && key->face == kSetKeyNumber;
+    });
+    if (setKey == components.end()) return;
+    const size_t keyPosition = static_cast<size_t>(setKey - components.begin()) + 1;
+    for (size_t i = 0; i < components.size(); ++i) {
+      const CBase& c = *components[i];
+      const auto* reg = dynamic_cast<const CRegister*>(&c);
+      const auto* text = dynamic_cast<const CDynamic*>(&c);
+      const bool settable = (reg != nullptr && reg->settable != 0) || (text != nullptr && text->settable != 0);
+      if (!settable) continue;
+      report_.findings.push_back(
+          AtComponent(screen, i, static_cast<uint8_t>(c.Kind()), CheckSeverity::Warning, msg::EntryTakenBySetKey(keyPosition)));
+    }
   }
 
   void CheckComponent(const CMainView& screen, size_t index) {
@@ -101,18 +146,7 @@ class CheckRun {
     const auto classKind = ClassKind(c);
     const uint8_t kind = classKind ? static_cast<uint8_t>(*classKind) : 0;
     const auto add = [&](CheckSeverity severity, std::string reason) {
-      CheckFinding f;
-      f.severity = severity;
-      f.place = CheckFinding::Place::Component;
-      f.screenNumber = screen.number;
-      f.screenId = screen.id;
-      f.position = index + 1;
-      f.kind = kind;
-      f.componentId = c.id;
-      f.x = c.x;
-      f.y = c.y;
-      f.reason = std::move(reason);
-      report_.findings.push_back(std::move(f));
+      report_.findings.push_back(AtComponent(screen, index, kind, severity, std::move(reason)));
       if (severity == CheckSeverity::Error) faultyComponents_.insert(&c);
     };
 

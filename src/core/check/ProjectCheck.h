@@ -23,7 +23,8 @@
 //    scales, start-up and saver screens naming no screen) or the panel
 //    would show the project other than the editor does (a component
 //    sticking out of the canvas, a text longer than the panel shows, a key
-//    jump or an up/down target that names no screen).
+//    jump or an up/down target that names no screen, a settable register or
+//    dynamic text that cannot be entered because a key of its screen takes SET).
 
 #include <cstddef>
 #include <cstdint>

@@ -172,6 +172,14 @@ void DrawPanelRegisterText(DotImage& lcd, const PanelCharacterSet* characters, c
   PasteLooking(lcd, PanelCharacterDots(characters, text), look);
 }
 
+void DrawPanelDynamicRow(DotImage& lcd, const PanelImage& image, const PanelDynamicItem& text, size_t row,
+                         bool cursor) {
+  if (row >= text.rows.size()) return;
+  PanelLook look = text.look;
+  look.inverse = look.inverse != cursor;
+  PasteLooking(lcd, TextDots(image, text.rows[row].glyphs, text.cells), look);
+}
+
 void DrawPanelTrendCurve(DotImage& lcd, const PanelGraphItem& trend, const std::deque<int64_t>& samples) {
   const int innerW = trend.width - 2, innerH = trend.height - 2;
   if (samples.empty() || innerW <= 0 || innerH <= 0) return;

@@ -25,6 +25,11 @@ void DrawPanelAlarmList(DotImage& lcd, const PanelImage& image, const PlcValues&
 void DrawPanelRegisterText(DotImage& lcd, const PanelCharacterSet* characters, const PanelRegisterItem& reg,
                            const std::string& text, bool cursor);
 
+// A dynamic text showing its row `row`; with `cursor` inverted against its
+// own look, as the entry shows the row being chosen.
+void DrawPanelDynamicRow(DotImage& lcd, const PanelImage& image, const PanelDynamicItem& text, size_t row,
+                         bool cursor);
+
 // A trend's samples inside its frame, oldest at the left, joined by lines;
 // sample k of a full curve at k / (points - 1) of the inner width.
 void DrawPanelTrendCurve(DotImage& lcd, const PanelGraphItem& trend, const std::deque<int64_t>& samples);

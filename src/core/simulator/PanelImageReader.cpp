@@ -17,6 +17,7 @@ constexpr uint32_t kDirectoryEntry = 3;
 
 // Header bytes the panel reads.
 constexpr size_t kScreenTableAt = 2;
+constexpr size_t kProtocolAt = 12;
 constexpr size_t kAlarmListAt = 4;
 constexpr size_t kAsciiGlyphsAt = 8;
 constexpr size_t kScreenCountAt = 16;
@@ -293,6 +294,10 @@ class Decoder {
     PanelDynamicItem item;
     item.look = Look(r);
     item.point = Point(r, false);
+    const uint8_t attributes = image_.U8(r + 2);
+    item.settable = (attributes & 0x08) != 0;
+    item.signedValue = (attributes & 0x10) != 0;
+    item.bytes = image_.U8(r + 7);
     item.cells = image_.U8(r + 11);
     for (uint32_t k = 0; k < rows; ++k) {
       const uint32_t row = r + 12 + 4 * k;
@@ -340,6 +345,7 @@ Result<PanelImage> ReadPanelImage(std::vector<uint8_t> bytes) {
   const uint16_t screenTable = reader.U16(kScreenTableAt);
   const uint16_t asciiGlyphs = reader.U16(kAsciiGlyphsAt);
   const int screenCount = reader.U16(kScreenCountAt);
+  image.protocol = reader.U8(kProtocolAt);
   image.initialScreen = reader.U16(kInitialScreenAt);
   image.hasAlarmList = reader.U8(kHasAlarmListAt) != 0;
   image.settings = Settings(reader);

@@ -72,6 +72,9 @@ struct PanelDynamicRow {
 struct PanelDynamicItem {
   PanelLook look;
   PlcPoint point;
+  int bytes = 2;  // read and written, as the record counts them
+  bool settable = false;     // the operator picks a row on the panel ("设定")
+  bool signedValue = false;  // a row's 16 bits are a signed number
   int cells = 0;  // the widest row
   std::vector<PanelDynamicRow> rows;
 };
@@ -154,6 +157,7 @@ struct PanelSettings {
 
 struct PanelImage {
   std::vector<uint8_t> bytes;
+  int protocol = 0;  // the protocol code the image was compiled for
   int initialScreen = 0;
   PanelSettings settings;
   std::vector<PanelScreen> screens;

@@ -46,6 +46,11 @@ Result<PlcValues> PlcValues::FromJson(const std::string& text) {
           item.Fail(msg::JsonFieldWrongType(item.PathOf("bit"), msg::kPlcValuesBoolean));
         }
       }
+      // The address as the pages show it is written for people and scripts; the
+      // fields above say where the value goes.
+      if (const Json* v = item.Take("name"); v != nullptr && !v->is_string()) {
+        item.Fail(msg::JsonFieldWrongType(item.PathOf("name"), msg::kJsonText));
+      }
       ReadField(item, "value", true, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(),
                 value);
       item.Finish();
@@ -61,10 +66,11 @@ Result<PlcValues> PlcValues::FromJson(const std::string& text) {
   return values;
 }
 
-std::string PlcValues::ToJson() const {
+std::string PlcValues::ToJson(const std::function<std::string(const PlcPoint&)>& nameOf) const {
   Json list = Json::array();
   for (const auto& [point, value] : values_) {
     Json item;
+    if (nameOf) item["name"] = nameOf(point);
     item["station"] = point.station;
     item["area"] = point.areaCode;
     item["address"] = point.address;

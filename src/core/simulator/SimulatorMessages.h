@@ -50,5 +50,10 @@ inline std::string PanelNoSuchScreen(int number) {
   return Format({"画面数据中没有{}号画面!", "The screen data have no screen {}!"}, number);
 }
 inline constexpr Text kPlcValuesBoolean{"true或false", "true or false"};
+// A value typed into the table beyond what the PLC's register holds.
+inline std::string PlcValueOutOfRange(const std::string& value, long long least, long long most) {
+  return Format({"数值{0}超出此寄存器的范围{1}..{2}!", "The value {0} is outside this register's range {1}..{2}!"},
+                value, least, most);
+}
 
 }  // namespace pv570::msg

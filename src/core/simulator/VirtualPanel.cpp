@@ -41,14 +41,41 @@ int DigitOf(PanelKey key) {
   return static_cast<int>(key) - static_cast<int>(PanelKey::Digit0);
 }
 
-// The directory positions of the screen's settable registers, in the order
-// the entry visits them: the image lists registers by row and column.
+// Whether the operator can enter the component: a settable register, or a
+// settable dynamic text with a row to choose.
+bool Enterable(const PanelItem& item) {
+  if (const auto* r = std::get_if<PanelRegisterItem>(&item)) return r->settable;
+  if (const auto* d = std::get_if<PanelDynamicItem>(&item)) return d->settable && !d->rows.empty();
+  return false;
+}
+
+PanelLook LookOf(const PanelItem& item) {
+  if (const auto* r = std::get_if<PanelRegisterItem>(&item)) return r->look;
+  return std::get<PanelDynamicItem>(item).look;
+}
+
+// The directory positions of the screen's settable registers and dynamic
+// texts in the order the entry visits them: by row, then by column, as the
+// operator reads the screen, whatever their kinds.
 std::vector<size_t> SettableItems(const PanelScreen& screen) {
   std::vector<size_t> items;
   for (size_t i = 0; i < screen.items.size(); ++i) {
-    if (const auto* r = std::get_if<PanelRegisterItem>(&screen.items[i]); r != nullptr && r->settable) items.push_back(i);
+    if (Enterable(screen.items[i])) items.push_back(i);
   }
+  std::stable_sort(items.begin(), items.end(), [&](size_t a, size_t b) {
+    const PanelLook la = LookOf(screen.items[a]), lb = LookOf(screen.items[b]);
+    return std::pair{la.y, la.x} < std::pair{lb.y, lb.x};
+  });
   return items;
+}
+
+// The row a dynamic text shows for the PLC's value: the first whose value
+// it is (the record keeps 16 bits), else the first row.
+size_t RowShown(const PanelDynamicItem& text, int64_t value) {
+  for (size_t k = 0; k < text.rows.size(); ++k) {
+    if (text.rows[k].value == (value & 0xFFFF)) return k;
+  }
+  return 0;
 }
 
 // The function keys of `screen` that answer to `key`.
@@ -160,7 +187,14 @@ void VirtualPanel::LeaveTo(PanelMode mode) {
 std::optional<PlcPoint> VirtualPanel::entryPoint() const {
   const PanelScreen* shown = Shown();
   if (mode_ != PanelMode::Entry || shown == nullptr) return std::nullopt;
-  return std::get<PanelRegisterItem>(shown->items[entryItem_]).point;
+  const PanelItem& item = shown->items[entryItem_];
+  if (const auto* text = std::get_if<PanelDynamicItem>(&item)) return text->point;
+  return std::get<PanelRegisterItem>(item).point;
+}
+
+std::optional<size_t> VirtualPanel::entryRow() const {
+  if (mode_ != PanelMode::Entry || entry_) return std::nullopt;
+  return entryRow_;
 }
 
 const std::deque<int64_t>& VirtualPanel::TrendSamples(size_t item) const { return trends_->samples(item); }
@@ -270,6 +304,14 @@ void VirtualPanel::RunKeys(PanelKey key, PlcValues& values) {
 void VirtualPanel::EnterAt(size_t item, const PlcValues& values) {
   const PanelScreen* shown = Shown();
   if (shown == nullptr) return;
+  if (const auto* text = std::get_if<PanelDynamicItem>(&shown->items[item])) {
+    // A dynamic text has no password of its own: its choice starts at the
+    // row it shows now.
+    LeaveTo(PanelMode::Entry);
+    entryItem_ = item;
+    entryRow_ = RowShown(*text, values.Get(text->point));
+    return;
+  }
   const auto& reg = std::get<PanelRegisterItem>(shown->items[item]);
   if (reg.password && !unlocked_) return AskPassword({true, item, PanelKey::Set});
   LeaveTo(PanelMode::Entry);
@@ -282,11 +324,12 @@ void VirtualPanel::MoveEntry(int step, const PlcValues& values) {
   const auto at = std::find(settable.begin(), settable.end(), entryItem_);
   const auto n = static_cast<long>(settable.size());
   const long here = at - settable.begin();
-  // Round the screen: past the last register comes the first again.
+  // Round the screen: past the last one comes the first again.
   EnterAt(settable[static_cast<size_t>(((here + step) % n + n) % n)], values);
 }
 
 void VirtualPanel::PressInEntry(PanelKey key, PlcValues& values) {
+  if (!entry_) return PressInChoice(key, values);
   if (const int digit = DigitOf(key); digit >= 0) {
     entry_->Digit(digit);  // a digit that does not fit is not taken
     return;
@@ -301,6 +344,31 @@ void VirtualPanel::PressInEntry(PanelKey key, PlcValues& values) {
     case PanelKey::Right:
     case PanelKey::Down: MoveEntry(1, values); break;
     default: break;  // SET and ALM do nothing while a number is typed
+  }
+}
+
+void VirtualPanel::PressInChoice(PanelKey key, PlcValues& values) {
+  const auto& text = std::get<PanelDynamicItem>(Shown()->items[entryItem_]);
+  const auto rows = static_cast<long>(text.rows.size());
+  const auto step = [&](long by) {
+    entryRow_ = static_cast<size_t>(((static_cast<long>(entryRow_) + by) % rows + rows) % rows);
+  };
+  switch (key) {
+    // Up and down go through the texts in their order, round at either end.
+    case PanelKey::Up: step(-1); break;
+    case PanelKey::Down: step(1); break;
+    case PanelKey::Left: MoveEntry(-1, values); break;
+    case PanelKey::Right: MoveEntry(1, values); break;
+    case PanelKey::Enter: {
+      const int32_t row = text.rows[entryRow_].value;
+      // A signed text's row stands for the 16-bit number it holds.
+      const int64_t value = text.signedValue ? int64_t{static_cast<int16_t>(row)} : int64_t{row};
+      Write(values, text.point, value, text.bytes);
+      LeaveTo(PanelMode::Screen);
+      break;
+    }
+    case PanelKey::Esc: LeaveTo(PanelMode::Screen); break;
+    default: break;  // digits, SET and ALM have nothing to choose
   }
 }
 
@@ -478,9 +546,11 @@ DotImage VirtualPanel::Draw(const PlcValues& values) const {
         DrawPanelTrendCurve(lcd, *graph, trends_->samples(i));
       }
     }
-    if (mode_ == PanelMode::Entry) {
+    if (mode_ == PanelMode::Entry && entry_) {
       DrawPanelRegisterText(lcd, characters, std::get<PanelRegisterItem>(shown->items[entryItem_]), entry_->Text(),
                             true);
+    } else if (mode_ == PanelMode::Entry) {
+      DrawPanelDynamicRow(lcd, *image_, std::get<PanelDynamicItem>(shown->items[entryItem_]), entryRow_, true);
     }
   }
   if (mode_ == PanelMode::Password) DrawPanelPasswordPrompt(lcd, characters, passwordTyped_.size(), passwordWrong_);

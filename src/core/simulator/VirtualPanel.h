@@ -60,9 +60,11 @@ class PlcValues {
   // {"values": [{"station": 1, "area": 3, "address": 100, "subAddress": 0,
   //   "bit": false, "bitOffset": 0, "value": 1234}, ...]}; subAddress, bit
   //   and bitOffset may be left out (0, false, 0). An error names the field
-  //   at fault ("values[2].address"); nothing is thrown.
+  //   at fault ("values[2].address"); nothing is thrown. "name" (a text) may
+  //   accompany them and is not read: with `nameOf` each entry is written
+  //   with it first, the address as the pages show it ("4x100").
   static Result<PlcValues> FromJson(const std::string& text);
-  std::string ToJson() const;
+  std::string ToJson(const std::function<std::string(const PlcPoint&)>& nameOf = {}) const;
 
  private:
   std::map<PlcPoint, int64_t> values_;
@@ -111,7 +113,8 @@ enum class PanelMode {
   Screen,     // a screen of the image
   AlarmList,  // the alarms that are set, over the screen before
   TimeDate,   // the panel's own time/date screen
-  Entry,      // a number is typed into a settable register
+  Entry,      // a number is typed into a settable register, or a settable
+              // dynamic text's row is chosen
   Password,   // the password is asked before a protected register or key
 };
 
@@ -169,12 +172,20 @@ class VirtualPanel {
   bool backlight() const { return backlight_; }
   // The saver is on (the saver screen shown, or the backlight off).
   bool saverOn() const { return saverOn_; }
-  // The register being entered: its point; nullopt outside an entry.
+  // The register or dynamic text being entered: its point; nullopt outside
+  // an entry.
   std::optional<PlcPoint> entryPoint() const;
+  // The row of the dynamic text being entered that is chosen (from 0);
+  // nullopt outside the entry of a dynamic text.
+  std::optional<size_t> entryRow() const;
   // The first of the set alarms the list shows at its top line.
   int alarmListTop() const { return alarmTop_; }
   // The samples of the trend at directory position `item` of the screen shown.
   const std::deque<int64_t>& TrendSamples(size_t item) const;
+
+  // The decoded image (nullptr before one is loaded), for what the panel's
+  // own calls do not answer (PanelPointUses).
+  const PanelImage* image() const { return image_.get(); }
 
   // Every point the image reads or writes, sorted, each once.
   std::vector<PlcPoint> points() const;
@@ -208,11 +219,12 @@ class VirtualPanel {
   void PressInMode(PanelKey key, PlcValues& values);
   void PressOnScreen(PanelKey key, PlcValues& values);
   void PressInEntry(PanelKey key, PlcValues& values);
+  void PressInChoice(PanelKey key, PlcValues& values);
   void PressInPassword(PanelKey key, PlcValues& values);
   void ScrollAlarms(int step, const PlcValues& values);
   void RunKeys(PanelKey key, PlcValues& values);
-  // Puts the entry on the settable register at directory position `item`,
-  // asking the password first when it is protected.
+  // Puts the entry on the settable register or dynamic text at directory
+  // position `item`, asking the password first when it is protected.
   void EnterAt(size_t item, const PlcValues& values);
   void MoveEntry(int step, const PlcValues& values);
   void Accept(PlcValues& values);
@@ -231,9 +243,11 @@ class VirtualPanel {
   int screen_ = 0;  // index into the screen table; -1 for an image without screens
   PanelMode mode_ = PanelMode::Screen;
   int alarmTop_ = 0;
-  // The entry: the register's directory position and what is typed.
+  // The entry: the component's directory position and what is typed into
+  // a register (entry_), or the row chosen of a dynamic text (no entry_).
   size_t entryItem_ = 0;
   std::unique_ptr<PanelEntry> entry_;
+  size_t entryRow_ = 0;
   // The password prompt: the digits typed, whether the last try was wrong,
   // and what it guards; a right password holds until another screen shows.
   std::string passwordTyped_;

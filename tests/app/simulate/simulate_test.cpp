@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "模拟运行" and the virtual panel window it opens, driven through the
 // window's own buttons, keys and table on the compiled demo project:
-//   screen 1 (down 2): → jumps to 2, ALM jumps to the alarm list, a
-//     register at word 100;
+//   screen 1 (down 2): → jumps to 2, ALM jumps to the alarm list, ENT
+//     toggles coil 10 behind the password, SET enters the register at word 100;
 //   screen 2 (up 1, down 3): ← jumps to 1, ENT writes 500 into word 103;
 //   screen 3: ESC jumps to 1.
 #include <QAbstractButton>
@@ -182,8 +182,8 @@ TEST(VirtualPanelKeys, AlarmKeyShowsTheAlarmListAndAnyKeyLeavesIt) {
 TEST(VirtualPanelRunTime, PasswordAndSaverShowInTheWindow) {
   SimulateFixture f;
   ASSERT_NE(f.panel, nullptr);
-  // Screen 1's SET is a key behind the password that toggles coil 10.
-  f.Click(PanelKey::Set);
+  // Screen 1's ENT is a key behind the password that toggles coil 10.
+  f.Click(PanelKey::Enter);
   EXPECT_EQ(f.panel->stateLabel()->text(), QStringLiteral("画面 1 - 输入口令"));
   for (PanelKey k : {PanelKey::Digit1, PanelKey::Digit2, PanelKey::Digit3, PanelKey::Digit4, PanelKey::Enter}) {
     f.Click(k);
@@ -204,6 +204,23 @@ TEST(VirtualPanelRunTime, PasswordAndSaverShowInTheWindow) {
   f.Click(PanelKey::Esc);
   EXPECT_TRUE(f.panel->lcd()->backlight());
   EXPECT_EQ(f.Screen(), 1);
+}
+
+// The sample's settable register and dynamic text can be set on the panel:
+// no key of their screens takes SET.
+TEST(VirtualPanelKeys, SetEntersTheSamplesRegisterAndDynamicText) {
+  SimulateFixture f;
+  ASSERT_NE(f.panel, nullptr);
+  f.Click(PanelKey::Set);
+  EXPECT_EQ(f.panel->stateLabel()->text(), QStringLiteral("画面 1 - 输入数值"));
+  EXPECT_EQ(f.panel->panel()->entryPoint(), f.Word(100));
+  f.Click(PanelKey::Esc);
+  f.Click(PanelKey::Down);
+  ASSERT_EQ(f.Screen(), 2);
+  // Screen 2's text at word 101: "运行" is its second row, value 1.
+  for (PanelKey key : {PanelKey::Set, PanelKey::Down, PanelKey::Enter}) f.Click(key);
+  EXPECT_EQ(f.panel->values().Get(f.Word(101)), 1);
+  EXPECT_EQ(f.ValueCell(f.Word(101)), QStringLiteral("1"));
 }
 
 TEST(VirtualPanelValues, EditingAValueRedrawsTheLcd) {

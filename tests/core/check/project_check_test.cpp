@@ -12,6 +12,7 @@
 #include "core/check/ProjectCheck.h"
 #include "core/components/CBar.h"
 #include "core/components/CChars.h"
+#include "core/components/CDynamic.h"
 #include "core/components/CFunction.h"
 #include "core/components/CLight.h"
 #include "core/components/CRegister.h"
@@ -107,6 +108,21 @@ TEST(ProjectCheck, EachFindingIsNamedWhereItIs) {
          toAlarms.screenNo = 9;
        },
        {{kWarning, Place::Component, msg::InComponent(1, 1, 4, msg::KeyJumpNoScreen(9))}}},
+      {"a key taking SET keeps the screen's settable register and dynamic text from being entered",
+       [](Project& p) {
+         Add<CRegister>(p, 0, 0, 0).settable = 1;
+         Add<CRegister>(p, 0, 0, 16);  // not settable: nothing to enter
+         Add<CDynamic>(p, 0, 96, 0, "A").settable = 1;
+         Add<CFunction>(p, 0, 160, 48).face = 5;  // SET
+       },
+       {{kWarning, Place::Component, msg::InComponent(1, 1, 2, msg::EntryTakenBySetKey(4))},
+        {kWarning, Place::Component, msg::InComponent(1, 3, 8, msg::EntryTakenBySetKey(4))}}},
+      {"a key on ENT leaves SET to the entry",
+       [](Project& p) {
+         Add<CRegister>(p, 0, 0, 0).settable = 1;
+         Add<CFunction>(p, 0, 160, 48).face = 6;
+       },
+       {}},
       {"up and down targets naming no screen",
        [](Project& p) {
          p.InsertScreen(2, "");
@@ -237,6 +253,8 @@ TEST(ProjectCheck, TheSampleProjectIsSentAsItIs) {
   const Project demo = DemoProject();
   const CheckReport report = CheckProject(demo);
   EXPECT_FALSE(report.HasErrors());
+  // Nothing to warn of either: every settable register can be entered.
+  EXPECT_EQ(Findings(report), std::vector<Seen>{});
   Project copy = DemoProject();
   ASSERT_TRUE(report.imageBytes.has_value());
   EXPECT_EQ(*report.imageBytes, CompileOk(copy).bytes.size());

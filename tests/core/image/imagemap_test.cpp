@@ -37,27 +37,27 @@ TEST(ImageMap, DemoImageMapsRegionByRegion) {
   ASSERT_TRUE(map.ok()) << map.error();
   EXPECT_TRUE(map->problems.empty()) << map->problems.front();
 
-  // The demo: lights, 7 key symbols, 20 Chinese and 23 ASCII characters, a
+  // The demo: lights, 6 key symbols, 20 Chinese and 23 ASCII characters, a
   // 16 x 16 picture, 3 screens of 21 components, one dynamic text of 3
   // rows and 3 alarm texts. Addresses follow from the sizes.
   const std::vector<RegionRow> expected = {
       {msg::kRegionHeader.str(), 0x8000, 48, 0},
       {msg::kRegionLampGlyphs.str(), 0x8030, 128, 4},
-      {msg::kRegionKeyGlyphs.str(), 0x80B0, 7 * 32, 7},
-      {msg::kRegionChineseGlyphs.str(), 0x8190, 20 * 32, 20},
-      {msg::kRegionAsciiGlyphs.str(), 0x8410, 23 * 16, 23},
-      {msg::kRegionPictures.str(), 0x8580, 32, 0},
-      {msg::kRegionScreenTable.str(), 0x85A0, 27, 3},
-      {msg::kRegionDirectory.str(), 0x85BB, 63, 21},
-      {msg::kRegionRecords.str(), 0x85FA, 308, 21},
-      {msg::kRegionDynamicText.str(), 0x872E, 18, 0},
-      {msg::kRegionAlarmList.str(), 0x8740, 102, 3},
+      {msg::kRegionKeyGlyphs.str(), 0x80B0, 6 * 32, 6},
+      {msg::kRegionChineseGlyphs.str(), 0x8170, 20 * 32, 20},
+      {msg::kRegionAsciiGlyphs.str(), 0x83F0, 23 * 16, 23},
+      {msg::kRegionPictures.str(), 0x8560, 32, 0},
+      {msg::kRegionScreenTable.str(), 0x8580, 27, 3},
+      {msg::kRegionDirectory.str(), 0x859B, 63, 21},
+      {msg::kRegionRecords.str(), 0x85DA, 308, 21},
+      {msg::kRegionDynamicText.str(), 0x870E, 18, 0},
+      {msg::kRegionAlarmList.str(), 0x8720, 102, 3},
   };
   EXPECT_EQ(Rows(*map), expected);
-  EXPECT_EQ(image.summary.keyGlyphs, 7u);
+  EXPECT_EQ(image.summary.keyGlyphs, 6u);
   EXPECT_EQ(image.summary.chineseGlyphs, 20u);
   EXPECT_EQ(image.summary.asciiGlyphs, 23u);
-  EXPECT_EQ(0x8740 + 102 - 0x8000, static_cast<int>(image.bytes.size()));
+  EXPECT_EQ(0x8720 + 102 - 0x8000, static_cast<int>(image.bytes.size()));
 
   ASSERT_EQ(map->screens.size(), p.screens.size());
   for (size_t i = 0; i < p.screens.size(); ++i) {
