@@ -1119,9 +1119,9 @@ Actual Size (Ctrl+0)</translation>
     </message>
     <message>
         <source>所选部件的左边对齐到它们外框的左边
-左对齐</source>
+左对齐(Ctrl+Shift+Left)</source>
         <translation>Align the left edges of the selected components to their box
-Align Left</translation>
+Align Left (Ctrl+Shift+Left)</translation>
     </message>
     <message>
         <source>右对齐</source>
@@ -1129,9 +1129,9 @@ Align Left</translation>
     </message>
     <message>
         <source>所选部件的右边对齐到它们外框的右边
-右对齐</source>
+右对齐(Ctrl+Shift+Right)</source>
         <translation>Align the right edges of the selected components to their box
-Align Right</translation>
+Align Right (Ctrl+Shift+Right)</translation>
     </message>
     <message>
         <source>顶端对齐</source>
@@ -1139,9 +1139,9 @@ Align Right</translation>
     </message>
     <message>
         <source>所选部件的上边对齐到它们外框的上边
-顶端对齐</source>
+顶端对齐(Ctrl+Shift+Up)</source>
         <translation>Align the top edges of the selected components to their box
-Align Top</translation>
+Align Top (Ctrl+Shift+Up)</translation>
     </message>
     <message>
         <source>底端对齐</source>
@@ -1149,9 +1149,9 @@ Align Top</translation>
     </message>
     <message>
         <source>所选部件的下边对齐到它们外框的下边
-底端对齐</source>
+底端对齐(Ctrl+Shift+Down)</source>
         <translation>Align the bottom edges of the selected components to their box
-Align Bottom</translation>
+Align Bottom (Ctrl+Shift+Down)</translation>
     </message>
     <message>
         <source>水平居中</source>
@@ -1159,9 +1159,9 @@ Align Bottom</translation>
     </message>
     <message>
         <source>所选部件的中心对齐到它们外框的竖直中线
-水平居中</source>
+水平居中(Ctrl+Shift+H)</source>
         <translation>Centre the selected components on the vertical centre line of their box
-Centre Horizontally</translation>
+Centre Horizontally (Ctrl+Shift+H)</translation>
     </message>
     <message>
         <source>垂直居中</source>
@@ -1169,9 +1169,9 @@ Centre Horizontally</translation>
     </message>
     <message>
         <source>所选部件的中心对齐到它们外框的水平中线
-垂直居中</source>
+垂直居中(Ctrl+Shift+V)</source>
         <translation>Centre the selected components on the horizontal centre line of their box
-Centre Vertically</translation>
+Centre Vertically (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>水平等距分布</source>
@@ -1196,6 +1196,20 @@ Distribute Vertically</translation>
     <message>
         <source>对齐(&amp;L)</source>
         <translation>A&amp;lign</translation>
+    </message>
+    <message>
+        <source>对齐工具栏(&amp;L)</source>
+        <translation>A&amp;lignment Toolbar</translation>
+    </message>
+    <message>
+        <source>显示或隐藏对齐工具栏
+显隐对齐工具栏</source>
+        <translation>Show or hide the alignment toolbar
+Toggle Alignment Toolbar</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
     </message>
 </context>
 <context>

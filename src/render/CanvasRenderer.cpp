@@ -69,16 +69,8 @@ void CanvasRenderer::Paint(QPainter& painter, const CMainView& screen, const Can
   DrawEmptyLcd(painter);
   for (auto it = screen.components.rbegin(); it != screen.components.rend(); ++it) PaintComponent(painter, **it);
 
-  for (const CBase* component : frame.selected) {
-    const Rect r = DrawnRect(*component);
-    DrawSelectionFrame(painter, r.left, r.top, r.right - 1, r.bottom - 1);
-  }
-  if (frame.selected.size() > 1) {
-    const Rect r = DrawnRect(*frame.selected.front());
-    for (const int x : {r.left, r.right - 4}) {
-      for (const int y : {r.top, r.bottom - 4}) DrawHandle(painter, x, y);
-    }
-  }
+  for (const CBase* component : frame.selected) DrawSelectionOutline(painter, DrawnRect(*component));
+  if (frame.selected.size() > 1) DrawHandles(painter, DrawnRect(*frame.selected.front()));
   if (frame.band) DrawSelectionFrame(painter, frame.band->left, frame.band->top, frame.band->right, frame.band->bottom);
   if (frame.selected.empty() && frame.insertFrame) {
     const Rect& r = *frame.insertFrame;

@@ -3,7 +3,8 @@
 // The editor canvas: one screen drawn on 432 x 144 pixels, 2.25 pixels per
 // LCD dot, as the editor shows it. First the empty panel, then the
 // components from the tail of the list to its head (the head, the selected
-// component, ends on top), then the selection or insert frame.
+// component, ends on top), then the selection or insert frame (CanvasFrames.h:
+// a selected component is outlined just outside its pixels).
 //
 // How each kind draws itself in its rectangle `rect`:
 //  - text, register (its sample number), dynamic text (its first non-empty
@@ -40,10 +41,9 @@ namespace pv570 {
 
 // The frame drawn over the components, as the editor's state asks.
 struct CanvasFrame {
-  // The selected components of the screen: each one's rectangle less one
-  // pixel at the right and bottom is framed.
-  // With more than one, the head (the first) is marked by a handle at each
-  // corner.
+  // The selected components of the screen: each one's rectangle is
+  // outlined. With more than one, the head (the first) has a handle at
+  // each corner of its outline.
   std::vector<const CBase*> selected;
   // A rubber band being drawn (canvas pixels, corners included).
   std::optional<Rect> band;

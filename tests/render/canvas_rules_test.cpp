@@ -2,6 +2,9 @@
 // The pixel rules of the editor canvas, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/components/CRegister.h"
 #include "render/CanvasColours.h"
 #include "render/CanvasRenderer.h"
@@ -201,35 +204,107 @@ TEST(CanvasGraphs, AGraphOnThePanelsLastRowAndColumnKeepsItsFrameOnTheCanvas) {
   EXPECT_EQ(DrawnRect(*past.components[0]), past.components[0]->CanvasRect());
 }
 
-int GreyPixels(const QImage& image, const QRect& r) {
+int BluePixels(const QImage& image, const QRect& r) {
   int n = 0;
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    for (int x = r.left(); x <= r.right(); ++x) n += image.pixel(x, y) == kFrameGrey;
+    for (int x = r.left(); x <= r.right(); ++x) n += image.pixel(x, y) == kSelectionBlue;
   }
   return n;
 }
 
-TEST(CanvasFrames, SelectionFrameRunsOnePixelInsideTheHeadsRectangle) {
-  // A light at (8, 8) dots: the rectangle (18, 18, 54, 54), framed through
-  // (18, 18) and (53, 53).
-  const std::string json = R"([{"class": "CLight", "x": 8, "y": 8}, {"class": "CLight", "x": 40, "y": 8}])";
-  const QImage image = CanvasWithHeadSelected(json);
-  EXPECT_EQ(image.pixel(18, 18), kFrameGrey);
-  EXPECT_EQ(GreyPixels(image, QRect(18, 18, 36, 1)), 18);  // top row, every other pixel
-  EXPECT_EQ(GreyPixels(image, QRect(53, 18, 1, 36)), 18);  // right column, x = right - 1
-  EXPECT_EQ(GreyPixels(image, QRect(18, 53, 36, 1)), 18);  // bottom row, y = bottom - 1
-  EXPECT_EQ(GreyPixels(image, QRect(18, 18, 1, 36)), 18);
-  EXPECT_EQ(GreyPixels(image, QRect(54, 17, 1, 39)), 0);   // nothing outside the rectangle
-  EXPECT_EQ(GreyPixels(image, QRect(17, 54, 39, 1)), 0);
-  EXPECT_EQ(GreyPixels(image, image.rect()), 70);  // 140 steps round, every other one drawn
+// Whether the two images agree in every pixel of the rectangle.
+bool SameIn(const QImage& a, const QImage& b, const QRect& r) { return a.copy(r) == b.copy(r); }
 
-  // Nothing selected: no frame; an insertion shows its own frame.
-  EXPECT_EQ(GreyPixels(Canvas(json), image.rect()), 0);
+TEST(CanvasFrames, TheOutlineLiesJustOutsideTheDotsItFrames) {
+  // Inverse texts: lit blocks that show any frame drawn over them.
+  struct Case {
+    const char* json;
+    QRect component;  // its canvas pixels
+    QRect outline;    // the outline's outer edge, kept on the canvas
+  };
+  const Case cases[] = {
+      {R"([{"class": "CChars", "x": 8, "y": 8, "inverse": 1, "text": "AB"}])", QRect(18, 18, 36, 36),
+       QRect(16, 16, 40, 40)},
+      // On the LCD's edges the outline takes the edge pixels: there is no
+      // room beyond them.
+      {R"([{"class": "CChars", "x": 0, "y": 0, "inverse": 1, "text": "AB"}])", QRect(0, 0, 36, 36),
+       QRect(0, 0, 38, 38)},
+      {R"([{"class": "CChars", "x": 176, "y": 48, "inverse": 1, "text": "AB"}])", QRect(396, 108, 36, 36),
+       QRect(394, 106, 38, 38)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const QImage plain = Canvas(c.json);
+    const QImage framed = CanvasWithHeadSelected(c.json);
+    const QRect ring = c.outline;
+    const QRect inside = ring.adjusted(2, 2, -2, -2);
+    // The ring is solid blue, and nothing else is.
+    EXPECT_EQ(BluePixels(framed, framed.rect()), ring.width() * ring.height() - inside.width() * inside.height());
+    EXPECT_EQ(BluePixels(framed, inside), 0);
+    EXPECT_TRUE(SameIn(plain, framed, inside));
+    // Off the edges, every dot of the component is left as it was.
+    if (c.component.intersected(inside) == c.component) {
+      EXPECT_TRUE(SameIn(plain, framed, c.component));
+    }
+  }
+}
+
+TEST(CanvasFrames, HandlesMarkTheHeadOfSeveralOnly) {
+  const std::string json = R"([{"class": "CLight", "x": 8, "y": 8}, {"class": "CLight", "x": 40, "y": 8}])";
+  const CMainView screen = ScreenFromJson(json);
+  const CanvasRenderer renderer(TestGlyphs());
+  CanvasFrame both;
+  both.selected = {screen.components[0].get(), screen.components[1].get()};
+  const QImage image = renderer.Render(screen, both);
+  // The head at (18, 18, 54, 54): its outline from (16, 16) to (55, 55), a
+  // 6-pixel handle centred on each corner of the ring, white in the middle.
+  for (const QPoint corner : {QPoint(14, 14), QPoint(52, 14), QPoint(14, 52), QPoint(52, 52)}) {
+    SCOPED_TRACE(corner.x() * 1000 + corner.y());
+    EXPECT_EQ(BluePixels(image, QRect(corner, QSize(6, 6))), 32);
+    EXPECT_EQ(image.pixel(corner + QPoint(2, 2)), kCanvasLit);
+  }
+  // The other one is outlined (from (88, 16)), without handles.
+  EXPECT_EQ(image.pixel(88, 16), kSelectionBlue);
+  EXPECT_NE(image.pixel(86, 14), kSelectionBlue);
+  // One alone has no handles either.
+  EXPECT_NE(CanvasWithHeadSelected(json).pixel(14, 14), kSelectionBlue);
+}
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double Luminance(QRgb c) {
+  auto linear = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(CanvasFrames, SelectionBlueStandsOutOnLitAndOnDarkDots) {
+  // 3 : 1 is what a graphical object needs against what is next to it.
+  EXPECT_GE(Contrast(kSelectionBlue, kCanvasLit), 3.0);
+  EXPECT_GE(Contrast(kSelectionBlue, kCanvasDark), 3.0);
+}
+
+TEST(CanvasFrames, BandAndInsertFramesAreDottedInTheSelectionBlue) {
+  const std::string json = R"([{"class": "CLight", "x": 8, "y": 8}])";
   CanvasFrame inserting;
   inserting.insertFrame = Rect{99, 45, 207, 81};
   const QImage insert = Canvas(json, inserting);
-  EXPECT_EQ(insert.pixel(99, 45), kFrameGrey);
-  EXPECT_EQ(insert.pixel(207, 81), kFrameGrey);
+  EXPECT_EQ(insert.pixel(99, 45), kSelectionBlue);
+  EXPECT_EQ(insert.pixel(207, 81), kSelectionBlue);
+  EXPECT_EQ(insert.pixel(100, 45), kCanvasDark);  // every other pixel
+  CanvasFrame band;
+  band.band = Rect{0, 0, 431, 143};
+  const QImage banded = Canvas(json, band);
+  EXPECT_EQ(banded.pixel(0, 0), kSelectionBlue);
+  EXPECT_EQ(banded.pixel(2, 0), kSelectionBlue);
+  EXPECT_EQ(banded.pixel(1, 0), kCanvasDark);
+  // Nothing selected, nothing inserting: no frame at all.
+  EXPECT_EQ(BluePixels(Canvas(json), insert.rect()), 0);
 }
 
 TEST(CanvasOrder, TheHeadIsDrawnOverTheComponentsAfterIt) {

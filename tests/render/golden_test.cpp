@@ -21,7 +21,11 @@ TEST_P(Golden, CanvasAndLcdMatch) {
   const CanvasRenderer canvas(TestGlyphs());
   const LcdRenderer lcd(TestGlyphs());
   CanvasFrame frame;
-  if (std::string(g.name) == "mixed") frame.selected = {screen.components.front().get()};
+  if (std::string(g.name) == "mixed") {
+    // Three selected: the head, a lit inverse text, with its handles; the bar
+    // in the LCD's corner; the register on its top edge, on dark dots.
+    frame.selected = {screen.components[0].get(), screen.components[1].get(), screen.components[6].get()};
+  }
   ExpectMatchesGolden(canvas.Render(screen, frame), std::string("canvas-") + g.name);
   ExpectMatchesGolden(LcdImage(lcd.Render(screen), 1), std::string("lcd-") + g.name);
 }

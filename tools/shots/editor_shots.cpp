@@ -2,8 +2,9 @@
 // editor-shots PROJECT OUTDIR: the README's pictures of the editor at work,
 // made from the real window: a zoomed canvas with several components
 // selected (editor-zoom.png) and the find dock listing the places that use
-// a block of addresses (editor-find.png). In the language PV570_LANG says,
-// English ones named editor-zoom-en.png and editor-find-en.png.
+// a block of addresses (editor-find.png), and a register's page on a wide
+// window (editor-wide-register.png). In the language PV570_LANG says,
+// English ones named editor-zoom-en.png, editor-find-en.png and so on.
 // tools/screenshot-editor.sh runs it under a virtual X server.
 #include <QApplication>
 #include <QDockWidget>
@@ -27,6 +28,24 @@ bool Save(QWidget& widget, const QString& file) {
   if (widget.grab().save(file)) return true;
   std::fprintf(stderr, "editor-shots: cannot write %s\n", qPrintable(file));
   return false;
+}
+
+// The register page on a wide window, its columns at their natural width;
+// then the program ends.
+void ShowWideRegisterPage(pv570::MainWindow& window, const QString& file, int& status) {
+  window.findDock()->hide();
+  pv570::EditorDocument& document = window.document();
+  for (const auto& c : document.currentScreen()->components) {
+    if (c->Kind() == pv570::ComponentKind::Register) {
+      document.Select({c->id});
+      break;
+    }
+  }
+  window.resize(1600, 760);
+  QTimer::singleShot(500, &window, [&window, file, &status] {
+    if (!Save(window, file)) status = 1;
+    QApplication::quit();
+  });
 }
 
 }  // namespace
@@ -78,7 +97,7 @@ int main(int argc, char** argv) {
       find->FindNow();
       QTimer::singleShot(500, &window, [&] {
         if (!Save(window, out + QStringLiteral("/editor-find%1.png").arg(suffix))) status = 1;
-        QApplication::quit();
+        ShowWideRegisterPage(window, out + QStringLiteral("/editor-wide-register%1.png").arg(suffix), status);
       });
     });
   });

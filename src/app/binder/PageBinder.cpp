@@ -51,6 +51,9 @@ PageBinder::PageBinder(QWidget* page, PageTable table) : QObject(page) {
     stack->addStretch(1);
     columns->addLayout(stack);
   }
+  // Columns keep their natural width on a wide window; what is left over
+  // stays empty at the right, so captions stay near their fields.
+  columns->addStretch(1);
   for (size_t field = 0; field < rows_.size(); ++field) Connect(int(field));
   // Tab follows reading order: down each column, the columns left to
   // right, whatever order the page made its widgets in.

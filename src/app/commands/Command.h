@@ -61,6 +61,7 @@ enum class Command {
   AlignVerticalCentre,
   DistributeHorizontally,
   DistributeVertically,
+  AlignToolBar,
 };
 
 // What the commands' states depend on.

@@ -71,14 +71,17 @@ const CommandEntry kCommands[] = {
     {Command::ZoomIn, WINDOW_TEXT("放大(&I)"), WINDOW_TEXT("放大画布\n放大(Ctrl++)"), std::nullopt, "Ctrl++;Ctrl+="},
     {Command::ZoomOut, WINDOW_TEXT("缩小(&O)"), WINDOW_TEXT("缩小画布\n缩小(Ctrl+-)"), std::nullopt, "Ctrl+-"},
     {Command::ZoomReset, WINDOW_TEXT("原大(&Z)"), WINDOW_TEXT("画布恢复原来的大小\n原大(Ctrl+0)"), std::nullopt, "Ctrl+0"},
-    {Command::AlignLeft, WINDOW_TEXT("左对齐"), WINDOW_TEXT("所选部件的左边对齐到它们外框的左边\n左对齐"), IconName::AlignLeft},
-    {Command::AlignRight, WINDOW_TEXT("右对齐"), WINDOW_TEXT("所选部件的右边对齐到它们外框的右边\n右对齐"), IconName::AlignRight},
-    {Command::AlignTop, WINDOW_TEXT("顶端对齐"), WINDOW_TEXT("所选部件的上边对齐到它们外框的上边\n顶端对齐"), IconName::AlignTop},
-    {Command::AlignBottom, WINDOW_TEXT("底端对齐"), WINDOW_TEXT("所选部件的下边对齐到它们外框的下边\n底端对齐"), IconName::AlignBottom},
-    {Command::AlignHorizontalCentre, WINDOW_TEXT("水平居中"), WINDOW_TEXT("所选部件的中心对齐到它们外框的竖直中线\n水平居中"), IconName::AlignHorizontalCentre},
-    {Command::AlignVerticalCentre, WINDOW_TEXT("垂直居中"), WINDOW_TEXT("所选部件的中心对齐到它们外框的水平中线\n垂直居中"), IconName::AlignVerticalCentre},
+    // The arrow of an edge with Ctrl+Shift pushes the selection to that
+    // edge of its box (the arrows alone and with Shift move it).
+    {Command::AlignLeft, WINDOW_TEXT("左对齐"), WINDOW_TEXT("所选部件的左边对齐到它们外框的左边\n左对齐(Ctrl+Shift+Left)"), IconName::AlignLeft, "Ctrl+Shift+Left"},
+    {Command::AlignRight, WINDOW_TEXT("右对齐"), WINDOW_TEXT("所选部件的右边对齐到它们外框的右边\n右对齐(Ctrl+Shift+Right)"), IconName::AlignRight, "Ctrl+Shift+Right"},
+    {Command::AlignTop, WINDOW_TEXT("顶端对齐"), WINDOW_TEXT("所选部件的上边对齐到它们外框的上边\n顶端对齐(Ctrl+Shift+Up)"), IconName::AlignTop, "Ctrl+Shift+Up"},
+    {Command::AlignBottom, WINDOW_TEXT("底端对齐"), WINDOW_TEXT("所选部件的下边对齐到它们外框的下边\n底端对齐(Ctrl+Shift+Down)"), IconName::AlignBottom, "Ctrl+Shift+Down"},
+    {Command::AlignHorizontalCentre, WINDOW_TEXT("水平居中"), WINDOW_TEXT("所选部件的中心对齐到它们外框的竖直中线\n水平居中(Ctrl+Shift+H)"), IconName::AlignHorizontalCentre, "Ctrl+Shift+H"},
+    {Command::AlignVerticalCentre, WINDOW_TEXT("垂直居中"), WINDOW_TEXT("所选部件的中心对齐到它们外框的水平中线\n垂直居中(Ctrl+Shift+V)"), IconName::AlignVerticalCentre, "Ctrl+Shift+V"},
     {Command::DistributeHorizontally, WINDOW_TEXT("水平等距分布"), WINDOW_TEXT("使所选部件左右之间的间隔相等\n水平等距分布"), IconName::DistributeHorizontally},
     {Command::DistributeVertically, WINDOW_TEXT("垂直等距分布"), WINDOW_TEXT("使所选部件上下之间的间隔相等\n垂直等距分布"), IconName::DistributeVertically},
+    {Command::AlignToolBar, WINDOW_TEXT("对齐工具栏(&L)"), WINDOW_TEXT("显示或隐藏对齐工具栏\n显隐对齐工具栏"), std::nullopt},
 };
 
 struct Separator {};
@@ -99,7 +102,7 @@ const MenuDeclaration kMenus[] = {
      {Command::Undo, Command::Redo, kLine, Command::Cut, Command::Copy, Command::Paste, kLine, Command::SelectAll,
       kLine, Command::FindReplace, Command::FindReferences}},
     {WINDOW_TEXT("查看(&V)"),
-     {Command::ToolBar, Command::StatusBar, kLine, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, kLine,
+     {Command::ToolBar, Command::AlignToolBar, Command::StatusBar, kLine, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, kLine,
       MenuSlot::CheckList, MenuSlot::AddressList, MenuSlot::FindDock}},
     {WINDOW_TEXT("工具(&T)"),
      {Command::NewScreen, Command::CopyScreen, Command::DeleteScreen, kLine, Command::DeleteComponent, kLine,
@@ -125,8 +128,14 @@ const std::vector<std::vector<Command>> kToolBarGroups = {
     {Command::NewScreen, Command::CopyScreen, Command::DeleteScreen},
     {Command::PanelSettings, Command::AlarmList, Command::Download},
     {Command::ScreenProperties, Command::ScreenProperties},
-    {Command::AlignLeft, Command::AlignRight, Command::AlignTop, Command::AlignBottom, Command::AlignHorizontalCentre,
-     Command::AlignVerticalCentre, Command::DistributeHorizontally, Command::DistributeVertically},
+};
+
+// The alignment tool bar of its own: the main bar has no room left for it at
+// the window's starting width.
+const std::vector<std::vector<Command>> kAlignBarGroups = {
+    {Command::AlignLeft, Command::AlignRight, Command::AlignTop, Command::AlignBottom},
+    {Command::AlignHorizontalCentre, Command::AlignVerticalCentre},
+    {Command::DistributeHorizontally, Command::DistributeVertically},
 };
 
 QList<QKeySequence> Shortcuts(const char* keys) {
@@ -164,16 +173,18 @@ void CommandSet::On(Command command, std::function<void()> run) {
   connect(action(command), &QAction::triggered, this, [run = std::move(run)] { run(); });
 }
 
-void CommandSet::BuildToolBar() {
-  toolBar_ = window_.addToolBar(Translated(WINDOW_TEXT("工具栏")));
-  toolBar_->setObjectName(QStringLiteral("toolBar"));
-  toolBar_->setAccessibleName(toolBar_->windowTitle());
-  toolBar_->setIconSize(QSize(18, 17));
-  for (size_t g = 0; g < kToolBarGroups.size(); ++g) {
-    if (g != 0) toolBar_->addSeparator();
-    for (Command c : kToolBarGroups[g]) {
+QToolBar* CommandSet::AddToolBar(const QString& title, const QString& name,
+                                 const std::vector<std::vector<Command>>& groups, Command toggleCommand) {
+  QToolBar* bar = window_.addToolBar(title);
+  // The name keeps the bar's place in a saved window state.
+  bar->setObjectName(name);
+  bar->setAccessibleName(title);
+  bar->setIconSize(QSize(18, 17));
+  for (size_t g = 0; g < groups.size(); ++g) {
+    if (g != 0) bar->addSeparator();
+    for (Command c : groups[g]) {
       QAction* a = action(c);
-      if (toolBar_->actions().contains(a)) {
+      if (bar->actions().contains(a)) {
         // A second button of one command is a disabled copy of the first.
         auto* twin = new QAction(a->icon(), a->text(), this);
         twin->setStatusTip(a->statusTip());
@@ -181,20 +192,30 @@ void CommandSet::BuildToolBar() {
         twin->setEnabled(false);
         a = twin;
       }
-      toolBar_->addAction(a);
-      if (QWidget* button = toolBar_->widgetForAction(a)) {
+      bar->addAction(a);
+      if (QWidget* button = bar->widgetForAction(a)) {
         button->setAccessibleName(a->toolTip().isEmpty() ? a->text() : a->toolTip());
       }
     }
   }
   // The view menu's entry is the bar's own toggle, with the command's texts.
-  QAction* toggle = toolBar_->toggleViewAction();
-  QAction* declared = action(Command::ToolBar);
+  QAction* toggle = bar->toggleViewAction();
+  QAction* declared = action(toggleCommand);
   toggle->setText(declared->text());
   toggle->setStatusTip(declared->statusTip());
   toggle->setToolTip(declared->toolTip());
-  actions_[Command::ToolBar] = toggle;
+  actions_[toggleCommand] = toggle;
   delete declared;
+  return bar;
+}
+
+void CommandSet::BuildToolBar() {
+  toolBar_ = AddToolBar(Translated(WINDOW_TEXT("工具栏")), QStringLiteral("toolBar"), kToolBarGroups, Command::ToolBar);
+  // On a line of its own below the main bar, whole at the window's
+  // starting width; the user may move it anywhere.
+  window_.addToolBarBreak();
+  alignBar_ = AddToolBar(Translated(WINDOW_TEXT("对齐")), QStringLiteral("alignToolBar"), kAlignBarGroups,
+                         Command::AlignToolBar);
 }
 
 void CommandSet::BuildMenus(const std::function<void(MenuSlot, QMenu*)>& fill) {
@@ -217,7 +238,7 @@ void CommandSet::BuildMenus(const std::function<void(MenuSlot, QMenu*)>& fill) {
 
 void CommandSet::Update(const CommandState& state, const QString& undoText, const QString& redoText) {
   for (const auto& [command, a] : actions_) {
-    if (command == Command::ToolBar || command == Command::StatusBar) continue;
+    if (command == Command::ToolBar || command == Command::AlignToolBar || command == Command::StatusBar) continue;
     a->setEnabled(Enabled(command, state));
     if (const auto kind = InsertedKind(command)) a->setChecked(state.inserting == kind);
   }

@@ -203,8 +203,10 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     EndInsert();
     return;
   }
-  if (event->button() != Qt::LeftButton || !InsideCanvas(p)) return;
+  if (event->button() != Qt::LeftButton) return;
   if (!document_.project().CurrentScreen()) return;
+  // Beside the LCD (a press on the surround) only a band can start.
+  if (!InsideCanvas(p) && insertKind_) return;
   setFocus(Qt::MouseFocusReason);
   dragKey_ = document_.NewGestureKey();
   if (insertKind_) {
@@ -252,7 +254,7 @@ void CanvasWidget::PressAt(Point p, Qt::KeyboardModifiers modifiers) {
   if (!hit) {
     // A rubber band; Shift keeps what is selected.
     gesture_ = Gesture::Band;
-    bandStart_ = p;
+    bandStart_ = {std::clamp(p.x, 0, kCanvasWidth - 1), std::clamp(p.y, 0, kCanvasHeight - 1)};
     bandBase_ = (modifiers & Qt::ShiftModifier) ? document_.selection() : std::vector<ComponentId>{};
     if (!(modifiers & Qt::ShiftModifier)) document_.SelectScreen();
     return;
@@ -306,6 +308,46 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event) {
   }
   if (!screen || !document_.HasComponentSelection()) return QWidget::keyPressEvent(event);
   (void)document_.ApplyNudge(MoveGroup(*screen, document_.selection(), offset), tr("移动部件"));
+}
+
+bool CanvasWidget::event(QEvent* event) {
+  // The surround is the parent of the moment: a scroll area's viewport once
+  // the canvas is put in it.
+  if (event->type() == QEvent::ParentAboutToChange && parentWidget()) parentWidget()->removeEventFilter(this);
+  if (event->type() == QEvent::ParentChange && parentWidget()) parentWidget()->installEventFilter(this);
+  return QWidget::event(event);
+}
+
+bool CanvasWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease:
+        if (TakeFromSurround(static_cast<QMouseEvent*>(event))) return true;
+        break;
+      default: break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool CanvasWidget::TakeFromSurround(QMouseEvent* surround) {
+  // Only the surround's own presses come here: one on the canvas reaches the
+  // canvas first, and the moves and release of a gesture follow the press.
+  const QPointF at = surround->position() - QPointF(pos());
+  QMouseEvent own(surround->type(), at, surround->scenePosition(), surround->globalPosition(), surround->button(),
+                  surround->buttons(), surround->modifiers());
+  switch (surround->type()) {
+    case QEvent::MouseButtonPress: mousePressEvent(&own); break;
+    case QEvent::MouseMove:
+      if (gesture_ != Gesture::Band) return false;
+      mouseMoveEvent(&own);
+      break;
+    case QEvent::MouseButtonRelease: mouseReleaseEvent(&own); break;
+    default: return false;
+  }
+  return true;
 }
 
 void CanvasWidget::wheelEvent(QWheelEvent* event) {

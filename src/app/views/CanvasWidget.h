@@ -12,6 +12,10 @@
 // drag steps, the hit test) works on 432 x 144 canvas pixels: a position
 // under the mouse is taken to the canvas pixel it lies on before anything
 // else, so a gesture gives the same dots at every zoom.
+//
+// A press beside the LCD, on whatever holds the canvas (the scroll area's
+// viewport around it), starts a rubber band as a press on an empty dot
+// does, so that a band can enclose components on the LCD's edge rows.
 
 #include <QImage>
 #include <QWidget>
@@ -68,6 +72,8 @@ class CanvasWidget final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Gesture { None, Drag, Band };
@@ -79,6 +85,8 @@ class CanvasWidget final : public QWidget {
   void PressAt(Point p, Qt::KeyboardModifiers modifiers);
   void DragTo(Point p);
   void StretchBand(Point p);
+  // A press, move or release on the surround, taken as the canvas's own.
+  bool TakeFromSurround(QMouseEvent* event);
   // The faint dot grid from 3x, as large as the canvas.
   QImage MakeGrid() const;
   EditorDocument& document_;

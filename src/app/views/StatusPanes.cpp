@@ -2,8 +2,10 @@
 #include "app/views/StatusPanes.h"
 
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/document/EditorDocument.h"
+#include "app/views/ElidedMessage.h"
 #include "app/views/ImageGaugePane.h"
 #include "core/datafiles/DriverFile.h"
 #include "core/protocol/ProtocolNames.h"
@@ -59,6 +61,27 @@ void StatusPanes::ShowPanelModel(int hardwareType) {
                                              : QStringLiteral("PV570 V4"));
 }
 
-void StatusPanes::Say(const QString& text, int milliseconds) { bar_.showMessage(text, milliseconds); }
+void StatusPanes::Say(const QString& text, int milliseconds) {
+  // Shown first, whole: a message hides the bar's widgets that are not
+  // permanent, which gives it their room.
+  bar_.showMessage(text, milliseconds);
+  bar_.setAccessibleDescription(text);
+  // A bar not shown has not been laid out: nothing to fit.
+  if (!bar_.isVisible()) return;
+  const QString fitted = FitMessage(text, bar_.fontMetrics(), MessageRoom());
+  if (fitted.isEmpty() || fitted == text) return;
+  bar_.showMessage(fitted, milliseconds);
+  bar_.setAccessibleDescription(text);
+}
+
+int StatusPanes::MessageRoom() const {
+  // The bar writes its message from 6 pixels in, up to 2 pixels before the
+  // first widget shown, or 12 pixels before its right end.
+  int right = bar_.width() - 12;
+  for (const QWidget* child : bar_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible()) right = std::min(right, child->x() - 2);
+  }
+  return std::max(0, right - 6);
+}
 
 }  // namespace pv570

@@ -34,10 +34,15 @@ class StatusPanes final : public QObject {
   void ShowProtocolText(const QString& text);
   // The panel model reported by a download.
   void ShowPanelModel(int hardwareType);
-  // A line for `milliseconds` (0: until the next one).
+  // A line for `milliseconds` (0: until the next one). One longer than the
+  // room beside the panes is shortened (a path in it loses its middle);
+  // a screen reader is given the whole line.
   void Say(const QString& text, int milliseconds = 0);
 
  private:
+  // The pixels the bar has for a message.
+  int MessageRoom() const;
+
   QStatusBar& bar_;
   EditorDocument& document_;
   Workspace& workspace_;
