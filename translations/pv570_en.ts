@@ -1197,6 +1197,14 @@ Distribute Vertically</translation>
         <source>对齐(&amp;L)</source>
         <translation>A&amp;lign</translation>
     </message>
+    <message>
+        <source>画布与属性页</source>
+        <translation>Canvas and page</translation>
+    </message>
+    <message>
+        <source>属性页框</source>
+        <translation>Page frame</translation>
+    </message>
 </context>
 <context>
     <name>pv570::NewScreenDialog</name>
@@ -1742,8 +1750,8 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
 <context>
     <name>pv570::EditorDocument</name>
     <message>
-        <source>选择部件</source>
-        <translation>Select Component</translation>
+        <source>置于顶层</source>
+        <translation>Bring to Front</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1886,14 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
     <message>
         <source>已替换 %1 处</source>
         <translation>%1 replaced</translation>
+    </message>
+    <message>
+        <source>全部勾选</source>
+        <translation>Tick All</translation>
+    </message>
+    <message>
+        <source>全部不勾选</source>
+        <translation>Untick All</translation>
     </message>
 </context>
 <context>
@@ -2023,6 +2039,17 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
     <message>
         <source>字序</source>
         <translation>Word order</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::PositionPane</name>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>选区 (%1, %2) %3 x %4</source>
+        <translation>Selection (%1, %2) %3 x %4</translation>
     </message>
 </context>
 </TS>

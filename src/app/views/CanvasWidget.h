@@ -60,6 +60,12 @@ class CanvasWidget final : public QWidget {
   // Insert mode began or ended.
   void insertModeChanged();
   void zoomChanged(int zoom);
+  // The LCD dot under the mouse, as the mouse moves over the canvas.
+  void pointerAt(int dotX, int dotY);
+  // The mouse left the canvas.
+  void pointerLeft();
+  // A drag or a key moved the selection; where it is now on the widget.
+  void selectionMoved(const QRect& shownAt);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -68,6 +74,7 @@ class CanvasWidget final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   enum class Gesture { None, Drag, Band };
@@ -79,6 +86,8 @@ class CanvasWidget final : public QWidget {
   void PressAt(Point p, Qt::KeyboardModifiers modifiers);
   void DragTo(Point p);
   void StretchBand(Point p);
+  // Tells where the selection went after a drag step or a nudge.
+  void AnnounceMove();
   // The faint dot grid from 3x, as large as the canvas.
   QImage MakeGrid() const;
   EditorDocument& document_;
