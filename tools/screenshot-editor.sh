@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/editor.png: the editor with the sample project, a component
 # selected, under a virtual X server (xvfb-run, from scripts/setup), and
-# beside it editor-zoom.png and editor-find.png (the editor at work). In
-# Chinese unless PV570_LANG says otherwise (English: "-en" names):
+# beside it editor-zoom.png, editor-find.png and editor-split.png (the
+# editor at work). In Chinese unless PV570_LANG says otherwise (English:
+# "-en" names):
 #   PV570_LANG=en tools/screenshot-editor.sh docs/editor-en.png
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
