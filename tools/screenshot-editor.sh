@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/editor.png: the editor with the sample project, a component
 # selected, under a virtual X server (xvfb-run, from scripts/setup), and
-# beside it editor-zoom.png, editor-find.png and editor-wide-register.png
-# (the editor at work, tools/shots/editor_shots.cpp). In
-# Chinese unless PV570_LANG says otherwise (English: "-en" names):
+# beside it editor-zoom.png, editor-find.png, editor-split.png and
+# editor-wide-register.png (the editor at work, tools/shots/editor_shots.cpp).
+# In Chinese unless PV570_LANG says otherwise (English: "-en" names):
 #   PV570_LANG=en tools/screenshot-editor.sh docs/editor-en.png
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

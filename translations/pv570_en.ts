@@ -1211,6 +1211,14 @@ Toggle Alignment Toolbar</translation>
         <source>对齐</source>
         <translation>Alignment</translation>
     </message>
+    <message>
+        <source>画布与属性页</source>
+        <translation>Canvas and page</translation>
+    </message>
+    <message>
+        <source>属性页框</source>
+        <translation>Page frame</translation>
+    </message>
 </context>
 <context>
     <name>pv570::NewScreenDialog</name>
@@ -1756,8 +1764,8 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
 <context>
     <name>pv570::EditorDocument</name>
     <message>
-        <source>选择部件</source>
-        <translation>Select Component</translation>
+        <source>置于顶层</source>
+        <translation>Bring to Front</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1900,14 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
     <message>
         <source>已替换 %1 处</source>
         <translation>%1 replaced</translation>
+    </message>
+    <message>
+        <source>全部勾选</source>
+        <translation>Tick All</translation>
+    </message>
+    <message>
+        <source>全部不勾选</source>
+        <translation>Untick All</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2053,17 @@ The project here is unchanged; saving asks first whether to overwrite the file.<
     <message>
         <source>字序</source>
         <translation>Word order</translation>
+    </message>
+</context>
+<context>
+    <name>pv570::PositionPane</name>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>选区 (%1, %2) %3 x %4</source>
+        <translation>Selection (%1, %2) %3 x %4</translation>
     </message>
 </context>
 </TS>

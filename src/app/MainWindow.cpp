@@ -15,8 +15,8 @@
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <utility>
 
 #include "app/dialogs/AboutDialog.h"
@@ -39,6 +39,8 @@
 #include "app/import/ImportOldCommand.h"
 #include "app/simulate/SimulateController.h"
 #include "app/views/PageArea.h"
+#include "app/views/PositionPane.h"
+#include "app/views/WindowLayout.h"
 #include "app/views/ScreenListView.h"
 #include "app/views/StatusPanes.h"
 #include "app/views/ZoomControl.h"
@@ -84,6 +86,8 @@ MainWindow::MainWindow(Workspace workspace, std::shared_ptr<Asker> asker, QWidge
   // canvas, the screen list and the page area share what it grows by.
   setMinimumSize(750, 560);
   resize(750, 560);
+  layout_ = std::make_unique<WindowLayout>(*this, *split_, EditorSettingsFile(workspace_));
+  layout_->Restore();
 
   connect(files_.get(), &ProjectFiles::aboutToLoad, canvas_, &CanvasWidget::EndInsert);
   connect(files_.get(), &ProjectFiles::loaded, this, &MainWindow::ShowProtocol);
@@ -127,24 +131,42 @@ void MainWindow::BuildForm() {
   screenList_ = new ScreenListView(*document_, form);
   screenList_->setMinimumWidth(200);
   canvas_ = new CanvasWidget(*document_, *renderer_, form);
-  auto* canvasArea = new QScrollArea(form);
-  canvasArea->setAccessibleName(tr("画布框"));
-  canvasArea->setWidget(canvas_);
-  canvasArea->setAlignment(Qt::AlignCenter);
-  canvasArea->setMinimumSize(512, 188);
-  pageArea_ = new PageArea(*document_, form);
+  // The canvas and the page share the right side; the user moves the split
+  // between them (a zoomed canvas wants room, a page needs little), and a
+  // page with less room than it takes scrolls.
+  split_ = new QSplitter(Qt::Vertical, form);
+  split_->setAccessibleName(tr("画布与属性页"));
+  split_->setChildrenCollapsible(false);
+  canvasArea_ = new QScrollArea(split_);
+  canvasArea_->setAccessibleName(tr("画布框"));
+  canvasArea_->setWidget(canvas_);
+  canvasArea_->setAlignment(Qt::AlignCenter);
+  canvasArea_->setMinimumSize(512, 188);
+  pageArea_ = new PageArea(*document_);
   pageArea_->setMinimumSize(512, 230);
+  auto* pageFrame = new QScrollArea(split_);
+  pageFrame->setAccessibleName(tr("属性页框"));
+  pageFrame->setFrameShape(QFrame::NoFrame);
+  pageFrame->setWidgetResizable(true);
+  pageFrame->setWidget(pageArea_);
+  pageFrame->setMinimumHeight(80);
+  split_->addWidget(canvasArea_);
+  split_->addWidget(pageFrame);
+  split_->setStretchFactor(0, 1);
+  split_->setStretchFactor(1, 0);
+  // A selection a drag or a key moved out of sight is scrolled back.
+  connect(canvas_, &CanvasWidget::selectionMoved, canvasArea_, [this](const QRect& shown) {
+    canvasArea_->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + 8, shown.height() / 2 + 8);
+  });
 
-  auto* right = new QVBoxLayout;
-  right->addWidget(canvasArea, 1);
-  right->addWidget(pageArea_, 0);
   auto* row = new QHBoxLayout(form);
   row->setContentsMargins(10, 10, 10, 10);
   row->setSpacing(10);
   row->addWidget(screenList_, 0);
-  row->addLayout(right, 1);
+  row->addWidget(split_, 1);
 
   zoom_ = new ZoomControl(*canvas_, *statusBar(), EditorSettingsFile(workspace_));
+  position_ = new PositionPane(*canvas_, *document_, *statusBar());
   components_ = new ComponentActions(*document_, *canvas_, *asker_, *this);
   screens_ = new ScreenActions(*document_, *asker_, *this);
   settings_ = new SettingsActions(*document_, workspace_, *asker_, *this);
@@ -162,12 +184,11 @@ void MainWindow::BuildDocks() {
     dock->hide();
   }
   connect(checkDock_, &CheckDock::findingActivated, this, &MainWindow::Reveal, Qt::QueuedConnection);
-  // The find dock may dock at the bottom or the right now that the window
-  // grows; it starts floating so that the window keeps its size.
+  // The find dock opens docked below the form the first time; the user may
+  // float it or dock it at the right, and the window remembers where.
   findDock_ = new FindDock(*document_, this);
   findDock_->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
-  findDock_->setFloating(true);
-  findDock_->resize(720, 320);
+  addDockWidget(Qt::BottomDockWidgetArea, findDock_);
   findDock_->hide();
   connect(findDock_, &FindDock::hitActivated, this, &MainWindow::Reveal, Qt::QueuedConnection);
   connect(addressDock_, &AddressDock::referencesRequested, this, [this](const AddressEntry& entry) {
@@ -347,6 +368,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   downloads_->Stop();
   if (files_->Close()) {
+    layout_->Save();
     event->accept();
   } else {
     event->ignore();

@@ -17,6 +17,8 @@
 #include "core/workspace/Workspace.h"
 
 class QLabel;
+class QScrollArea;
+class QSplitter;
 
 namespace pv570 {
 
@@ -34,6 +36,7 @@ class EditorDocument;
 class GlyphSource;
 class ImageGaugePane;
 class PageArea;
+class PositionPane;
 class ProjectFiles;
 class ScreenActions;
 class ScreenListView;
@@ -41,6 +44,7 @@ class ScreenPage;
 class SettingsActions;
 class SimulateController;
 class StatusPanes;
+class WindowLayout;
 class ZoomControl;
 
 class MainWindow final : public QMainWindow {
@@ -64,6 +68,10 @@ class MainWindow final : public QMainWindow {
   CanvasWidget* canvas() const { return canvas_; }
   ScreenListView* screenList() const { return screenList_; }
   PageArea* pageArea() const { return pageArea_; }
+  // The split between the canvas (above) and the page area.
+  QSplitter* split() const { return split_; }
+  QScrollArea* canvasArea() const { return canvasArea_; }
+  PositionPane* positionPane() const { return position_; }
   ZoomControl* zoom() const { return zoom_; }
   FindDock* findDock() const { return findDock_; }
   TableActions& tables() { return *tables_; }
@@ -121,6 +129,10 @@ class MainWindow final : public QMainWindow {
   ScreenListView* screenList_ = nullptr;
   CanvasWidget* canvas_ = nullptr;
   PageArea* pageArea_ = nullptr;
+  QSplitter* split_ = nullptr;
+  QScrollArea* canvasArea_ = nullptr;
+  PositionPane* position_ = nullptr;
+  std::unique_ptr<WindowLayout> layout_;
   ZoomControl* zoom_ = nullptr;
   FindDock* findDock_ = nullptr;
   TableActions* tables_ = nullptr;

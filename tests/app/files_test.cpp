@@ -78,8 +78,20 @@ TEST(ProjectFiles, SavingOverAFileChangedOnDiskAsksFirst) {
   }
 }
 
-// Coming back to the window: a change or a removal on disk is said once.
-TEST(ProjectFiles, ChangeOnDiskIsSaidOnceWhenTheWindowComesBack) {
+void ComeBackFromAnotherProgram() {
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+}
+
+// The window active again after one of the editor's own boxes.
+void OwnBoxClosed(QWidget* window) {
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(window, &activate);
+}
+
+// Coming back from another program: a change or a removal on disk is said
+// once; the editor's own boxes closing say nothing.
+TEST(ProjectFiles, ChangeOnDiskIsSaidOnceWhenTheApplicationComesBack) {
   SavedFixture f;
   f.w().files().CheckDisk();
   EXPECT_TRUE(f.asker->shown.empty());
@@ -89,11 +101,39 @@ TEST(ProjectFiles, ChangeOnDiskIsSaidOnceWhenTheWindowComesBack) {
   ASSERT_EQ(f.asker->shown.size(), 1u);
   EXPECT_TRUE(f.asker->LastText().contains(QString::fromStdString(f.file)));
   std::filesystem::remove(f.file);
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(&f.w(), &activate);
+  OwnBoxClosed(&f.w());
+  EXPECT_EQ(f.asker->shown.size(), 1u);
+  ComeBackFromAnotherProgram();
   ASSERT_EQ(f.asker->shown.size(), 2u);
   EXPECT_NE(f.asker->shown[1].text, f.asker->shown[0].text);
   EXPECT_TRUE(f.w().document().isModified());
+}
+
+// A save that fails because the project's folder is gone says so in one
+// box; neither that box closing nor coming back later says it again.
+TEST(ProjectFiles, AFailedSaveShowsOneBoxOnly) {
+  EditorFixture f;
+  f.NewProject();
+  const std::string folder = f.files.File("plant");
+  std::filesystem::create_directory(folder);
+  const std::string file = folder + "/p.kdp";
+  f.asker->saveNames.push_back(QString::fromStdString(file));
+  ASSERT_TRUE(f.w().files().SaveAs());
+  Type(f.w().screenPage()->descriptionEdit(), QStringLiteral("A"));
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(f.w().files().Save());
+  ASSERT_EQ(f.asker->shown.size(), 1u);
+  EXPECT_TRUE(f.asker->LastText().contains(QString::fromStdString(file))) << f.asker->LastText().toStdString();
+  OwnBoxClosed(&f.w());
+  ComeBackFromAnotherProgram();
+  EXPECT_EQ(f.asker->shown.size(), 1u);
+  EXPECT_TRUE(f.w().document().isModified());
+  // Save as elsewhere goes through without a question about the old file.
+  const std::string elsewhere = f.files.File("elsewhere.kdp");
+  f.asker->saveNames.push_back(QString::fromStdString(elsewhere));
+  EXPECT_TRUE(f.w().files().SaveAs());
+  EXPECT_EQ(f.asker->shown.size(), 1u);
+  EXPECT_EQ(ReadBytes(elsewhere), f.Bytes());
 }
 
 // Another name of the project's own file (a link) is no new file: saving

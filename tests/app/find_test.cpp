@@ -47,7 +47,7 @@ struct SampleInEditor : EditorFixture {
 TEST(FindDock, FindsInEveryKindOfTextWithCaseAndWholeWord) {
   SampleInEditor f;
   f.w().action(Command::FindReplace)->trigger();
-  EXPECT_TRUE(f.dock().isVisible());
+  EXPECT_FALSE(f.dock().isHidden());
   // "运行": a text component and a dynamic text's row.
   f.Find(QStringLiteral("运行"));
   EXPECT_EQ(f.Column(3), (QStringList{QStringLiteral("运行"), QStringLiteral("运行")}));
@@ -76,6 +76,49 @@ TEST(FindDock, FindsInEveryKindOfTextWithCaseAndWholeWord) {
   EXPECT_EQ(f.project().CurrentScreen()->number, 2);
   ASSERT_TRUE(f.w().document().head());
   EXPECT_EQ(f.w().document().head()->Kind(), ComponentKind::Text);
+  // Nothing covers it: showing it is no edit.
+  EXPECT_EQ(f.w().document().undoStack().count(), 0);
+  EXPECT_FALSE(f.w().document().isModified());
+}
+
+// After a replace the list shows what the find finds then, no stale
+// preview; the preview's boxes are ticked and unticked all at once.
+TEST(FindDock, ReplaceRefreshesTheListAndTicksAll) {
+  SampleInEditor f;
+  f.Find(QStringLiteral("运行"));
+  const int found = f.dock().hits()->topLevelItemCount();
+  ASSERT_EQ(found, 2);
+  f.dock().replaceEdit()->setText(QStringLiteral("运转"));
+  f.dock().PreviewReplace();
+  QTreeWidget* list = f.dock().hits();
+  ASSERT_EQ(list->topLevelItemCount(), found);
+  f.dock().untickAllButton()->click();
+  for (int i = 0; i < found; ++i) EXPECT_EQ(list->topLevelItem(i)->checkState(0), Qt::Unchecked) << i;
+  f.dock().tickAllButton()->click();
+  for (int i = 0; i < found; ++i) EXPECT_EQ(list->topLevelItem(i)->checkState(0), Qt::Checked) << i;
+  list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+  f.dock().applyButton()->click();
+  // The one left out is all that "运行" still finds, with no box.
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->data(0, Qt::CheckStateRole), QVariant());
+  EXPECT_EQ(list->topLevelItem(0)->text(3), QStringLiteral("运行"));
+  EXPECT_FALSE(f.dock().applyButton()->isEnabled());
+  EXPECT_FALSE(f.dock().tickAllButton()->isEnabled());
+  EXPECT_EQ(f.dock().statusLine()->text(), QStringLiteral("已替换 1 处"));
+}
+
+// References list hits only: the last replace's target is not kept, so a
+// preview right after them replaces nothing.
+TEST(FindDock, ReferencesDoNotKeepTheLastReplaceTarget) {
+  SampleInEditor f;
+  f.dock().addressMode()->setChecked(true);
+  f.dock().findEdit()->setText(QStringLiteral("4x100"));
+  f.dock().replaceEdit()->setText(QStringLiteral("4x300"));
+  f.dock().ShowReferences("4x", 100, std::nullopt);
+  EXPECT_TRUE(f.dock().replaceEdit()->text().isEmpty());
+  f.dock().PreviewReplace();
+  EXPECT_FALSE(f.dock().applyButton()->isEnabled());
+  EXPECT_EQ(f.Bytes(), f.start);
 }
 
 TEST(FindDock, AddressRangeReplaceAcrossKindsIsOneStepAndUndoes) {

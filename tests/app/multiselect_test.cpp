@@ -243,5 +243,22 @@ TEST(Multiselect, GroupPageMovesAndSetsEveryMember) {
   f.UndoAll();
 }
 
+// A move the LCD's edge cuts short shows where the group went, also in the
+// box being typed into: 30 for the text and register is 24 at most.
+TEST(Multiselect, GroupPageShowsTheClampedPosition) {
+  ThreeOnCanvas f;
+  f.doc().Select({f.text, f.reg});
+  ShowActive(&f.w());
+  GroupPage* page = f.w().pageArea()->groupPage();
+  page->yBox()->setFocus();
+  ASSERT_TRUE(page->yBox()->hasFocus());
+  TypeNumber(page->yBox(), "30");
+  EXPECT_EQ(GroupDotBox(*f.project().CurrentScreen(), f.doc().selection()).top, 24);
+  EXPECT_EQ(page->yBox()->value(), 24);
+  EXPECT_EQ(page->yBox()->text(), QStringLiteral("24"));
+  EXPECT_EQ(page->xBox()->value(), 52);
+  f.UndoAll();
+}
+
 }  // namespace
 }  // namespace pv570::test

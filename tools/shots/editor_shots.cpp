@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // editor-shots PROJECT OUTDIR: the README's pictures of the editor at work,
 // made from the real window: a zoomed canvas with several components
-// selected (editor-zoom.png) and the find dock listing the places that use
-// a block of addresses (editor-find.png), and a register's page on a wide
-// window (editor-wide-register.png). In the language PV570_LANG says,
-// English ones named editor-zoom-en.png, editor-find-en.png and so on.
+// selected (editor-zoom.png), the find dock docked below with the preview
+// of moving a block of addresses (editor-find.png), the canvas at 300 %
+// above the page area, the split between them moved (editor-split.png), and
+// a register's page on a wide window (editor-wide-register.png). In the
+// language PV570_LANG says, English ones named "-en".
 // tools/screenshot-editor.sh runs it under a virtual X server.
 #include <QApplication>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTimer>
 #include <cstdio>
 
@@ -86,18 +88,34 @@ int main(int argc, char** argv) {
     QTimer::singleShot(500, &window, [&] {
       if (!Save(window, out + QStringLiteral("/editor-zoom%1.png").arg(suffix))) status = 1;
       pv570::FindDock* find = window.findDock();
-      window.addDockWidget(Qt::BottomDockWidgetArea, find);
-      find->setFloating(false);
       window.canvas()->SetZoom(1);
       window.resize(1180, 940);
-      window.resizeDocks({find}, {330}, Qt::Vertical);
       find->Open();
+      window.resizeDocks({find}, {330}, Qt::Vertical);
       find->addressMode()->setChecked(true);
       find->findEdit()->setText(QStringLiteral("4x100..4x103"));
-      find->FindNow();
+      find->replaceEdit()->setText(QStringLiteral("4x300"));
+      find->PreviewReplace();
       QTimer::singleShot(500, &window, [&] {
         if (!Save(window, out + QStringLiteral("/editor-find%1.png").arg(suffix))) status = 1;
-        ShowWideRegisterPage(window, out + QStringLiteral("/editor-wide-register%1.png").arg(suffix), status);
+        // The first screen's register at 300 %, the page area below it
+        // given what the canvas does not need.
+        window.findDock()->hide();
+        window.resize(1180, 800);
+        pv570::EditorDocument& shown = window.document();
+        for (const auto& c : shown.currentScreen()->components) {
+          if (c->Kind() == pv570::ComponentKind::Register) shown.Select({c->id});
+        }
+        window.canvas()->SetZoom(3);
+        QTimer::singleShot(200, &window, [&] {
+          const int whole = window.split()->height();
+          window.split()->setSizes({440, whole - 440});
+          QTimer::singleShot(500, &window, [&] {
+            if (!Save(window, out + QStringLiteral("/editor-split%1.png").arg(suffix))) status = 1;
+            window.canvas()->SetZoom(1);
+            ShowWideRegisterPage(window, out + QStringLiteral("/editor-wide-register%1.png").arg(suffix), status);
+          });
+        });
       });
     });
   });

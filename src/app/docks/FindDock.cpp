@@ -50,8 +50,10 @@ FindDock::FindDock(EditorDocument& document, QWidget* parent) : QDockWidget(pare
   findButton_ = new QPushButton(tr("查找"), body);
   preview_ = new QPushButton(tr("预览替换"), body);
   apply_ = new QPushButton(tr("替换选中项"), body);
+  tickAll_ = new QPushButton(tr("全部勾选"), body);
+  untickAll_ = new QPushButton(tr("全部不勾选"), body);
   findButton_->setDefault(true);
-  apply_->setEnabled(false);
+  for (QPushButton* b : {apply_, tickAll_, untickAll_}) b->setEnabled(false);
   list_ = new QTreeWidget(body);
   list_->setColumnCount(kColumns);
   list_->setHeaderLabels({tr("画面"), tr("位置"), tr("字段"), tr("内容"), tr("替换为")});
@@ -80,6 +82,9 @@ FindDock::FindDock(EditorDocument& document, QWidget* parent) : QDockWidget(pare
   buttons->addWidget(findButton_);
   buttons->addWidget(preview_);
   buttons->addWidget(apply_);
+  buttons->addSpacing(16);
+  buttons->addWidget(tickAll_);
+  buttons->addWidget(untickAll_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(body);
   layout->addLayout(modeRow);
@@ -90,7 +95,8 @@ FindDock::FindDock(EditorDocument& document, QWidget* parent) : QDockWidget(pare
   setWidget(body);
 
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{texts_, addresses_, matchCase_, wholeWord_,
-                                                                     findButton_, preview_, apply_}) {
+                                                                     findButton_, preview_, apply_, tickAll_,
+                                                                     untickAll_}) {
     b->setAccessibleName(b->text().remove(QLatin1Char('&')));
   }
   find_->setAccessibleName(tr("查找内容"));
@@ -103,6 +109,8 @@ FindDock::FindDock(EditorDocument& document, QWidget* parent) : QDockWidget(pare
   connect(replace_, &QLineEdit::returnPressed, this, &FindDock::PreviewReplace);
   connect(preview_, &QPushButton::clicked, this, &FindDock::PreviewReplace);
   connect(apply_, &QPushButton::clicked, this, &FindDock::ApplyReplace);
+  connect(tickAll_, &QPushButton::clicked, this, [this] { TickAll(Qt::Checked); });
+  connect(untickAll_, &QPushButton::clicked, this, [this] { TickAll(Qt::Unchecked); });
   connect(texts_, &QRadioButton::toggled, this, &FindDock::ModeChanged);
   connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     emit hitActivated(item->data(kScreen, kScreenRole).toUInt(), item->data(kScreen, kComponentRole).toUInt());
@@ -133,8 +141,12 @@ void FindDock::Forget() {
   if (applying_ || (textChanges_.empty() && addressChanges_.empty())) return;
   textChanges_.clear();
   addressChanges_.clear();
-  apply_->setEnabled(false);
+  for (QPushButton* b : {apply_, tickAll_, untickAll_}) b->setEnabled(false);
   list_->setColumnHidden(kNew, true);
+}
+
+void FindDock::TickAll(Qt::CheckState state) {
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) list_->topLevelItem(i)->setCheckState(kScreen, state);
 }
 
 QTreeWidgetItem* FindDock::AddLine(const FindHit& hit, const QString& shown, const QString& replaced) {
@@ -176,6 +188,7 @@ void FindDock::FindNow() {
 
 void FindDock::ShowReferences(const std::string& area, uint16_t address, std::optional<uint8_t> bit) {
   addresses_->setChecked(true);
+  replace_->clear();
   find_->setText(FromUtf8(ShowAddress(area, address, AreaBase(document_.project(), area), bit)));
   show();
   raise();
@@ -208,7 +221,7 @@ void FindDock::PreviewReplace() {
   }
   const size_t count = textChanges_.size() + addressChanges_.size();
   list_->setColumnHidden(kNew, false);
-  apply_->setEnabled(count > 0);
+  for (QPushButton* b : {apply_, tickAll_, untickAll_}) b->setEnabled(count > 0);
   Say(count == 0 ? tr("没有可替换的内容") : tr("%1 处将被替换; 去掉不要替换的勾, 再按“替换选中项”").arg(count));
 }
 
@@ -229,9 +242,9 @@ void FindDock::ApplyReplace() {
   const Status done = document_.Apply(std::move(*edit), tr("替换"));
   applying_ = false;
   if (!done) return Say(FromUtf8(done.error()));
-  textChanges_.clear();
-  addressChanges_.clear();
-  apply_->setEnabled(false);
+  // The preview is history now: the list shows what the find finds after it.
+  Forget();
+  FindNow();
   Say(tr("已替换 %1 处").arg(count));
 }
 

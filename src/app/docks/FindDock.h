@@ -6,8 +6,10 @@
 // area and number or range ("D100", "D100..D199", "M10.3"). A replace is
 // shown first as a preview, one change per line with a check box; the
 // ticked changes are made as one undo step, or refused before anything
-// changes, naming the first place at fault. A double click on a line shows
-// its screen and selects its component.
+// changes, naming the first place at fault; the list then shows the hits
+// as they are after it. A double click on a line shows its screen and
+// selects its component. References are a list of hits only: they leave
+// the replace field empty, so that no replace follows from the last one.
 
 #include <QDockWidget>
 #include <optional>
@@ -44,6 +46,8 @@ class FindDock final : public QDockWidget {
   QTreeWidget* hits() const { return list_; }
   QLabel* statusLine() const { return status_; }
   QPushButton* applyButton() const { return apply_; }
+  QPushButton* tickAllButton() const { return tickAll_; }
+  QPushButton* untickAllButton() const { return untickAll_; }
 
   // Shows the dock with the find field ready (Ctrl+F, Ctrl+H).
   void Open();
@@ -66,6 +70,8 @@ class FindDock final : public QDockWidget {
   QTreeWidgetItem* AddLine(const FindHit& hit, const QString& shown, const QString& replaced);
   void Say(const QString& text);
   void ModeChanged();
+  // Ticks or unticks every change of the preview.
+  void TickAll(Qt::CheckState state);
   // Drops a preview once the project changed under it.
   void Forget();
 
@@ -79,6 +85,8 @@ class FindDock final : public QDockWidget {
   QPushButton* findButton_;
   QPushButton* preview_;
   QPushButton* apply_;
+  QPushButton* tickAll_;
+  QPushButton* untickAll_;
   QTreeWidget* list_;
   QLabel* status_;
   // The preview shown, one change per line in order.

@@ -2,6 +2,7 @@
 #include "app/document/EditorDocument.h"
 
 #include "app/document/EditCommand.h"
+#include "core/project/GroupEdits.h"
 
 #include <algorithm>
 
@@ -171,10 +172,13 @@ Status EditorDocument::Place(std::unique_ptr<CBase> component, const QString& te
   return PlaceAll(std::move(one), text, gestureKey);
 }
 
-void EditorDocument::ChooseComponent(ComponentId id, int gestureKey) {
+void EditorDocument::ChooseComponent(ComponentId id) {
   const CMainView* screen = project_.CurrentScreen();
   if (!screen || !screen->Find(id)) return;
-  if (screen->components.front()->id != id) (void)Apply(MoveComponent{screen->id, id, 0}, tr("选择部件"), gestureKey);
+  // Choosing is no change of the project: the list is reordered only when
+  // the panel would draw the component differently on top, and that is a
+  // step of its own (a drag after it is another).
+  if (CoveredByAnother(*screen, id)) (void)Apply(MoveComponent{screen->id, id, 0}, tr("置于顶层"));
   Select({id});
 }
 

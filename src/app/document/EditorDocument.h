@@ -94,9 +94,10 @@ class EditorDocument : public QObject {
   // Makes a selected component the head, the selection staying as it is.
   void MakeHead(ComponentId id);
   bool IsSelected(ComponentId id) const;
-  // Selects one component of the current screen, which comes to the head of
-  // the list (on top) as a step of its own, or of the gesture under the key.
-  void ChooseComponent(ComponentId id, int gestureKey = 0);
+  // Selects one component of the current screen. When another component
+  // covers part of it, it also comes to the head of the list (on top), as a
+  // step of its own ("置于顶层"); otherwise the project is left as it is.
+  void ChooseComponent(ComponentId id);
 
   // Called by the undo steps after they changed the project.
   void NotifyChanged();

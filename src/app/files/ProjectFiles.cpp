@@ -2,9 +2,9 @@
 #include "app/files/ProjectFiles.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QUndoStack>
 #include <QWidget>
@@ -53,7 +53,12 @@ ProjectFiles::ProjectFiles(EditorDocument& document, Workspace& workspace, Asker
     QSettings settings(EditorSettingsFile(workspace_), QSettings::IniFormat);
     recent_ = settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, kMaxRecentFiles);
   }
-  if (window_) window_->installEventFilter(this);
+  // Only another program can have changed the file: the check runs when the
+  // application comes back from one, never when the editor's own boxes and
+  // dialogs give the focus back to the window.
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) CheckDisk();
+  });
 }
 
 ProjectFiles::~ProjectFiles() {
@@ -62,11 +67,6 @@ ProjectFiles::~ProjectFiles() {
   document_.undoStack().disconnect(recovery_);
   document_.disconnect(recovery_);
   recovery_->Remove();
-}
-
-bool ProjectFiles::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::WindowActivate) CheckDisk();
-  return QObject::eventFilter(watched, event);
 }
 
 void ProjectFiles::Inform(QMessageBox::Icon icon, const QString& caption, const std::string& text) {
@@ -201,6 +201,8 @@ bool ProjectFiles::WriteTo(const QString& path) {
   const ProjectForm form = FormByExtension(LocalPath(path)).value_or(ProjectForm::Kdp);
   if (Status st = SaveProjectAnyForm(LocalPath(path), document_.project(), form); !st) {
     Inform(QMessageBox::Critical, QStringLiteral("PV570"), st.error());
+    // The box said why; the file's state as it is now is told.
+    if (path == current) reported_ = DiskStamp::Of(path);
     return false;
   }
   document_.setPath(path);

@@ -35,8 +35,8 @@ class ProjectFiles final : public QObject {
  public:
   static constexpr int kMaxRecentFiles = 4;
 
-  // `window` parents the questions; the file life notices when it becomes
-  // active again.
+  // `window` parents the questions. The file life notices when the
+  // application becomes active again.
   ProjectFiles(EditorDocument& document, Workspace& workspace, Asker& asker, QWidget* window);
   // An editor ended on purpose leaves no recovery copy.
   ~ProjectFiles() override;
@@ -58,7 +58,8 @@ class ProjectFiles final : public QObject {
   // unsaved when they ended (their recovery copies).
   void OfferRecovery();
   // Tells the user once when the open project's file was changed or
-  // removed on disk since the editor read or wrote it.
+  // removed on disk since the editor read or wrote it (a failed save of it
+  // has told already).
   void CheckDisk();
   // True when the editor may write an output to `path`; else says why (it
   // is the open project's file) in a box with `caption`.
@@ -79,9 +80,6 @@ class ProjectFiles final : public QObject {
   void recentChanged();
   // A line for the status bar.
   void message(const QString& text);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Load(Project project, const QString& path);

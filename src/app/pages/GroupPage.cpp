@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <utility>
 
 #include "app/document/EditorDocument.h"
 #include "app/widgets/NumSpinBox.h"
@@ -69,8 +70,11 @@ void GroupPage::Fill() {
                         .arg(document_.SelectedComponents().size())
                         .arg(box.width())
                         .arg(box.height()));
-  if (!x_->hasFocus()) x_->setValue(box.left);
-  if (!y_->hasFocus()) y_->setValue(box.top);
+  // A box being typed into keeps its text while it says what the project
+  // holds; a move the LCD's edge cut short shows where the box really is.
+  for (auto [edit, value] : {std::pair{x_, box.left}, std::pair{y_, box.top}}) {
+    if (!edit->hasFocus() || edit->value() != value) edit->setValue(value);
+  }
   ShowFlag(doubleSize_, GroupFlag::DoubleSize);
   ShowFlag(inverse_, GroupFlag::Inverse);
   filling_ = false;

@@ -21,6 +21,15 @@ namespace {
 
 bool InsideCanvas(Point p) { return p.x >= 0 && p.y >= 0 && p.x < kCanvasWidth && p.y < kCanvasHeight; }
 
+// The LCD dot a canvas pixel belongs to: the dot whose pixels, as the
+// canvas draws them, hold it.
+int32_t DotUnder(int32_t pixel) {
+  int32_t dot = pixel * 4 / 9;
+  while (DotsToPixels(dot + 1) <= pixel) ++dot;
+  while (dot > 0 && DotsToPixels(dot) > pixel) --dot;
+  return dot;
+}
+
 }  // namespace
 
 CanvasWidget::CanvasWidget(EditorDocument& document, const CanvasRenderer& renderer, QWidget* parent)
@@ -153,6 +162,14 @@ void CanvasWidget::MoveInsertFrame(Point p) {
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!document_.project().CurrentScreen()) return;
   const Point p = CanvasPoint(event->position());
+  // While a drag is under way the status bar shows the selection's box.
+  if (gesture_ != Gesture::Drag) {
+    if (InsideCanvas(p)) {
+      emit pointerAt(DotUnder(p.x), DotUnder(p.y));
+    } else {
+      emit pointerLeft();
+    }
+  }
   if (event->buttons() & Qt::LeftButton) {
     if (gesture_ == Gesture::Drag) return DragTo(p);
     if (gesture_ == Gesture::Band) return StretchBand(p);
@@ -175,6 +192,24 @@ void CanvasWidget::DragTo(Point p) {
   chooseOnRelease_ = 0;
   setCursor(Qt::SizeAllCursor);
   (void)document_.Apply(MoveGroup(*screen, document_.selection(), offset), tr("移动部件"), dragKey_);
+  AnnounceMove();
+}
+
+void CanvasWidget::AnnounceMove() {
+  Rect shown;
+  bool first = true;
+  for (const CBase* c : document_.SelectedComponents()) {
+    shown = first ? c->CanvasRect() : shown.United(c->CanvasRect());
+    first = false;
+  }
+  if (first) return;
+  emit selectionMoved(QRect(QPoint(shown.left * zoom_, shown.top * zoom_),
+                            QPoint(shown.right * zoom_ - 1, shown.bottom * zoom_ - 1)));
+}
+
+void CanvasWidget::leaveEvent(QEvent* event) {
+  emit pointerLeft();
+  QWidget::leaveEvent(event);
 }
 
 void CanvasWidget::StretchBand(Point p) {
@@ -270,13 +305,13 @@ void CanvasWidget::PressAt(Point p, Qt::KeyboardModifiers modifiers) {
     document_.MakeHead(hit->id);
     chooseOnRelease_ = hit->id;
   } else {
-    document_.ChooseComponent(hit->id, dragKey_);
+    document_.ChooseComponent(hit->id);
   }
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  if (gesture_ == Gesture::Drag && chooseOnRelease_ != 0) document_.ChooseComponent(chooseOnRelease_, dragKey_);
+  if (gesture_ == Gesture::Drag && chooseOnRelease_ != 0) document_.ChooseComponent(chooseOnRelease_);
   chooseOnRelease_ = 0;
   gesture_ = Gesture::None;
   dragKey_ = 0;
@@ -308,6 +343,7 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event) {
   }
   if (!screen || !document_.HasComponentSelection()) return QWidget::keyPressEvent(event);
   (void)document_.ApplyNudge(MoveGroup(*screen, document_.selection(), offset), tr("移动部件"));
+  AnnounceMove();
 }
 
 bool CanvasWidget::event(QEvent* event) {

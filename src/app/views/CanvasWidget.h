@@ -64,6 +64,12 @@ class CanvasWidget final : public QWidget {
   // Insert mode began or ended.
   void insertModeChanged();
   void zoomChanged(int zoom);
+  // The LCD dot under the mouse, as the mouse moves over the canvas.
+  void pointerAt(int dotX, int dotY);
+  // The mouse left the canvas.
+  void pointerLeft();
+  // A drag or a key moved the selection; where it is now on the widget.
+  void selectionMoved(const QRect& shownAt);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -74,6 +80,7 @@ class CanvasWidget final : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   enum class Gesture { None, Drag, Band };
@@ -87,6 +94,8 @@ class CanvasWidget final : public QWidget {
   void StretchBand(Point p);
   // A press, move or release on the surround, taken as the canvas's own.
   bool TakeFromSurround(QMouseEvent* event);
+  // Tells where the selection went after a drag step or a nudge.
+  void AnnounceMove();
   // The faint dot grid from 3x, as large as the canvas.
   QImage MakeGrid() const;
   EditorDocument& document_;

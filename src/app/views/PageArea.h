@@ -33,6 +33,8 @@ class PageArea final : public QGroupBox {
   // The first control of the page shown that takes the focus by Tab, or the
   // area itself.
   QWidget* FirstControl() const;
+  // The least it takes: the split above it gives the canvas the rest.
+  QSize sizeHint() const override { return minimumSize(); }
 
  signals:
   // A page refused a change; the core's message.

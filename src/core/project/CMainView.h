@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CMainView: one screen of the project with its components. The head of the
-// component list (index 0) is the selected, topmost component; the list
-// order is the file order and the download order.
+// component list (index 0) is the topmost component (the one last brought
+// on top); the list order is the file order and the download order.
 
 #include <cstdint>
 #include <memory>

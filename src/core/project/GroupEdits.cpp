@@ -66,6 +66,20 @@ Rect GroupDotBox(const CMainView& screen, std::span<const ComponentId> ids) {
   return box;
 }
 
+bool CoveredByAnother(const CMainView& screen, ComponentId id) {
+  const CBase* member = screen.Find(id);
+  if (!member) return false;
+  const Rect box = DotBox(*member);
+  for (const auto& c : screen.components) {
+    if (c.get() == member) return false;
+    const Rect other = DotBox(*c);
+    if (other.left < box.right && box.left < other.right && other.top < box.bottom && box.top < other.bottom) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Point ClampGroupOffset(const CMainView& screen, std::span<const ComponentId> ids, Point offset) {
   Point cut = offset;
   for (const CBase* member : Members(screen, ids)) {

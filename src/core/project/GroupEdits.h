@@ -26,6 +26,9 @@ namespace pv570 {
 Rect DotBox(const CBase& component);
 // The box around every member; an empty rectangle when none is on the screen.
 Rect GroupDotBox(const CMainView& screen, std::span<const ComponentId> ids);
+// True when a component nearer the head (drawn after it) shares a dot with
+// it: only then does bringing it to the head change what the panel shows.
+bool CoveredByAnother(const CMainView& screen, ComponentId id);
 
 // The offset (dots) a move of the members by `offset` really makes: each
 // axis cut towards 0 until no member that was on the LCD leaves it.

@@ -67,15 +67,11 @@ TEST(CheckDock, DoubleClickShowsTheScreenAndSelectsTheComponent) {
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
   QCoreApplication::processEvents();
   EXPECT_EQ(f.project().currentIndex, 1);
-  const CMainView& screen = *f.project().CurrentScreen();
-  EXPECT_EQ(screen.components.front()->Kind(), ComponentKind::Light);
-  EXPECT_TRUE(f.w().document().HasComponentSelection());
-  // The light is first in its list now, and the dock says so.
-  EXPECT_EQ(Cell(table, 0, 1), QString::fromStdString(msg::ComponentPlace(2, 1, 3)));
-
-  // Every change is checked again: undone, the selection puts the light back
-  // in second place.
-  f.w().document().undoStack().undo();
+  ASSERT_TRUE(f.w().document().head());
+  EXPECT_EQ(f.w().document().head()->Kind(), ComponentKind::Light);
+  // Nothing covers the light: showing it is no edit, and its place stays.
+  EXPECT_EQ(f.w().document().undoStack().count(), 0);
+  EXPECT_FALSE(f.w().document().isModified());
   EXPECT_EQ(Cell(table, 0, 1), QString::fromStdString(msg::ComponentPlace(2, 2, 3)));
 }
 

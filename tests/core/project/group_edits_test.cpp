@@ -55,6 +55,32 @@ TEST(GroupEdits, BoxIsInDotsAroundEveryMember) {
   EXPECT_EQ(GroupDotBox(t.screen(), unknown), Rect{});
 }
 
+// A member is covered when one nearer the head (drawn after it) shares a
+// dot with it; the light C is moved about under A (head) and B.
+TEST(GroupEdits, CoveredOnlyByAComponentNearerTheHeadSharingADot) {
+  struct Case {
+    Point c;
+    bool a, b, covered;
+  };
+  const Case cases[] = {
+      {{120, 4}, false, false, false},  // apart
+      {{24, 16}, false, false, true},   // under A's corner
+      {{32, 0}, false, false, false},   // beside A, no dot shared
+      {{16, 8}, false, false, true},    // inside A's box
+      {{60, 40}, false, false, true},   // under B; B is not under it
+  };
+  for (const Case& c : cases) {
+    Trio t;
+    CBase& light = *t.project.screens.front().components[2];
+    light.x = c.c.x, light.y = c.c.y;
+    EXPECT_EQ(CoveredByAnother(t.screen(), t.ids[0]), c.a) << c.c.x << "," << c.c.y;
+    EXPECT_EQ(CoveredByAnother(t.screen(), t.ids[1]), c.b) << c.c.x << "," << c.c.y;
+    EXPECT_EQ(CoveredByAnother(t.screen(), t.ids[2]), c.covered) << c.c.x << "," << c.c.y;
+  }
+  Trio t;
+  EXPECT_FALSE(CoveredByAnother(t.screen(), 99));
+}
+
 TEST(GroupEdits, MoveKeepsTheMembersTogetherAndStopsAtEachEdge) {
   struct Case {
     Point offset;
