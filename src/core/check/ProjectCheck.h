@@ -23,7 +23,9 @@
 //    scales, start-up and saver screens naming no screen) or the panel
 //    would show the project other than the editor does (a component
 //    sticking out of the canvas, a text longer than the panel shows, a key
-//    jump or an up/down target that names no screen).
+//    jump or an up/down target that names no screen), or a value the panel
+//    writes would never reach the PLC (a settable register, a key, the
+//    screen report or the clock in a read-only Modbus area, 1x or 3x).
 
 #include <cstddef>
 #include <cstdint>
