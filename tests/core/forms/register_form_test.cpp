@@ -330,7 +330,9 @@ TEST(RegisterForm, ASettableRegisterInAReadOnlyAreaIsNoted) {
     form.SetArea(c.area);
     form.SetSettable(c.settable);
     EXPECT_EQ(form.readOnlyNote().shown, c.noted);
-    if (c.noted) EXPECT_EQ(form.readOnlyNote().text, msg::ReadOnlyAreaWritten("3x"));
+    if (c.noted) {
+      EXPECT_EQ(form.readOnlyNote().text, msg::ReadOnlyAreaWritten("3x"));
+    }
   }
 }
 
