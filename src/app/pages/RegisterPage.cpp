@@ -31,6 +31,7 @@ RegisterPage::RegisterPage(EditorDocument& document, QWidget* parent) : FormPage
       {{QString(),
         {
             {r.Check(tr("设  定"), &F::settable, &F::SetSettable), r.Check(tr("加  密"), &F::password, &F::SetPassword)},
+            {r.Note(&F::readOnlyNote)},
             {r.Check(tr("上下限"), &F::limitsOn, &F::SetLimitsOn)},
             // Its own captioned row: a screen reader names a combo box by its label.
             {r.Choice(tr("数据类型:"), &F::dataMode, &F::SetDataMode)},

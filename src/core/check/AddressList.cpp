@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check/AddressList.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/check/AddressListMessages.h"
@@ -12,144 +13,178 @@
 #include "core/components/ComponentMessages.h"
 #include "core/forms/AddressRule.h"
 #include "core/project/ProjectSettings.h"
+#include "core/project/StatusWord.h"
 #include "core/protocol/ParamCode.h"
 
 namespace pv570 {
 namespace {
 
-class Lister {
+// The entry of one component, as its page offers its areas.
+class ComponentEntry {
  public:
-  explicit Lister(const Project& project) : project_(project), profile_(project.profile()) {}
+  ComponentEntry(const ProtocolProfile& profile, const CMainView& screen, size_t index)
+      : profile_(profile), screen_(screen), index_(index), c_(*screen.components[index]) {}
 
-  std::vector<AddressEntry> Run() {
-    // At most one entry per component, and two more: one allocation.
-    size_t components = 2;
-    for (const CMainView& screen : project_.screens) components += screen.components.size();
-    entries_.reserve(components);
-    for (const CMainView& screen : project_.screens) {
-      for (size_t i = 0; i < screen.components.size(); ++i) AddComponent(screen, i);
+  std::optional<AddressEntry> Get() const {
+    if (const auto* reg = dynamic_cast<const CRegister*>(&c_)) return Word(reg->settable != 0);
+    if (const auto* dyn = dynamic_cast<const CDynamic*>(&c_)) return Word(dyn->settable != 0);
+    if (dynamic_cast<const CBarTide*>(&c_)) return Word(false);
+    if (const auto* light = dynamic_cast<const CLight*>(&c_)) {
+      AddressEntry e = Start();
+      SetArea(e, AreaList::Third, ParamSelector::ReadBit);
+      e.base = CoilAddressField(profile_, CoilAddressPage::Light, e.area, c_.address).base;
+      e.bit = light->bitOffset;
+      return e;
     }
-    AddAlarmList();
-    AddControlRegister();
-    return std::move(entries_);
+    if (const auto* key = dynamic_cast<const CFunction*>(&c_)) {
+      if (key->Action() == KeyAction::ScreenJump) return std::nullopt;
+      const bool coil = key->Action() == KeyAction::SetCoil;
+      AddressEntry e = Start();
+      // The page offers the bit areas for a coil and the register areas for
+      // a register.
+      if (coil) {
+        SetArea(e, AreaList::Bit, ParamSelector::WriteBit);
+      } else {
+        SetArea(e, AreaList::Register, ParamSelector::WriteWord);
+      }
+      e.base = CoilAddressField(profile_, coil ? CoilAddressPage::SetCoil : CoilAddressPage::SetRegister, e.area,
+                                c_.address)
+                   .base;
+      e.access = AddressAccess::Write;
+      return e;
+    }
+    return std::nullopt;
   }
 
  private:
   bool ByParameter() const { return profile_.code == kParamProtocol; }
 
-  // The area (or, by parameter, the device group and the parameter) a
+  // The area (or, by parameter, the device group and the parameter) the
   // component picked from `list`.
-  void SetArea(AddressEntry& e, const CBase& c, AreaList list, ParamSelector selector) const {
-    e.area = std::string(profile_.AreaName(list, c.areaIndex));
-    if (ByParameter()) e.parameter = std::string(ParamName(profile_, c.areaIndex, selector, c.paramIndex));
+  void SetArea(AddressEntry& e, AreaList list, ParamSelector selector) const {
+    e.area = std::string(profile_.AreaName(list, c_.areaIndex));
+    if (ByParameter()) e.parameter = std::string(ParamName(profile_, c_.areaIndex, selector, c_.paramIndex));
   }
 
-  AddressEntry Start(const CMainView& screen, size_t index) const {
-    const CBase& c = *screen.components[index];
+  AddressEntry Start() const {
     AddressEntry e;
-    e.screenNumber = screen.number;
-    e.screenId = screen.id;
-    e.position = index + 1;
-    e.kind = c.kind;
-    e.componentId = c.id;
-    e.x = c.x;
-    e.y = c.y;
-    e.station = c.station;
-    e.address = c.address;
-    e.subAddress = c.subAddress;
+    e.screenNumber = screen_.number;
+    e.screenId = screen_.id;
+    e.position = index_ + 1;
+    e.kind = c_.kind;
+    e.componentId = c_.id;
+    e.x = c_.x;
+    e.y = c_.y;
+    e.station = c_.station;
+    e.address = c_.address;
+    e.subAddress = c_.subAddress;
     return e;
   }
 
   // Register, dynamic text, bar and trend: a word (or a run of them) from
   // the register areas.
-  void AddWord(const CMainView& screen, size_t index, bool written) {
-    const CBase& c = *screen.components[index];
-    AddressEntry e = Start(screen, index);
-    SetArea(e, c, AreaList::Register, ParamSelector::ReadWord);
-    e.base = WordAddressField(profile_, c.address, true).base;
-    e.count = c.regCount;
+  AddressEntry Word(bool written) const {
+    AddressEntry e = Start();
+    SetArea(e, AreaList::Register, ParamSelector::ReadWord);
+    e.base = WordAddressField(profile_, c_.address, true).base;
+    e.count = c_.regCount;
     e.access = written ? AddressAccess::ReadWrite : AddressAccess::Read;
-    entries_.push_back(std::move(e));
+    return e;
   }
 
-  void AddComponent(const CMainView& screen, size_t index) {
-    const CBase& c = *screen.components[index];
-    if (const auto* reg = dynamic_cast<const CRegister*>(&c)) return AddWord(screen, index, reg->settable != 0);
-    if (const auto* dyn = dynamic_cast<const CDynamic*>(&c)) return AddWord(screen, index, dyn->settable != 0);
-    if (dynamic_cast<const CBarTide*>(&c)) return AddWord(screen, index, false);
-    if (const auto* light = dynamic_cast<const CLight*>(&c)) {
-      AddressEntry e = Start(screen, index);
-      SetArea(e, c, AreaList::Third, ParamSelector::ReadBit);
-      e.base = CoilAddressField(profile_, CoilAddressPage::Light, e.area, c.address).base;
-      e.bit = light->bitOffset;
-      entries_.push_back(std::move(e));
-      return;
-    }
-    if (const auto* key = dynamic_cast<const CFunction*>(&c)) {
-      if (key->Action() == KeyAction::ScreenJump) return;
-      const bool coil = key->Action() == KeyAction::SetCoil;
-      AddressEntry e = Start(screen, index);
-      // The page offers the bit areas for a coil and the register areas for
-      // a register.
-      if (coil) {
-        SetArea(e, c, AreaList::Bit, ParamSelector::WriteBit);
-      } else {
-        SetArea(e, c, AreaList::Register, ParamSelector::WriteWord);
-      }
-      e.base = CoilAddressField(profile_, coil ? CoilAddressPage::SetCoil : CoilAddressPage::SetRegister, e.area,
-                                c.address)
-                   .base;
-      e.access = AddressAccess::Write;
-      entries_.push_back(std::move(e));
-    }
-  }
-
-  void AddAlarmList() {
-    const CAlarmList& alarms = project_.alarms;
-    if (!alarms.HasTexts()) return;
-    AddressEntry e;
-    e.owner = AddressEntry::Owner::AlarmList;
-    e.station = alarms.station;
-    if (!profile_.alarmAreas.empty()) {
-      e.area = profile_.alarmAreas[std::min<size_t>(alarms.areaIndex, profile_.alarmAreas.size() - 1)];
-    }
-    e.address = alarms.address;
-    e.base = profile_.code == 7 ? NumBase::Octal : NumBase::Decimal;
-    e.subAddress = alarms.subAddress;
-    e.bit = alarms.bitOffset;
-    e.count = alarms.texts.size();
-    entries_.push_back(std::move(e));
-  }
-
-  void AddControlRegister() {
-    const ProjectSettings& s = project_.settings;
-    const bool reads = (s.statusControl & kStatusAutoChangeScreen) != 0;
-    const bool writes = (s.statusControl & (kStatusReportScreen | kStatusClockModule)) != 0;
-    if (!reads && !writes) return;
-    AddressEntry e;
-    e.owner = AddressEntry::Owner::ControlRegister;
-    e.station = s.controlStation;
-    e.area = std::string(profile_.AreaName(AreaList::Register, s.controlArea));
-    e.address = s.controlRegister;
-    if (profile_.code == 7) {
-      e.base = profile_.octalAddress ? NumBase::Octal : NumBase::Decimal;
-    } else if (profile_.hexAddress) {
-      e.base = NumBase::Hex;
-    }
-    e.access = reads && writes ? AddressAccess::ReadWrite : reads ? AddressAccess::Read : AddressAccess::Write;
-    entries_.push_back(std::move(e));
-  }
-
-  const Project& project_;
   const ProtocolProfile& profile_;
-  std::vector<AddressEntry> entries_;
+  const CMainView& screen_;
+  size_t index_;
+  const CBase& c_;
 };
+
+std::optional<AddressEntry> AlarmListAddress(const Project& project) {
+  const CAlarmList& alarms = project.alarms;
+  const ProtocolProfile& profile = project.profile();
+  if (!alarms.HasTexts()) return std::nullopt;
+  AddressEntry e;
+  e.owner = AddressEntry::Owner::AlarmList;
+  e.station = alarms.station;
+  if (!profile.alarmAreas.empty()) {
+    e.area = profile.alarmAreas[std::min<size_t>(alarms.areaIndex, profile.alarmAreas.size() - 1)];
+  }
+  e.address = alarms.address;
+  e.base = profile.code == 7 ? NumBase::Octal : NumBase::Decimal;
+  e.subAddress = alarms.subAddress;
+  e.bit = alarms.bitOffset;
+  e.count = alarms.texts.size();
+  return e;
+}
+
+struct PanelWordUse {
+  AddressEntry::PanelWord word;
+  uint8_t function;  // its bit of statusControl
+  AddressAccess access;
+};
+constexpr PanelWordUse kPanelWords[] = {
+    {AddressEntry::PanelWord::ScreenChosen, kStatusAutoChangeScreen, AddressAccess::Read},
+    {AddressEntry::PanelWord::ScreenShown, kStatusReportScreen, AddressAccess::Write},
+    {AddressEntry::PanelWord::Clock, kStatusClockModule, AddressAccess::Write},
+};
+
+const PanelWordUse& UseOf(AddressEntry::PanelWord word) {
+  for (const PanelWordUse& use : kPanelWords) {
+    if (use.word == word) return use;
+  }
+  return kPanelWords[0];
+}
 
 bool NeedsQuotes(const std::string& field) { return field.find_first_of(",\"\r\n") != std::string::npos; }
 
 }  // namespace
 
-std::vector<AddressEntry> ListAddresses(const Project& project) { return Lister(project).Run(); }
+std::vector<AddressEntry> ListAddresses(const Project& project) {
+  // At most one entry per component, and four more: one allocation.
+  size_t components = 4;
+  for (const CMainView& screen : project.screens) components += screen.components.size();
+  std::vector<AddressEntry> entries;
+  entries.reserve(components);
+  for (const CMainView& screen : project.screens) {
+    for (size_t i = 0; i < screen.components.size(); ++i) {
+      if (auto e = ComponentAddress(project.profile(), screen, i)) entries.push_back(std::move(*e));
+    }
+  }
+  if (auto alarms = AlarmListAddress(project)) entries.push_back(std::move(*alarms));
+  for (AddressEntry& e : PanelWordAddresses(project)) entries.push_back(std::move(e));
+  return entries;
+}
+
+std::optional<AddressEntry> ComponentAddress(const ProtocolProfile& profile, const CMainView& screen, size_t index) {
+  return ComponentEntry(profile, screen, index).Get();
+}
+
+int PanelWordOffset(const ProjectSettings& settings, AddressEntry::PanelWord word) {
+  // Modulo 65536, as the panel counts: the run may wrap past the last address.
+  return static_cast<uint16_t>(StatusWord(settings, UseOf(word).function) - settings.controlRegister);
+}
+
+std::vector<AddressEntry> PanelWordAddresses(const Project& project) {
+  const ProjectSettings& s = project.settings;
+  const ProtocolProfile& profile = project.profile();
+  std::vector<AddressEntry> entries;
+  for (const PanelWordUse& use : kPanelWords) {
+    if ((s.statusControl & use.function) == 0) continue;
+    AddressEntry e;
+    e.owner = AddressEntry::Owner::ControlRegister;
+    e.word = use.word;
+    e.station = s.controlStation;
+    e.area = std::string(profile.AreaName(AreaList::Register, s.controlArea));
+    e.address = StatusWord(s, use.function);
+    if (profile.code == 7) {
+      e.base = profile.octalAddress ? NumBase::Octal : NumBase::Decimal;
+    } else if (profile.hexAddress) {
+      e.base = NumBase::Hex;
+    }
+    e.access = use.access;
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
 
 std::string FormatAddress(uint16_t address, NumBase base) {
   char text[16];
@@ -180,7 +215,13 @@ const char* AccessLabel(AddressAccess access) {
 std::string DescribeOwner(const AddressEntry& e) {
   switch (e.owner) {
     case AddressEntry::Owner::AlarmList: return msg::kAlarmListOwner.str();
-    case AddressEntry::Owner::ControlRegister: return msg::kControlRegisterOwner.str();
+    case AddressEntry::Owner::ControlRegister:
+      switch (e.word) {
+        case AddressEntry::PanelWord::ScreenShown: return msg::kScreenShownOwner.str();
+        case AddressEntry::PanelWord::Clock: return msg::kClockOwner.str();
+        case AddressEntry::PanelWord::ScreenChosen: break;
+      }
+      return msg::kScreenChosenOwner.str();
     case AddressEntry::Owner::Component: break;
   }
   return msg::ComponentPlace(e.screenNumber, e.position, e.kind);

@@ -16,8 +16,14 @@
 //                            (a register); a screen jump has no address
 //   alarm list               read: a run of coils from the start coil, one
 //                            per text
-//   control register         read while "自动变换显示画面" is on, written
-//                            while "报告当前画面号" or "使用时钟模块" is on
+//   the panel's own words    each word of the control register's run the
+//                            panel uses, with what it is for: the control
+//                            register, read while "自动变换显示画面" is on;
+//                            the screen shown, written while "报告当前画面号"
+//                            is on; the clock, written while "使用时钟模块"
+//                            is on. Each function that is on takes the next
+//                            word ("statusStride" addresses on), so the
+//                            list shows the words the panel really uses.
 // Texts and pictures have none.
 
 #include <cstddef>
@@ -30,6 +36,7 @@
 #include "core/forms/FieldState.h"
 #include "core/project/CMainView.h"
 #include "core/project/Project.h"
+#include "core/project/ProjectSettings.h"
 
 namespace pv570 {
 
@@ -37,8 +44,12 @@ enum class AddressAccess : uint8_t { Read = 1, Write = 2, ReadWrite = 3 };
 
 struct AddressEntry {
   enum class Owner : uint8_t { Component, AlarmList, ControlRegister };
+  // What the panel does with a word of the control register's run.
+  enum class PanelWord : uint8_t { ScreenChosen, ScreenShown, Clock };
 
   Owner owner = Owner::Component;
+  // For Owner::ControlRegister: which of the panel's words this is.
+  PanelWord word = PanelWord::ScreenChosen;
   // The component: its screen, its place in the screen's list (from 1), its
   // kind, identity and position in dots.
   uint16_t screenNumber = 0;
@@ -66,14 +77,22 @@ struct AddressEntry {
 };
 
 // Screens and their components in list order, then the alarm list (when it
-// holds a text), then the control register (when the panel uses it).
+// holds a text), then the panel's own words (those it uses).
 std::vector<AddressEntry> ListAddresses(const Project& project);
+// The entry of component `index` of `screen`; none for a text, a picture or
+// a key that jumps.
+std::optional<AddressEntry> ComponentAddress(const ProtocolProfile& profile, const CMainView& screen, size_t index);
+// The panel's own words, in the order of the control register's run.
+std::vector<AddressEntry> PanelWordAddresses(const Project& project);
+// The distance of a panel word from the control register, in addresses.
+int PanelWordOffset(const ProjectSettings& settings, AddressEntry::PanelWord word);
 
 // The address in its base, as the page shows it ("1A" hexadecimal, "17"
 // octal, "100" decimal).
 std::string FormatAddress(uint16_t address, NumBase base);
 const char* AccessLabel(AddressAccess access);
-// Whose address it is: "1号画面第2个寄存器", "报警列表", "控制寄存器".
+// Whose address it is: "1号画面第2个寄存器", "报警列表", and for the panel's
+// words what each is for ("控制寄存器: 报告当前画面号").
 std::string DescribeOwner(const AddressEntry& entry);
 
 // The column headers (in the user's language), and the cells of one entry,

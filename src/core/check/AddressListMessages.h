@@ -24,6 +24,9 @@ inline constexpr Text kAccessRead{"读", "Read"};
 inline constexpr Text kAccessWrite{"写", "Write"};
 inline constexpr Text kAccessReadWrite{"读写", "Read/write"};
 inline constexpr Text kAlarmListOwner{"报警列表", "Alarm list"};
-inline constexpr Text kControlRegisterOwner{"控制寄存器", "Control register"};
+// The panel's own words, by what each is for.
+inline constexpr Text kScreenChosenOwner{"控制寄存器: 自动变换显示画面", "Control register: the screen the PLC chooses"};
+inline constexpr Text kScreenShownOwner{"控制寄存器: 报告当前画面号", "Control register: the screen shown, reported"};
+inline constexpr Text kClockOwner{"控制寄存器: 时钟模块", "Control register: the clock module"};
 
 }  // namespace pv570::msg

@@ -37,6 +37,12 @@ inline std::string UpScreenMissing(int screen) {
 inline std::string DownScreenMissing(int screen) {
   return Format({"下翻画面{}不存在!", "Page-down screen {} does not exist!"}, screen);
 }
+// A word the panel writes by itself (its screen report, the clock) in an
+// area the PLC only lets it read: "控制寄存器: 报告当前画面号", "3x100".
+inline std::string PanelWordReadOnly(const std::string& word, const std::string& address) {
+  return Format({"{0}({1})在只读区域, PLC不接受写入!", "{0} ({1}) lies in a read-only area: the PLC takes no writes there!"},
+                word, address);
+}
 // A project with errors: the size of the image without what is at fault, or
 // why none can be told.
 inline std::string ImageBytesWithoutFaults(size_t bytes) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "core/check/AddressList.h"
 #include "core/check/AddressListMessages.h"
 #include "core/check/CheckMessages.h"
 #include "core/components/CAlarmList.h"
@@ -16,11 +17,13 @@
 #include "core/components/ComponentMessages.h"
 #include "core/components/TextEncode.h"
 #include "core/datafiles/FontFiles.h"
+#include "core/forms/FormMessages.h"
 #include "core/image/CompileMessages.h"
 #include "core/image/CompileSources.h"
 #include "core/image/ImageCompiler.h"
 #include "core/image/ImageHeader.h"
 #include "core/image/ImageLayout.h"
+#include "core/protocol/ReadOnlyArea.h"
 #include "core/text/Gbk.h"
 
 namespace pv570 {
@@ -45,6 +48,9 @@ class BlankSources final : public CompileSources {
  private:
   std::optional<FontFiles> fonts_;
 };
+
+// A value the panel writes where the PLC only lets it read.
+bool WritesReadOnlyArea(const AddressEntry& e) { return e.access != AddressAccess::Read && IsReadOnlyArea(e.area); }
 
 // The start of a text, in UTF-8, for a message.
 std::string Preview(const std::string& gbk) {
@@ -189,6 +195,9 @@ class CheckRun {
         add(CheckSeverity::Warning, msg::KeyJumpNoScreen(key->screenNo));
       }
     }
+    if (auto entry = ComponentAddress(project_.profile(), screen, index); entry && WritesReadOnlyArea(*entry)) {
+      add(CheckSeverity::Warning, msg::ReadOnlyAreaWritten(entry->area));
+    }
   }
 
   void CheckAlarmList() {
@@ -238,6 +247,11 @@ class CheckRun {
     }
     if (header->saverScreenCorrected) {
       add(CheckSeverity::Warning, msg::ValueRepaired("saverScreen", s.saverScreen, header->saverScreen));
+    }
+    for (const AddressEntry& word : PanelWordAddresses(project_)) {
+      if (!WritesReadOnlyArea(word)) continue;
+      add(CheckSeverity::Warning,
+          msg::PanelWordReadOnly(DescribeOwner(word), word.area + FormatAddress(word.address, word.base)));
     }
   }
 

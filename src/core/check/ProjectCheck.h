@@ -24,7 +24,10 @@
 //    would show the project other than the editor does (a component
 //    sticking out of the canvas, a text longer than the panel shows, a key
 //    jump or an up/down target that names no screen, a settable register or
-//    dynamic text that cannot be entered because a key of its screen takes SET).
+//    dynamic text that cannot be entered because a key of its screen takes
+//    SET), or a value the panel writes would never reach the PLC (a settable
+//    register, a key, the screen report or the clock in a read-only Modbus
+//    area, 1x or 3x).
 
 #include <cstddef>
 #include <cstdint>

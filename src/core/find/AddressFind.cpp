@@ -133,7 +133,11 @@ FindHit AddressHit(const AddressEntry& e) {
   hit.where = DescribeOwner(e);
   switch (e.owner) {
     case AddressEntry::Owner::AlarmList: hit.field = field::kAlarmCoil; break;
-    case AddressEntry::Owner::ControlRegister: hit.field = field::kControlRegister; break;
+    case AddressEntry::Owner::ControlRegister:
+      hit.field = e.word == AddressEntry::PanelWord::ScreenShown ? field::kScreenReport
+                  : e.word == AddressEntry::PanelWord::Clock     ? field::kClock
+                                                                 : field::kControlRegister;
+      break;
     case AddressEntry::Owner::Component: hit.field = field::kAddress; break;
   }
   hit.shown = ShowAddress(e);

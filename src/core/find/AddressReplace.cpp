@@ -10,8 +10,9 @@
 namespace pv570 {
 namespace {
 
-using OwnerKey = std::tuple<AddressEntry::Owner, ScreenId, ComponentId>;
-OwnerKey KeyOf(const AddressEntry& e) { return {e.owner, e.screenId, e.componentId}; }
+// The panel's words share their owner, the control register; the word tells them apart.
+using OwnerKey = std::tuple<AddressEntry::Owner, AddressEntry::PanelWord, ScreenId, ComponentId>;
+OwnerKey KeyOf(const AddressEntry& e) { return {e.owner, e.word, e.screenId, e.componentId}; }
 
 }  // namespace
 

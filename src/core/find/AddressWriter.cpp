@@ -136,13 +136,23 @@ class AlarmCoilPort final : public AddressPort {
   AlarmListForm form_;
 };
 
+// A word of the control register's run: its address is the control
+// register's moved on by the word's place in the run, and moving it moves
+// the control register (and so the whole run) with it.
 class ControlRegisterPort final : public AddressPort {
  public:
-  ControlRegisterPort(const ProtocolProfile& profile, const ProjectSettings& settings) : form_(profile, settings) {}
+  ControlRegisterPort(const ProtocolProfile& profile, const ProjectSettings& settings, AddressEntry::PanelWord word)
+      : form_(profile, settings), offset_(PanelWordOffset(settings, word)) {}
   ChoiceField Area() const override { return form_.ControlArea(); }
   void SetArea(int index) override { form_.ChooseControlArea(index); }
-  NumField Address() const override { return form_.ControlRegister(); }
-  void SetAddress(int64_t value) override { form_.SetControlRegister(value); }
+  NumField Address() const override {
+    NumField f = form_.ControlRegister();
+    f.value += offset_;
+    f.minimum += offset_;
+    f.maximum += offset_;
+    return f;
+  }
+  void SetAddress(int64_t value) override { form_.SetControlRegister(value - offset_); }
   // The dialog also brings the other settings into range: only the control
   // register is taken from it.
   void Commit(ProjectChanges& changes) const override {
@@ -153,6 +163,7 @@ class ControlRegisterPort final : public AddressPort {
 
  private:
   PanelSettingsForm form_;
+  int offset_;
 };
 
 template <class Form, class Component>
@@ -168,7 +179,7 @@ std::unique_ptr<AddressPort> OpenPort(ProjectChanges& changes, const AddressEntr
   switch (e.owner) {
     case AddressEntry::Owner::AlarmList: return std::make_unique<AlarmCoilPort>(profile, changes.Alarms());
     case AddressEntry::Owner::ControlRegister:
-      return std::make_unique<ControlRegisterPort>(profile, changes.Settings());
+      return std::make_unique<ControlRegisterPort>(profile, changes.Settings(), e.word);
     case AddressEntry::Owner::Component: break;
   }
   const CBase* c = changes.Component(e.screenId, e.componentId);

@@ -12,6 +12,8 @@ std::string FieldLabel(const std::string& name) {
   if (name == field::kAlarmText) return msg::kFieldAlarmText.str();
   if (name == field::kAlarmCoil) return msg::kFieldAlarmCoil.str();
   if (name == field::kControlRegister) return msg::kFieldControlRegister.str();
+  if (name == field::kScreenReport) return msg::kFieldScreenReport.str();
+  if (name == field::kClock) return msg::kFieldClock.str();
   return msg::kFieldAddress.str();
 }
 

@@ -24,7 +24,9 @@ inline constexpr const char* kRows = "texts";               // a dynamic text's 
 inline constexpr const char* kAlarmText = "alarmText";      // a text of the alarm list
 inline constexpr const char* kAddress = "address";          // a component's PLC address
 inline constexpr const char* kAlarmCoil = "alarmCoil";      // the alarm list's start coil
-inline constexpr const char* kControlRegister = "controlRegister";
+inline constexpr const char* kControlRegister = "controlRegister";  // the word the PLC names the screen in
+inline constexpr const char* kScreenReport = "screenReport";        // the word the panel reports its screen in
+inline constexpr const char* kClock = "clock";                      // the word of the clock module
 }  // namespace field
 
 struct FindHit {

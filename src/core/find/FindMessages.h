@@ -19,6 +19,8 @@ inline constexpr Text kFieldAlarmText{"报警内容", "Alarm text"};
 inline constexpr Text kFieldAddress{"地址", "Address"};
 inline constexpr Text kFieldAlarmCoil{"起始线圈", "Start coil"};
 inline constexpr Text kFieldControlRegister{"控制寄存器", "Control register"};
+inline constexpr Text kFieldScreenReport{"当前画面号", "Screen shown"};
+inline constexpr Text kFieldClock{"时钟", "Clock"};
 
 // A reason given for one place: "1号画面第2个寄存器: ...".
 inline std::string AtPlace(const std::string& where, const std::string& reason) {

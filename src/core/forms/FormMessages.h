@@ -27,6 +27,10 @@ inline constexpr Text kSaverTimes[] = {{"从不", "Never"},
                                        {"30分钟后", "After 30 minutes"},
                                        {"45分钟后", "After 45 minutes"},
                                        {"1小时后", "After 1 hour"}};
+// A value the panel writes into an area the PLC only lets it read.
+inline std::string ReadOnlyAreaWritten(const std::string& area) {
+  return Format({"{}是只读区域, PLC不接受写入!", "{} is read-only: the PLC takes no writes there!"}, area);
+}
 // The register a ticked status function of the panel settings uses ("D100").
 inline std::string StatusRegister(const std::string& reg) { return Format({"对应{}", "Uses {}"}, reg); }
 inline constexpr Text kBarProperties{"棒状图属性", "Bar Graph Properties"};

@@ -6,6 +6,7 @@
 
 #include "core/forms/FormMessages.h"
 #include "core/forms/ParamRule.h"
+#include "core/project/StatusWord.h"
 #include "core/protocol/ProtocolSet.h"
 
 namespace pv570 {
@@ -122,12 +123,7 @@ LabelField PanelSettingsForm::Direction(StatusFunction f) const {
 LabelField PanelSettingsForm::Register(StatusFunction f) const {
   LabelField l;
   l.shown = statusOn(f);
-  // Each function ticked before this one takes `statusStride` registers.
-  unsigned before = 0;
-  for (StatusFunction g : {StatusFunction::AutoChangeScreen, StatusFunction::ReportScreen}) {
-    if (uint8_t(g) < uint8_t(f) && statusOn(g)) ++before;
-  }
-  const uint16_t number = uint16_t(working_.controlRegister + working_.statusStride * before);
+  const uint16_t number = StatusWord(working_, Bit(f));
   l.text = msg::StatusRegister(std::string(profile_.AreaName(AreaList::Register, working_.controlArea)));
   if (profile_.code == kSingleStationProtocol) l.text += ":";
   l.text += std::to_string(number);

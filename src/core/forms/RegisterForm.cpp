@@ -8,6 +8,7 @@
 #include "core/forms/ParamRule.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
+#include "core/protocol/ReadOnlyArea.h"
 
 namespace pv570 {
 namespace {
@@ -108,6 +109,14 @@ NumField RegisterForm::inputHigh() const { return LimitField(c_.inputHigh, c_.li
 NumField RegisterForm::inputLow() const { return LimitField(c_.inputLow, c_.limitsOn != 0); }
 NumField RegisterForm::engHigh() const { return LimitField(c_.engHigh, c_.limitsOn != 0 && c_.dataMode != 0); }
 NumField RegisterForm::engLow() const { return LimitField(c_.engLow, c_.limitsOn != 0 && c_.dataMode != 0); }
+
+LabelField RegisterForm::readOnlyNote() const {
+  const std::string area(Address().AreaName());
+  LabelField note;
+  note.text = msg::ReadOnlyAreaWritten(area);
+  note.shown = c_.settable != 0 && IsReadOnlyArea(area);
+  return note;
+}
 
 bool RegisterForm::SettableEnabled() const {
   const std::string_view area = Address().AreaName();

@@ -20,6 +20,9 @@
 //     protocols 29 and 30 the input area "AIW" is read-only like "3x" (a box
 //     left checked but disabled could not be cleared), and "AIW" and "AQW"
 //     read one register.
+//     Where a protocol lets a register in a read-only Modbus area ("3x" of
+//     protocols 19 and 25) be settable, the page says that the PLC will
+//     not take what is entered (readOnlyNote).
 //  7. Without "设  定" there is no "加  密"; the input limits and the data
 //     mode take part only with "上下限", the engineering limits only with
 //     "上下限" and "工程数据".
@@ -79,6 +82,8 @@ class RegisterForm {
   NumField engHigh() const;
   NumField engLow() const;
   LimitRange limitRange() const;
+  // Shown while the register is settable in a read-only area.
+  LabelField readOnlyNote() const;
 
   // Changes; each runs the rules above. A change of a disabled control is
   // ignored.

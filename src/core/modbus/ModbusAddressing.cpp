@@ -10,15 +10,14 @@ namespace pv570 {
 
 namespace {
 
-// The area type codes of the Modbus areas as records carry them; the
-// alarm list of the extended RTU protocol names its register areas by
-// codes of its own (0x32 input registers, 0x12 holding registers).
+// The area type codes of the Modbus areas as records carry them (the
+// image reader gives alarms these codes too).
 std::optional<ModbusTable> TableOf(int areaCode) {
   switch (areaCode) {
     case 0x00: return ModbusTable::Coils;
     case 0x80: return ModbusTable::DiscreteInputs;
-    case 0x82: case 0x32: return ModbusTable::InputRegisters;
-    case 0x02: case 0x12: return ModbusTable::HoldingRegisters;
+    case 0x82: return ModbusTable::InputRegisters;
+    case 0x02: return ModbusTable::HoldingRegisters;
     default: return std::nullopt;
   }
 }
@@ -30,15 +29,14 @@ PointShapes ShapesOf(const PanelImage& image) {
   for (const PanelScreen& screen : image.screens) {
     for (const PanelItem& item : screen.items) {
       if (const auto* reg = std::get_if<PanelRegisterItem>(&item)) {
-        shapes[reg->point] = {reg->bytes, reg->signedValue, false};
+        shapes[reg->point] = {reg->bytes, reg->signedValue};
       } else if (const auto* key = std::get_if<PanelKeyItem>(&item)) {
-        if (!key->point.bit && key->bytes > 0) shapes.try_emplace(key->point, PointShape{key->bytes, false, false});
+        if (!key->point.bit && key->bytes > 0) shapes.try_emplace(key->point, PointShape{key->bytes, false});
       } else if (const auto* graph = std::get_if<PanelGraphItem>(&item)) {
-        shapes.try_emplace(graph->point, PointShape{2, graph->signedValue, false});
+        shapes.try_emplace(graph->point, PointShape{2, graph->signedValue});
       }
     }
   }
-  for (const PanelAlarm& alarm : image.alarms) shapes[alarm.point] = {0, false, true};
   return shapes;
 }
 
@@ -54,15 +52,12 @@ Result<ModbusPlace> PlaceOf(const PlcPoint& point, const PointShape& shape, cons
                                      : (point.station != 0 ? point.station : addressing.defaultStation);
   int number = point.address;
   if (IsBitTable(*table)) {
-    // An alarm's start coil is a 32-bit word and its first bit; a light's
-    // or key's coil is its address, the sub-address and offset being 0.
-    number = (shape.alarmBit ? point.address * 32 : point.address) + point.subAddress + point.bitOffset;
+    // A coil is its address, the sub-address and offset being 0.
+    number = point.address + point.subAddress + point.bitOffset;
   } else if (point.bit) {
-    // A bit of a register: the alarm list's register areas count in pairs
-    // of registers with the bit in its offset; elsewhere the sub-address
-    // and the offset together number the bit.
-    const int bit = shape.alarmBit ? point.bitOffset : point.subAddress + point.bitOffset;
-    number = (shape.alarmBit ? point.address * 2 : point.address) + bit / 16;
+    // A bit of a register: the sub-address and the offset together number it.
+    const int bit = point.subAddress + point.bitOffset;
+    number = point.address + bit / 16;
     place.bit = bit % 16;
   } else if (shape.bytes >= 4) {
     place.count = 2;

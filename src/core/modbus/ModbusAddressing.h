@@ -23,16 +23,16 @@ enum class ModbusTable : uint8_t { Coils = 1, DiscreteInputs = 2, HoldingRegiste
 inline bool IsBitTable(ModbusTable t) { return t == ModbusTable::Coils || t == ModbusTable::DiscreteInputs; }
 inline bool IsWritable(ModbusTable t) { return t == ModbusTable::Coils || t == ModbusTable::HoldingRegisters; }
 
-// What the image says about a point beyond its name: the register's width,
-// whether its number is signed, and whether it is a bit of the alarm list,
-// whose start coil counts in 32-bit words.
+// What the image says about a point beyond its name: the register's width
+// and whether its number is signed. A point names one place alone (an
+// alarm is the coil it names, like a light), so a shape never stands for
+// two places.
 struct PointShape {
   int bytes = 2;
   bool signedValue = false;
-  bool alarmBit = false;
 };
 using PointShapes = std::map<PlcPoint, PointShape>;
-// The shapes of every register, set-register key and alarm of the image.
+// The shapes of every register, set-register key and graph of the image.
 PointShapes ShapesOf(const PanelImage& image);
 
 struct ModbusPlace {

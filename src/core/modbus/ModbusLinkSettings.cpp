@@ -6,6 +6,7 @@
 
 #include "core/image/ImageLayout.h"
 #include "core/modbus/ModbusMessages.h"
+#include "core/project/LinkDefaults.h"
 
 namespace pv570 {
 
@@ -41,6 +42,12 @@ Result<ModbusLinkSettings> LinkSettingsFromImage(std::span<const uint8_t> image)
     if (image[at::kStopBits] == 2) serial.stopBits = 2;
     serial.parity = image[at::kParity] == 1 ? 'O' : image[at::kParity] == 2 ? 'E' : 'N';
     if (image[at::kPlcStation] != 0) settings.addressing.defaultStation = image[at::kPlcStation];
+  }
+  // The project's timeout where the protocol has one (its page offers it);
+  // 0 would be no wait at all, so it keeps the usual one.
+  if (image.size() > at::kTimeout + 1 && HasTimeoutField(static_cast<uint8_t>(protocol))) {
+    const int timeout = image[at::kTimeout] << 8 | image[at::kTimeout + 1];
+    if (timeout > 0) settings.timeout = std::chrono::milliseconds(timeout);
   }
   settings.serial = serial;
   return settings;

@@ -43,8 +43,9 @@ struct ModbusLinkSettings {
 };
 
 // The link the image's header asks for: its protocol must be a Modbus
-// master (3, 19) or the server (21); the baud, parity, data and stop bits
-// and the PLC station come from the header; the caller names the device.
+// master (3, 19) or the server (21); the baud, parity, data and stop bits,
+// the PLC station and, where the protocol has one, the timeout (in ms)
+// come from the header; the caller names the device.
 // Protocol 16 (ASCII) and any other protocol come back as the reason.
 Result<ModbusLinkSettings> LinkSettingsFromImage(std::span<const uint8_t> image);
 

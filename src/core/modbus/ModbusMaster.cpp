@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/modbus/ModbusMessages.h"
 #include "core/modbus/ModbusWords.h"
 
 namespace pv570 {
@@ -12,6 +13,20 @@ namespace {
 
 // The PLC has no entry at some address of the request.
 constexpr int kIllegalDataAddress = 2;
+
+}  // namespace
+
+namespace {
+
+std::string TableName(ModbusTable table) {
+  switch (table) {
+    case ModbusTable::Coils: return msg::kModbusCoils.str();
+    case ModbusTable::DiscreteInputs: return msg::kModbusDiscreteInputs.str();
+    case ModbusTable::InputRegisters: return msg::kModbusInputRegisters.str();
+    case ModbusTable::HoldingRegisters: break;
+  }
+  return msg::kModbusHoldingRegisters.str();
+}
 
 }  // namespace
 
@@ -164,7 +179,12 @@ Status ModbusMaster::Send(const PanelWrite& write) {
   auto place = PlaceOf(write.point, shape, settings_.addressing);
   if (!place) return Error{place.error()};
   const ModbusPlace& at = *place;
-  if (!IsWritable(at.table)) return Status::Ok();  // the panel's own table keeps it
+  if (!IsWritable(at.table)) {
+    // The PLC takes no write there: the value never arrives, and the link says so.
+    state_.message = msg::ModbusReadOnly(TableName(at.table));
+    state_.lastErrorAt = std::chrono::system_clock::now();
+    return Error{state_.message};
+  }
   if (IsBitTable(at.table)) {
     const uint8_t bit = write.value != 0 ? 1 : 0;
     return Settle(connection_->WriteBits(at.station, at.address, {&bit, 1}));

@@ -5,7 +5,9 @@
 // and value entries write is sent at once (function codes 5, 6 and 16 as
 // the value's width needs; a bit of a register is read, changed and
 // written back). Calls block for at most the link's timeout per request;
-// the window runs them on a thread of its own (ModbusPoller).
+// the window runs them on a thread of its own (ModbusPoller). A write the
+// PLC cannot take (discrete inputs, input registers) is refused with the
+// reason, which the link's state keeps; nothing is sent.
 //
 // A port or host that cannot be opened is tried again on the next call, so
 // a PLC switched on later is picked up; a port or connection that fails

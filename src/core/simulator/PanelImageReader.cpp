@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/simulator/AlarmPoints.h"
 #include "core/simulator/SimulatorMessages.h"
 
 namespace pv570 {
@@ -20,6 +21,7 @@ constexpr size_t kScreenTableAt = 2;
 constexpr size_t kProtocolAt = 12;
 constexpr size_t kAlarmListAt = 4;
 constexpr size_t kAsciiGlyphsAt = 8;
+constexpr size_t kProtocolAt = 12;
 constexpr size_t kScreenCountAt = 16;
 constexpr size_t kInitialScreenAt = 18;
 constexpr size_t kSaverScreenAt = 20;
@@ -119,15 +121,14 @@ class Decoder {
     }
   }
 
-  Result<std::vector<PanelAlarm>> AlarmList(uint16_t address) const {
+  Result<std::vector<PanelAlarm>> AlarmList(uint16_t address, int protocol) const {
     const std::string what = msg::kPanelImageAlarmList.str();
     auto head = image_.Locate(address, 10, what);
     if (!head) return Error{head.error()};
     const uint32_t h = *head;
     const uint8_t count = image_.U8(h);
     if (auto all = image_.Locate(address, 10 + 3u * count, what); !all) return Error{all.error()};
-    const PlcPoint start{image_.U8(h + 3), image_.U8(h + 4), image_.U16(h + 5), image_.U8(h + 8), true, 0};
-    const int firstBit = image_.U8(h + 9);
+    const AlarmStart start{image_.U8(h + 3), image_.U8(h + 4), image_.U16(h + 5), image_.U8(h + 8), image_.U8(h + 9)};
     std::vector<PanelAlarm> alarms;
     for (uint32_t j = 0; j < count; ++j) {
       const uint16_t textAddress = image_.U16(h + 11 + 3 * j);
@@ -137,9 +138,7 @@ class Decoder {
       if (auto whole = image_.Locate(textAddress, 18u + length, what); !whole) return Error{whole.error()};
       auto text = Text(*record + 18, length, what);
       if (!text) return Error{text.error()};
-      PanelAlarm alarm{start, std::move(*text)};
-      alarm.point.bitOffset = firstBit + static_cast<int>(j);
-      alarms.push_back(std::move(alarm));
+      alarms.push_back({AlarmPoint(protocol, start, static_cast<int>(j)), std::move(*text)});
     }
     return alarms;
   }
@@ -381,7 +380,7 @@ Result<PanelImage> ReadPanelImage(std::vector<uint8_t> bytes) {
   }
 
   if (image.hasAlarmList) {
-    auto alarms = decoder.AlarmList(reader.U16(kAlarmListAt));
+    auto alarms = decoder.AlarmList(reader.U16(kAlarmListAt), reader.U8(kProtocolAt));
     if (!alarms) return Error{alarms.error()};
     image.alarms = std::move(*alarms);
   }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/check/AddressList.h"
+#include "core/check/AddressListMessages.h"
 #include "core/components/CBar.h"
 #include "core/components/CChars.h"
 #include "core/components/CDynamic.h"
@@ -77,7 +79,10 @@ TEST(AddressList, EveryKindSaysWhatItReadsOrWrites) {
       {"1", "功能键", "(140, 0)", "1", "0x", "30", "0", "", "1", "", "写"},
       {"1", "功能键", "(160, 0)", "4", "4x", "31", "0", "", "1", "", "写"},
       {"", "报警列表", "", "1", "1x", "40", "0", "2", "3", "", "读"},
-      {"", "控制寄存器", "", "3", "4x", "50", "0", "", "1", "", "读写"},
+      // The PLC names the screen in the control register; the clock is the
+      // next word.
+      {"", "控制寄存器: 自动变换显示画面", "", "3", "4x", "50", "0", "", "1", "", "读"},
+      {"", "控制寄存器: 时钟模块", "", "3", "4x", "51", "0", "", "1", "", "写"},
   };
   EXPECT_EQ(Rows(p), expected);
 
@@ -93,6 +98,39 @@ TEST(AddressList, NothingForAnEmptyAlarmListOrAnUnusedControlRegister) {
   p.settings.statusControl = kStatusReportScreen;
   ASSERT_EQ(ListAddresses(p).size(), 1u);
   EXPECT_EQ(ListAddresses(p)[0].access, AddressAccess::Write);
+}
+
+// Each function that is on takes the next word of the run, `statusStride`
+// addresses on; each word says what it is for.
+TEST(AddressList, EachWordThePanelReadsOrWritesWithWhatItIsFor) {
+  struct Case {
+    uint8_t statusControl;
+    std::vector<std::tuple<uint16_t, AddressAccess, std::string>> words;
+  };
+  const std::string chosen = msg::kScreenChosenOwner.str();
+  const std::string shown = msg::kScreenShownOwner.str();
+  const std::string clock = msg::kClockOwner.str();
+  const Case cases[] = {
+      {kStatusAutoChangeScreen | kStatusReportScreen | kStatusClockModule,
+       {{100, AddressAccess::Read, chosen}, {102, AddressAccess::Write, shown}, {104, AddressAccess::Write, clock}}},
+      {kStatusAutoChangeScreen | kStatusReportScreen,
+       {{100, AddressAccess::Read, chosen}, {102, AddressAccess::Write, shown}}},
+      {kStatusReportScreen, {{100, AddressAccess::Write, shown}}},
+      {kStatusReportScreen | kStatusClockModule, {{100, AddressAccess::Write, shown}, {102, AddressAccess::Write, clock}}},
+  };
+  for (const Case& c : cases) {
+    Project p = NewProject(3);
+    p.settings.controlRegister = 100;
+    p.settings.statusStride = 2;
+    p.settings.statusControl = c.statusControl;
+    std::vector<std::tuple<uint16_t, AddressAccess, std::string>> words;
+    for (const AddressEntry& e : ListAddresses(p)) {
+      EXPECT_EQ(e.owner, AddressEntry::Owner::ControlRegister);
+      EXPECT_EQ(e.area, "4x");
+      words.emplace_back(e.address, e.access, DescribeOwner(e));
+    }
+    EXPECT_EQ(words, c.words) << int(c.statusControl);
+  }
 }
 
 // The base and the area names follow the protocol, as the pages show them.

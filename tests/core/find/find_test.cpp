@@ -59,7 +59,7 @@ TEST(FindAddresses, RangesCoverRunsBitsAndCoils) {
   const Case cases[] = {
       {"4x100..4x199",
        {"1号画面第2个动态文本 address 4x100", "1号画面第3个寄存器 address 4x150", "1号画面第4个棒状图 address 4x199",
-        "2号画面第2个功能键 address 4x130", "控制寄存器 controlRegister 4x180"}},
+        "2号画面第2个功能键 address 4x130", "控制寄存器: 报告当前画面号 screenReport 4x180"}},
       // The register reads 150 and 151.
       {"4x151", {"1号画面第3个寄存器 address 4x150"}},
       {"4X200", {"1号画面第5个寄存器 address 4x200"}},

@@ -85,7 +85,7 @@ TEST(ProjectTable, RowPerTextAndAddressKeyedByPlace) {
   EXPECT_EQ(head, expected);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "2|1|指示灯|address|||0x|120|0|3"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "||报警列表|alarmText|2|motor stall||||"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "||控制寄存器|controlRegister|||4x|180|0|"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "||控制寄存器: 报告当前画面号|screenReport|||4x|180|0|"), lines.end());
 }
 
 TEST(ProjectTable, UnchangedTableChangesNothing) {

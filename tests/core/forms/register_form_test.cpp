@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/forms/FormMessages.h"
 #include "core/forms/RegisterForm.h"
 #include "core/forms/form_support.h"
 
@@ -305,6 +306,34 @@ TEST(RegisterForm, DoubleSizeNarrowsThePositionAndPullsTheRegisterBack) {
   EXPECT_EQ(form.y(), (NumField{32, 0, 32}));
   form.SetX(500);
   EXPECT_EQ(form.component().x, 112);
+}
+
+// Protocol 19 lets a 3x register be settable; the page says the PLC will
+// not take what is entered there.
+TEST(RegisterForm, ASettableRegisterInAReadOnlyAreaIsNoted) {
+  struct Case {
+    uint8_t protocol;
+    int area;
+    bool settable;
+    bool noted;
+  } cases[] = {
+      {19, 0, true, true},    // "3x"
+      {19, 0, false, false},
+      {19, 1, true, false},   // "4x"
+      {25, 0, true, true},
+      {3, 1, true, false},    // "3x" of protocol 3 is never settable
+      {3, 0, true, false},    // "4x"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.protocol) + " area " + std::to_string(c.area));
+    RegisterForm form = FormOn(ProfileOf(c.protocol));
+    form.SetArea(c.area);
+    form.SetSettable(c.settable);
+    EXPECT_EQ(form.readOnlyNote().shown, c.noted);
+    if (c.noted) {
+      EXPECT_EQ(form.readOnlyNote().text, msg::ReadOnlyAreaWritten("3x"));
+    }
+  }
 }
 
 }  // namespace

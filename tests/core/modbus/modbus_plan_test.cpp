@@ -71,15 +71,11 @@ TEST(ModbusAddressing, PlacesPointsByAreaCode) {
       {"discrete input", {3, 0x80, 20, 0, true, 0}, {}, zero, {3, T::DiscreteInputs, 20, 1, -1}},
       {"holding register", {1, 0x02, 100, 0, false, 0}, {}, zero, {1, T::HoldingRegisters, 100, 1, -1}},
       {"input register", {1, 0x82, 100, 0, false, 0}, {}, zero, {1, T::InputRegisters, 100, 1, -1}},
-      {"32-bit register", {1, 0x02, 100, 0, false, 0}, {4, false, false}, zero, {1, T::HoldingRegisters, 100, 2, -1}},
+      {"32-bit register", {1, 0x02, 100, 0, false, 0}, {4, false}, zero, {1, T::HoldingRegisters, 100, 2, -1}},
       {"addresses documented from 1", {1, 0x02, 100, 0, false, 0}, {}, fromOne, {1, T::HoldingRegisters, 99, 1, -1}},
       {"the station set for the link", {1, 0x02, 5, 0, false, 0}, {}, forced, {9, T::HoldingRegisters, 5, 1, -1}},
       {"a record's station 0 takes the image's", {0, 0x02, 5, 0, false, 0}, {}, zero, {1, T::HoldingRegisters, 5, 1, -1}},
       {"a bit of a register", {1, 0x02, 8, 3, true, 0}, {}, zero, {1, T::HoldingRegisters, 8, 1, 3}},
-      {"an alarm coil: a 32-bit word and its bit", {1, 0x00, 3, 4, true, 2}, {0, false, true}, zero,
-       {1, T::Coils, 3 * 32 + 4 + 2, 1, -1}},
-      {"an alarm bit of a register pair", {1, 0x12, 5, 0, true, 17}, {0, false, true}, zero,
-       {1, T::HoldingRegisters, 11, 1, 1}},
   };
   for (const Case& c : cases) {
     auto place = PlaceOf(c.point, c.shape, c.addressing);
@@ -102,7 +98,7 @@ TEST(ModbusAddressing, RefusesAreasWithoutATableAndAddressesOutside) {
     ASSERT_FALSE(place) << named;
     EXPECT_NE(place.error().find(named), std::string::npos) << place.error();
   }
-  EXPECT_FALSE(PlaceOf({1, 0x02, 65535, 0, false, 0}, {4, false, false}, {}));
+  EXPECT_FALSE(PlaceOf({1, 0x02, 65535, 0, false, 0}, {4, false}, {}));
 }
 
 TEST(ModbusWords, ThirtyTwoBitValuesInEitherWordOrder) {

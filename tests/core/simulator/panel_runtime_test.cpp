@@ -73,7 +73,7 @@ VirtualPanel RuntimePanel(int saverAction = 1, int statusControl = 3) {
 
 PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
 PlcPoint Coil(int address) { return {1, 0, address, 0, true, 0}; }
-PlcPoint AlarmBit(int j) { return {1, 0, 0, 16, true, j}; }
+PlcPoint AlarmBit(int j) { return Coil(16 + j); }
 
 void PressAll(VirtualPanel& panel, PlcValues& values, const std::string& keys) {
   auto parsed = ParsePanelKeys(keys);

@@ -70,9 +70,8 @@ VirtualPanel KeysPanel() {
 // area ("0x", code 0) and first word area ("4x", code 2).
 PlcPoint Coil(int address) { return {1, 0, address, 0, true, 0}; }
 PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
-// Alarm j as the alarm record names its bit: for Modbus RTU, the start coil
-// 16 is bit 16 of the 32-coil group at 0 (word 16 / 32, bit 16 % 32).
-PlcPoint AlarmBit(int j) { return {1, 0, 0, 16, true, j}; }
+// Alarm j of the list at coil 16: the coil it names, as a light there.
+PlcPoint AlarmBit(int j) { return Coil(16 + j); }
 
 TEST(VirtualPanelKeys, UpDownAndJumpsFollowTheImage) {
   struct Step {
