@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/widgets/NumSpinBox.h"
+#include "core/files/AtomicFile.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -195,6 +196,11 @@ void ExpectTidy(QWidget* root, const QString& what) {
                                       << "' overlap";
     }
   }
+}
+
+std::vector<uint8_t> ReadOrEmpty(const std::string& path) {
+  auto bytes = ReadWholeFile(path);
+  return bytes.ok() ? *bytes : std::vector<uint8_t>{};
 }
 
 }  // namespace pv570::test

@@ -194,6 +194,9 @@ QString AccessibleLabel(QWidget* control);
 
 namespace pv570::test {
 
+// The bytes of a file, or none where it cannot be read.
+std::vector<uint8_t> ReadOrEmpty(const std::string& path);
+
 // What a person sees wrong in a page or a dialog, in the language of the
 // moment: a caption cut off (wider or taller than its widget), a control
 // outside `root`, two visible controls over each other, a control without

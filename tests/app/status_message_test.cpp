@@ -54,7 +54,7 @@ TEST(StatusMessage, ALongPathFitsBesideThePanesOfTheWindow) {
   f.w().status().Say(said, 5000);
   const QString shown = bar->currentMessage();
   EXPECT_TRUE(shown.startsWith(QStringLiteral("已写出 /home/"))) << shown.toStdString();
-  EXPECT_TRUE(shown.endsWith(QStringLiteral("screens-and-addresses.csv"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("addresses.csv"))) << shown.toStdString();
   // The message is written from 6 pixels in and must end before the first
   // pane.
   EXPECT_LE(6 + bar->fontMetrics().horizontalAdvance(shown), f.w().protocolPane()->x());

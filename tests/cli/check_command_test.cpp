@@ -12,8 +12,6 @@
 namespace pv570::testing {
 namespace {
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
-
 // A one-screen project around the given components (JSON objects).
 std::string ProjectJson(const std::string& components, const std::string& settings = "{}") {
   return R"({"format": "pv570-project", "version": 1, "protocol": 3, "settings": )" + settings +

@@ -7,6 +7,9 @@
 
 namespace pv570::testing {
 
+// The sample project.
+inline const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
+
 struct RunResult {
   int status = -1;
   std::string out;

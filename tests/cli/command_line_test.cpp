@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
 
 TEST(CommandLine, VersionOfBothPrograms) {
   CliSandbox box;

@@ -17,7 +17,6 @@
 namespace pv570::testing {
 namespace {
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
 const std::string kDemoImage = std::string(PV570_TEST_FIXTURES) + "/demo.img";
 
 std::string ReadFile(const std::string& path) {
@@ -26,7 +25,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // A one-screen project around the given components (JSON objects).
-std::string ProjectJson(const std::string& components) {
+std::string OneScreenProject(const std::string& components) {
   return R"({"format": "pv570-project", "version": 1, "protocol": 3,
              "screens": [{"number": 1, "components": [)" +
          components + "]}]}";
@@ -54,7 +53,7 @@ TEST(CompileCommand, WritesTheImageAsSentAndSaysWhatIsInIt) {
 
 TEST(CompileCommand, LimitWarningIsPrintedAndTheImageStillWritten) {
   CliSandbox box;
-  box.Write("p.json", ProjectJson(R"({"class": "CRegister", "x": 0, "y": 0, "limitsOn": 1,
+  box.Write("p.json", OneScreenProject(R"({"class": "CRegister", "x": 0, "y": 0, "limitsOn": 1,
                                       "inputHigh": 5, "inputLow": 10})"));
   const RunResult r = box.Run("compile p.json -o p.img");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -108,7 +107,7 @@ TEST(CompileCommand, InfoRefusesWhatIsNoImage) {
 
 TEST(CompileCommand, FailureLeavesNoImage) {
   CliSandbox box;
-  box.Write("bad.json", ProjectJson(R"({"class": "CChars", "x": 0, "y": 0, "text": "A丂"})"));
+  box.Write("bad.json", OneScreenProject(R"({"class": "CChars", "x": 0, "y": 0, "text": "A丂"})"));
   std::filesystem::create_directory(box.Path("empty"));
   const struct {
     std::string args;

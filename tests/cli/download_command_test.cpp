@@ -13,7 +13,6 @@
 namespace pv570::testing {
 namespace {
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
 const std::string kPanel = std::string(PV570_BUILD_BIN) + "/pv570-panel";
 
 std::unique_ptr<PanelProcess> StartPanel(const CliSandbox& box, std::vector<std::string> args) {

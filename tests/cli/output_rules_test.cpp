@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
 
 // A 2 x 1 bitmap, 24 bits per pixel: one white and one black pixel.
 std::string TinyBitmap() {

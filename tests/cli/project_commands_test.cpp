@@ -6,8 +6,6 @@
 namespace pv570::testing {
 namespace {
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
-
 TEST(ProjectCommands, NewInfoConvertRoundTrip) {
   CliSandbox box;
   RunResult r = box.Run("new p.kdp --protocol 3");

@@ -9,8 +9,6 @@
 namespace pv570::testing {
 namespace {
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
-
 TEST(TableCommand, ExportThenApplyUnchangedGivesTheSameProject) {
   CliSandbox box;
   ASSERT_EQ(box.Run("convert '" + kDemo + "' -o demo.kdp").status, 0);

@@ -16,7 +16,7 @@ namespace pv570 {
 namespace {
 
 // "AB" over a settable three-digit register on screen 1; "CD" on screen 2.
-constexpr const char* kProject = R"({
+constexpr const char* kHeadlessProject = R"({
   "format": "pv570-project", "version": 1, "protocol": 3,
   "screens": [
     {"number": 1, "upScreen": 0, "downScreen": 2, "components": [
@@ -32,7 +32,7 @@ constexpr const char* kProject = R"({
 class PanelHeadless : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto project = ProjectFromJsonText(kProject, test::NewProject());
+    auto project = ProjectFromJsonText(kHeadlessProject, test::NewProject());
     ASSERT_TRUE(project.ok()) << project.error();
     ASSERT_TRUE(WriteFileAtomically(image_, test::CompileOk(*project).bytes).ok());
     const std::string values = R"({"values": [{"station": 1, "area": 2, "address": 10, "value": 7}]})";

@@ -17,7 +17,7 @@
 namespace pv570 {
 namespace {
 
-constexpr const char* kProject = R"({
+constexpr const char* kOnlineProjectFormat = R"({
   "format": "pv570-project", "version": 1, "protocol": %d,
   "screens": [
     {"number": 1, "upScreen": 0, "downScreen": 0, "components": [
@@ -31,7 +31,7 @@ class PanelOnline : public ::testing::Test {
  protected:
   std::string Image(int protocol) {
     char text[1024];
-    std::snprintf(text, sizeof text, kProject, protocol);
+    std::snprintf(text, sizeof text, kOnlineProjectFormat, protocol);
     auto project = ProjectFromJsonText(text, test::NewProject(uint8_t(protocol)));
     EXPECT_TRUE(project.ok()) << project.error();
     const std::string path = dir_.path() + "/p" + std::to_string(protocol) + ".img";

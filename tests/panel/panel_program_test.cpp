@@ -30,7 +30,7 @@ std::unique_ptr<PanelProcess> StartPanel(const std::vector<std::string>& args) {
   return std::move(process).value();
 }
 
-LinkJob Job(size_t imageSize, size_t driverSize) {
+LinkJob ProgramJob(size_t imageSize, size_t driverSize) {
   LinkJob job;
   job.image = test::TestImage(imageSize);
   job.protocolCode = 5;
@@ -44,7 +44,7 @@ TEST(PanelProgram, DumpsDriverAndImageOnTheCompletionMark) {
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->device().rfind("/dev/", 0), 0u) << panel->device();
 
-  LinkJob job = Job(2000, 428);
+  LinkJob job = ProgramJob(2000, 428);
   job.forceDriver = true;
   const Download download = RunDownload(panel->device(), test::FastLinkConfig(), job);
   ASSERT_TRUE(download.outcome.ok()) << download.outcome.message;
@@ -66,7 +66,7 @@ TEST(PanelProgram, FailedDownloadLeavesNoDumpAndExitsAsStopped) {
   test::ScratchDir dump;
   auto panel = StartPanel({"--dump", dump.path(), "--refuse-write-always", "1"});
   ASSERT_TRUE(panel);
-  const Download download = RunDownload(panel->device(), test::FastLinkConfig(), Job(500, 0));
+  const Download download = RunDownload(panel->device(), test::FastLinkConfig(), ProgramJob(500, 0));
   EXPECT_EQ(download.outcome.result, LinkResult::kTooManyRefusals);
   EXPECT_EQ(panel->Stop(), 3);
   EXPECT_FALSE(std::filesystem::exists(dump.path() + "/image.bin"));
@@ -75,7 +75,7 @@ TEST(PanelProgram, FailedDownloadLeavesNoDumpAndExitsAsStopped) {
 TEST(PanelProgram, LineRatePacesTheDownloadLikeTheWire) {
   auto panel = StartPanel({"--line-rate", "115200"});
   ASSERT_TRUE(panel);
-  const Download download = RunDownload(panel->device(), LinkConfig{}, Job(1500, 0));
+  const Download download = RunDownload(panel->device(), LinkConfig{}, ProgramJob(1500, 0));
   ASSERT_TRUE(download.outcome.ok()) << download.outcome.message;
   // 10 bits a byte at 115200 baud: 11,520 bytes a second.
   const double wire = static_cast<double>(download.bytesSent + download.bytesReceived) / 11520.0;

@@ -22,7 +22,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-const std::string kPanelProgram = PV570_BUILD_BIN "/pv570-panel";
+const std::string kShowProgram = PV570_BUILD_BIN "/pv570-panel";
 
 TEST(PanelShow, OpensAnImageFileAndStopsCleanlyOnRequest) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -32,7 +32,7 @@ TEST(PanelShow, OpensAnImageFileAndStopsCleanlyOnRequest) {
   const std::string file = dir.path() + "/demo.img";
   ASSERT_TRUE(WriteFileAtomically(file, image.bytes).ok());
 
-  auto started = PanelProcess::Start(kPanelProgram, {"--show", "--image", file});
+  auto started = PanelProcess::Start(kShowProgram, {"--show", "--image", file});
   ASSERT_TRUE(started.ok()) << started.error();
   auto& panel = *started;
   EXPECT_EQ(panel->device().rfind("/dev/", 0), 0u) << panel->device();
@@ -51,7 +51,7 @@ TEST(PanelShow, ServesDownloadsUntilStopped) {
   job.image = test::CompileOk(demo).bytes;
   job.protocolCode = 0;
 
-  auto started = PanelProcess::Start(kPanelProgram, {"--show", "--dump", dump.path()});
+  auto started = PanelProcess::Start(kShowProgram, {"--show", "--dump", dump.path()});
   ASSERT_TRUE(started.ok()) << started.error();
   auto& panel = *started;
   for (int i = 0; i < 2; ++i) {
@@ -82,7 +82,7 @@ TEST(PanelShow, OnlineStopsCleanlyWhetherThePlcAnswersOrNot) {
   for (const test::ModbusAnswer answer : {test::ModbusAnswer::Reply, test::ModbusAnswer::Silence}) {
     auto server = test::ModbusTestServer::Tcp();
     server->AnswerWith(answer);
-    auto started = PanelProcess::Start(kPanelProgram, {"--show", "--image", file, "--modbus-tcp", server->where()});
+    auto started = PanelProcess::Start(kShowProgram, {"--show", "--image", file, "--modbus-tcp", server->where()});
     ASSERT_TRUE(started.ok()) << started.error();
     auto& panel = *started;
     EXPECT_EQ(panel->device(), server->where());
@@ -100,7 +100,7 @@ TEST(PanelShow, OnlineStopsCleanlyWhetherThePlcAnswersOrNot) {
 // The help in the user's language, the parser's own words included.
 TEST(PanelHelp, FollowsTheLanguage) {
   const auto help = [](const std::string& language) {
-    const std::string command = "env PV570_LANG=" + language + " '" + kPanelProgram + "' --help 2>/dev/null";
+    const std::string command = "env PV570_LANG=" + language + " '" + kShowProgram + "' --help 2>/dev/null";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;

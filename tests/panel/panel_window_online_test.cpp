@@ -27,7 +27,7 @@ namespace {
 
 using test::ModbusAnswer;
 
-constexpr const char* kProject = R"({
+constexpr const char* kWindowProject = R"({
   "format": "pv570-project", "version": 1, "protocol": 3,
   "screens": [
     {"number": 1, "upScreen": 0, "downScreen": 0, "components": [
@@ -45,7 +45,7 @@ TEST(PanelWindowOnline, ShowsThePlcsValuesAndOutlivesASilentPlc) {
   App();
   auto server = test::ModbusTestServer::Tcp();
   server->SetRegister(false, 10, 123);
-  auto project = ProjectFromJsonText(kProject, test::NewProject());
+  auto project = ProjectFromJsonText(kWindowProject, test::NewProject());
   ASSERT_TRUE(project.ok()) << project.error();
   const std::vector<uint8_t> image = test::CompileOk(*project).bytes;
 
@@ -144,10 +144,11 @@ PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
 
 // The window online against `server`, on the two screens' image.
 struct OnlineWindow {
+  // The application comes first: the window is a widget.
+  QApplication& app = App();
   VirtualPanelWindow window;
 
   explicit OnlineWindow(const test::ModbusTestServer& server) {
-    App();
     auto project = ProjectFromJsonText(kTwoScreens, test::NewProject());
     EXPECT_TRUE(project.ok()) << project.error();
     const std::vector<uint8_t> image = test::CompileOk(*project).bytes;

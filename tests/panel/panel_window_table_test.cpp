@@ -32,14 +32,15 @@ constexpr const char* kTableProject = R"({
   ]
 })";
 
-PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
+PlcPoint TableWord(int address) { return {1, 2, address, 0, false, 0}; }
 
 struct TableFixture {
+  // The application comes first: the window is a widget.
+  QApplication& app = PanelApp();
   VirtualPanelWindow window;
   std::vector<std::string> warnings;
 
   TableFixture() {
-    PanelApp();
     auto project = ProjectFromJsonText(kTableProject, NewProject());
     EXPECT_TRUE(project.ok()) << project.error();
     EXPECT_TRUE(window.ShowImage(CompileOk(*project).bytes, QStringLiteral("table")).ok());
@@ -64,9 +65,9 @@ TEST(PanelValuesTable, NamesEachPointAsThePagesDo) {
     PlcPoint point;
     QString address, kind;
   };
-  const Row rows[] = {{Word(10), "4x10", "16位"},
-                      {Word(11), "4x11", "16位"},
-                      {Word(20), "4x20", "32位"},
+  const Row rows[] = {{TableWord(10), "4x10", "16位"},
+                      {TableWord(11), "4x11", "16位"},
+                      {TableWord(20), "4x20", "32位"},
                       {PlcPoint{1, 0, 1, 0, true, 0}, "0x1", "位"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.address.toStdString());
@@ -74,11 +75,11 @@ TEST(PanelValuesTable, NamesEachPointAsThePagesDo) {
     EXPECT_EQ(f.Cell(r.point, 2)->text(), r.kind);
     EXPECT_EQ(f.Cell(r.point, 0)->text(), QStringLiteral("1"));
   }
-  EXPECT_EQ(f.Cell(Word(10), 3)->text(), QStringLiteral("1号画面的寄存器"));
+  EXPECT_EQ(f.Cell(TableWord(10), 3)->text(), QStringLiteral("1号画面的寄存器"));
   EXPECT_EQ(f.Cell(PlcPoint{1, 0, 1, 0, true, 0}, 3)->text(), QStringLiteral("1号画面的指示灯"));
   // The tooltip keeps the image's own codes for whoever compares with a dump.
-  EXPECT_TRUE(f.Cell(Word(20), 1)->toolTip().contains(QStringLiteral("区域代码2, 地址20")))
-      << f.Cell(Word(20), 1)->toolTip().toStdString();
+  EXPECT_TRUE(f.Cell(TableWord(20), 1)->toolTip().contains(QStringLiteral("区域代码2, 地址20")))
+      << f.Cell(TableWord(20), 1)->toolTip().toStdString();
 }
 
 TEST(PanelValuesTable, RefusesWhatTheRegisterCannotHoldWithItsRange) {
@@ -90,14 +91,14 @@ TEST(PanelValuesTable, RefusesWhatTheRegisterCannotHoldWithItsRange) {
     int64_t least = 0, most = 0;
   };
   const Case cases[] = {
-      {Word(10), "65535", 65535, false},
-      {Word(10), "65536", 0, true, 0, 65535},
-      {Word(10), "-1", 0, true, 0, 65535},
-      {Word(11), "-32768", -32768, false},
-      {Word(11), "32768", 0, true, -32768, 32767},
-      {Word(20), "0x10000", 65536, false},
-      {Word(20), "4294967295", 4294967295, false},
-      {Word(20), "4294967296", 0, true, 0, 4294967295},
+      {TableWord(10), "65535", 65535, false},
+      {TableWord(10), "65536", 0, true, 0, 65535},
+      {TableWord(10), "-1", 0, true, 0, 65535},
+      {TableWord(11), "-32768", -32768, false},
+      {TableWord(11), "32768", 0, true, -32768, 32767},
+      {TableWord(20), "0x10000", 65536, false},
+      {TableWord(20), "4294967295", 4294967295, false},
+      {TableWord(20), "4294967296", 0, true, 0, 4294967295},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -113,7 +114,7 @@ TEST(PanelValuesTable, RefusesWhatTheRegisterCannotHoldWithItsRange) {
 
 TEST(PanelValuesTable, TheValuesFileNamesEachAddressAndReadsBack) {
   TableFixture f;
-  f.window.SetValue(Word(10), 1234);
+  f.window.SetValue(TableWord(10), 1234);
   ScratchDir dir;
   const QString path = QString::fromStdString(dir.path() + "/values.json");
   ASSERT_TRUE(f.window.SaveValues(path).ok());

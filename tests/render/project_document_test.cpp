@@ -21,8 +21,6 @@
 namespace pv570::testing {
 namespace {
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
-
 // Standard output of a shell command.
 std::string Capture(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);

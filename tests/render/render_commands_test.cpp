@@ -15,7 +15,6 @@ namespace {
 using pv570::test::BmpFile;
 using pv570::test::BmpLayout;
 
-const std::string kDemo = std::string(PV570_SOURCE_DIR) + "/examples/demo.json";
 
 QImage Png(const CliSandbox& box, const std::string& name) { return QImage(QString::fromStdString(box.Path(name))); }
 

@@ -14,6 +14,7 @@
 #include "core/project/ProjectSettings.h"
 #include "core/protocol/AreaTypeCode.h"
 #include "core/protocol/ProtocolSet.h"
+#include "core/simulator/AlarmPoints.h"
 
 namespace pv570 {
 namespace {
@@ -62,7 +63,7 @@ std::string DescribeUse(const PanelPointUse& use) {
   }
   switch (use.user) {
     case PanelPointUser::AlarmList: return msg::PointUsedByAlarm(use.alarm);
-    case PanelPointUser::ControlRegister: return msg::kControlRegisterOwner.str();
+    case PanelPointUser::ControlRegister: return msg::kScreenChosenOwner.str();
     default: break;
   }
   return msg::kPointScreenReport.str();
@@ -77,6 +78,8 @@ std::string DescribeUse(const PanelPointUse& use) {
 constexpr ProtocolSet kCoilInFirstBitValue{3, 8, 13, 16, 34};
 
 std::optional<int> AlarmCoil(int protocol, const PlcPoint& point) {
+  // The image reader has already made these the coils they name.
+  if (AlarmPointIsTyped(protocol)) return std::nullopt;
   const ProtocolSet secondInBitValue{10, 17};
   // The extended and server Modbus protocols keep the start coil one below (bit areas only).
   const ProtocolSet fromOne{19, 21, 25};

@@ -20,6 +20,9 @@ namespace pv570 {
 
 namespace {
 
+// The send buffer of each master's connection (the system doubles it).
+constexpr int kMasterSendBuffer = 16 * 1024;
+
 using Clock = std::chrono::steady_clock;
 
 // Short enough that closing the window never waits on the line.
@@ -153,6 +156,11 @@ void ModbusServer::ServeTcp() {
         const auto ms = limits_.send.count();
         const timeval limit{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>(ms % 1000 * 1000)};
         ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        // A reply is a few hundred bytes: a small send buffer lets a master
+        // that stops reading show itself after a few replies, not after the
+        // megabytes the system would otherwise queue for it.
+        const int buffer = kMasterSendBuffer;
+        ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
         masters.push_back({socket, {}, Clock::now(), false, false});
       }
     }

@@ -24,6 +24,8 @@ PlcPoint Coil(const AlarmStart& s, int coil, int subAddress) {
 
 }  // namespace
 
+bool AlarmPointIsTyped(int protocol) { return kWordAndFirstBit.Contains(protocol) || kFromOne.Contains(protocol); }
+
 PlcPoint AlarmPoint(int protocol, const AlarmStart& s, int j) {
   if (kWordAndFirstBit.Contains(protocol)) return Coil(s, s.word * 32 + s.firstValue + j, 0);
   if (kFromOne.Contains(protocol)) {

@@ -29,4 +29,8 @@ struct AlarmStart {
 // The point of alarm `j` (counted from 0) under protocol `protocol`.
 PlcPoint AlarmPoint(int protocol, const AlarmStart& start, int j);
 
+// Whether AlarmPoint gives the typed coil under `protocol` (else the
+// header's own terms).
+bool AlarmPointIsTyped(int protocol);
+
 }  // namespace pv570

@@ -21,7 +21,6 @@ constexpr size_t kScreenTableAt = 2;
 constexpr size_t kProtocolAt = 12;
 constexpr size_t kAlarmListAt = 4;
 constexpr size_t kAsciiGlyphsAt = 8;
-constexpr size_t kProtocolAt = 12;
 constexpr size_t kScreenCountAt = 16;
 constexpr size_t kInitialScreenAt = 18;
 constexpr size_t kSaverScreenAt = 20;

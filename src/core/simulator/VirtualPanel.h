@@ -33,10 +33,9 @@ namespace pv570 {
 // One PLC value a record of the image reads or writes, as the record names it:
 // record bytes 3 to 8 (station, area type code, address, sub-address) for
 // registers, dynamic texts, graphs, lights and set keys, and a light's bit
-// number (byte 9) as bitOffset. An alarm's bit is named as the alarm list
-// record names its start coil, which follows the protocol's own counting:
-// the word of bytes 5 and 6, the first bit value (byte 8) as subAddress, and
-// the second bit value (byte 9) plus the alarm's number as bitOffset.
+// number (byte 9) as bitOffset. An alarm's bit is the coil (or register bit)
+// its start coil names once the protocol's encoding is undone, the same
+// point as a light there (see AlarmPoints.h).
 //
 // A word holds the number the panel shows as it stands (the table is not cut
 // to the record's byte count), so a value can be tried before it fits.

@@ -39,11 +39,6 @@ using namespace std::chrono_literals;
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 
-std::vector<uint8_t> Read(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
-  return bytes.ok() ? *bytes : std::vector<uint8_t>{};
-}
-
 bool Ended(DownloadFixture& f) { return !f.w().downloads().running(); }
 
 // The image the panel holds is the compiler's, byte for byte, with the
@@ -90,8 +85,8 @@ TEST(EditorDownload, PanelReceivesTheCompiledImage) {
 
     EXPECT_EQ(f.script->LastText(), Q(msg::DownloadDone(expected.size())));
     EXPECT_EQ(f.w().statusBar()->currentMessage(), Q(msg::DownloadDone(expected.size())));
-    EXPECT_EQ(Read(f.DumpFile("image.bin")), expected);
-    EXPECT_EQ(!Read(f.DumpFile("driver.bin")).empty(), c.driverDue);
+    EXPECT_EQ(ReadOrEmpty(f.DumpFile("image.bin")), expected);
+    EXPECT_EQ(!ReadOrEmpty(f.DumpFile("driver.bin")).empty(), c.driverDue);
     if (c.hardware == 2) {
       EXPECT_EQ(f.w().protocolPane()->text(), Q(std::string(ProtocolName(3))) + QStringLiteral(".2"));
     } else {
@@ -123,7 +118,7 @@ TEST(EditorDownload, NoAnswerBoxClosesWhenThePanelAnswers) {
   ASSERT_TRUE(WaitFor([&] { return Ended(f); }));
   EXPECT_EQ(f.script->LastText(), Q(msg::DownloadDone(f.MarkedImage().size())));
   EXPECT_EQ(panel->Wait(5s), 0);  // it dumps what it holds once it has answered
-  EXPECT_EQ(Read(f.DumpFile("image.bin")), f.MarkedImage());
+  EXPECT_EQ(ReadOrEmpty(f.DumpFile("image.bin")), f.MarkedImage());
 }
 
 TEST(EditorDownload, ClosingTheNoAnswerBoxGivesUp) {

@@ -22,11 +22,6 @@ namespace {
 
 const std::string kEveryKind = std::string(PV570_TEST_FIXTURES) + "/old_every_kind.qrm";
 
-std::vector<uint8_t> Read(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
-  return bytes.ok() ? *bytes : std::vector<uint8_t>{};
-}
-
 void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   ASSERT_TRUE(WriteFileAtomically(path, bytes).ok()) << path;
 }
@@ -36,7 +31,7 @@ std::vector<uint8_t> CommandLineImport(const TempDir& dir, const std::string& ol
   const std::string out = dir.File("cli.kdp");
   const std::string command = std::string("'") + PV570_BUILD_BIN + "/pv570' import '" + old + "' -o '" + out + "' >/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return Read(out);
+  return ReadOrEmpty(out);
 }
 
 QString Done(const std::string& path) { return QString::fromUtf8(msg::ImportDoneAt(path).c_str()); }
@@ -44,7 +39,7 @@ QString Done(const std::string& path) { return QString::fromUtf8(msg::ImportDone
 TEST(EditorImport, WritesWhatTheCommandLineWritesAndOpensIt) {
   DownloadFixture f;
   const std::string old = f.files.File("every.qrm");
-  Write(old, Read(kEveryKind));
+  Write(old, ReadOrEmpty(kEveryKind));
   const std::vector<uint8_t> expected = CommandLineImport(f.config, old);
   ASSERT_FALSE(expected.empty());
 
@@ -52,7 +47,7 @@ TEST(EditorImport, WritesWhatTheCommandLineWritesAndOpensIt) {
   f.script->importStarts = {true};
   f.w().action(Command::ImportOld)->trigger();
   const std::string written = f.files.File("every.kdp");
-  EXPECT_EQ(Read(written), expected);
+  EXPECT_EQ(ReadOrEmpty(written), expected);
   EXPECT_EQ(f.script->LastText(), Done(written));
   EXPECT_EQ(f.w().document().path(), QString::fromStdString(written));
   EXPECT_TRUE(f.w().document().project().open);
@@ -65,7 +60,7 @@ TEST(EditorImport, WritesWhatTheCommandLineWritesAndOpensIt) {
 TEST(EditorImport, ReplacesAProjectOnlyWhenTold) {
   DownloadFixture f;
   const std::string old = f.files.File("every.qrm");
-  Write(old, Read(kEveryKind));
+  Write(old, ReadOrEmpty(kEveryKind));
   const std::vector<uint8_t> expected = CommandLineImport(f.config, old);
   const std::string target = f.files.File("every.kdp");
   const std::vector<uint8_t> mine = {'m', 'i', 'n', 'e'};
@@ -79,19 +74,19 @@ TEST(EditorImport, ReplacesAProjectOnlyWhenTold) {
   f.script->confirms = {false};
   import();
   EXPECT_EQ(f.script->LastText(), QString::fromUtf8(msg::ImportReplaceQuestion(target).c_str()));
-  EXPECT_EQ(Read(target), mine);
+  EXPECT_EQ(ReadOrEmpty(target), mine);
   EXPECT_FALSE(f.w().document().project().open);
 
   f.script->confirms = {false};
   f.script->saveNames = {QString::fromStdString(f.files.File("other"))};
   import();
-  EXPECT_EQ(Read(f.files.File("other.kdp")), expected);
-  EXPECT_EQ(Read(target), mine);
+  EXPECT_EQ(ReadOrEmpty(f.files.File("other.kdp")), expected);
+  EXPECT_EQ(ReadOrEmpty(target), mine);
   EXPECT_EQ(f.w().document().path(), QString::fromStdString(f.files.File("other.kdp")));
 
   f.script->confirms = {true};
   import();
-  EXPECT_EQ(Read(target), expected);
+  EXPECT_EQ(ReadOrEmpty(target), expected);
   EXPECT_EQ(f.script->LastText(), Done(target));
 }
 
@@ -110,7 +105,7 @@ TEST(EditorImport, FailuresChangeNothing) {
   // A changed project whose save prompt is cancelled stops the import.
   f.w().document().undoStack().push(new QUndoCommand(QStringLiteral("edit")));
   const std::string old = f.files.File("every.qrm");
-  Write(old, Read(kEveryKind));
+  Write(old, ReadOrEmpty(kEveryKind));
   f.script->openNames = {QString::fromStdString(old)};
   f.script->saves = {Asker::SaveChoice::Cancel};
   f.w().action(Command::ImportOld)->trigger();
@@ -125,7 +120,7 @@ TEST(EditorImport, CancelledDialogWritesNothing) {
   f.Open();
   const QString open = f.w().document().path();
   const std::string old = f.files.File("every.qrm");
-  Write(old, Read(kEveryKind));
+  Write(old, ReadOrEmpty(kEveryKind));
   const std::vector<std::string> before = f.files.Names();
   f.script->openNames = {QString::fromStdString(old)};
   f.script->importStarts = {false};
@@ -140,19 +135,19 @@ TEST(EditorImport, CancelledDialogWritesNothing) {
 TEST(EditorImport, NeverWritesOverTheOpenProject) {
   DownloadFixture f;
   const std::string old = f.files.File("every.qrm");
-  Write(old, Read(kEveryKind));
+  Write(old, ReadOrEmpty(kEveryKind));
   const std::string project = f.files.File("every.kdp");
   f.Open();
   f.script->saveNames = {QString::fromStdString(project)};
   ASSERT_TRUE(f.w().files().SaveAs());
-  const std::vector<uint8_t> before = Read(project);
+  const std::vector<uint8_t> before = ReadOrEmpty(project);
   f.script->shown.clear();
   f.script->openNames = {QString::fromStdString(old)};
   f.script->importStarts = {true};
   f.script->confirms = {true};
   f.w().action(Command::ImportOld)->trigger();
   EXPECT_EQ(f.script->LastText(), QString::fromStdString(msg::OutputIsOpenProject(project, project)));
-  EXPECT_EQ(Read(project), before);
+  EXPECT_EQ(ReadOrEmpty(project), before);
 }
 
 // An old project has no link timeout: the editor's import, the editor's open
@@ -161,13 +156,13 @@ TEST(EditorImport, NeverWritesOverTheOpenProject) {
 TEST(EditorImport, EveryRouteGivesTheSameProject) {
   DownloadFixture f;
   const std::string old = f.files.File("every.qrm");
-  Write(old, Read(kEveryKind));
+  Write(old, ReadOrEmpty(kEveryKind));
   const std::string cli = f.config.File("cli.kdp");
   ASSERT_FALSE(CommandLineImport(f.config, old).empty());
   const std::string converted = f.config.File("converted.kdp");
   const std::string command = std::string("'") + PV570_BUILD_BIN + "/pv570' convert '" + cli + "' -o '" + converted + "' >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const std::vector<uint8_t> expected = Read(converted);
+  const std::vector<uint8_t> expected = ReadOrEmpty(converted);
 
   const auto afterAnotherTimeout = [&] {
     f.Open();

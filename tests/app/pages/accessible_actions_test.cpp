@@ -15,7 +15,7 @@
 namespace pv570::test {
 namespace {
 
-struct Case {
+struct ToggleCase {
   uint8_t protocol;
   ComponentKind kind;
   std::vector<const char*> toggles;     // in this order
@@ -35,7 +35,7 @@ int FieldOf(const CBase& component, const std::string& name) {
 }
 
 TEST(AccessibleActions, ToggledButtonsApplyThePageRules) {
-  const Case cases[] = {
+  const ToggleCase cases[] = {
       {5, ComponentKind::FunctionKey, {"手形", "倍角", "隐形"},
        {{"hidden", 1}, {"hand", 0}, {"doubleSize", 0}}, {"手形", "倍角", "反相"}},
       {5, ComponentKind::FunctionKey, {"反相", "加密"}, {{"inverse", 1}, {"password", 1}}, {}},
@@ -50,7 +50,7 @@ TEST(AccessibleActions, ToggledButtonsApplyThePageRules) {
       {3, ComponentKind::Bar, {"有符号数", "HEX/BCD"}, {{"signedFlag", 0}, {"decimalMode", 0}}, {"有符号数"}},
       {3, ComponentKind::Trend, {"有符号数"}, {{"signedFlag", 1}}, {}},
   };
-  for (const Case& c : cases) {
+  for (const ToggleCase& c : cases) {
     const std::string name = std::string(c.toggles.back()) + " on page of kind " + std::to_string(int(c.kind));
     SCOPED_TRACE(name);
     PageFixture f(c.protocol, c.kind, {90, 45});

@@ -36,11 +36,6 @@ void Choose(QComboBox* box, int downs) {
   for (int i = 0; i < downs; ++i) QTest::keyClick(box, Qt::Key_Down);
 }
 
-void ClickCell(TextGridWidget* grid, int row, int column) {
-  grid->scrollToItem(grid->item(row, column));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
-}
-
 TEST(PagesProject, Text) {
   PageFixture f(3, ComponentKind::Text, {0, 0});
   auto* text = Named<QLineEdit>(f.page, "文字串:");

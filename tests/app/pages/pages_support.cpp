@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <QTest>
+
+#include "app/binder/TextGridWidget.h"
 #include "app/views/CanvasWidget.h"
 #include "app/document/EditorDocument.h"
 #include "core/components/CUpLoadPic.h"
@@ -35,5 +38,11 @@ QString PageFixture::status() { return w().statusBar()->currentMessage(); }
 void PageFixture::Undo() { w().document().undoStack().undo(); }
 
 int PageFixture::steps() { return w().document().undoStack().count(); }
+
+void ClickCell(TextGridWidget* grid, int row, int column) {
+  grid->scrollToItem(grid->item(row, column));
+  const QRect cell = grid->visualRect(grid->model()->index(row, column));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
 
 }  // namespace pv570::test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_support.h"
+#include "app/binder/TextGridWidget.h"
 #include "app/pages/ComponentPage.h"
 #include "core/components/ComponentKind.h"
 
@@ -37,5 +38,8 @@ struct PageFixture : EditorFixture {
   void Undo();
   int steps();
 };
+
+// Clicks a cell of the grid (row 0 .. 63).
+void ClickCell(TextGridWidget* grid, int row, int column);
 
 }  // namespace pv570::test

@@ -182,13 +182,6 @@ TEST(RegisterPage, ProtocolDecidesWhichFieldsShow) {
   }
 }
 
-// Clicks a cell of the grid (row 0 .. 63).
-void ClickCell(TextGridWidget* grid, int row, int column) {
-  grid->scrollToItem(grid->item(row, column));
-  const QRect cell = grid->visualRect(grid->model()->index(row, column));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 TEST(DynamicTextPage, GridClickRulesAndStoredCells) {
   PageFixture f(3, ComponentKind::DynamicText, {0, 0});
   ASSERT_TRUE(f.page && f.page->isVisible());

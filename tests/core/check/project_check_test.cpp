@@ -59,7 +59,7 @@ std::vector<Seen> Findings(const CheckReport& report) {
 
 std::string Repeat(char c, size_t n) { return std::string(n, c); }
 
-struct Case {
+struct CheckCase {
   const char* name;
   std::function<void(Project&)> build;
   std::vector<Seen> expected;
@@ -67,7 +67,7 @@ struct Case {
 
 TEST(ProjectCheck, EachFindingIsNamedWhereItIs) {
   const std::string notOnPanel = "\x81\x40";  // GBK, but outside GB2312
-  const std::vector<Case> cases = {
+  const std::vector<CheckCase> cases = {
       {"a character the panel has no glyph for",
        [&](Project& p) { Add<CChars>(p, 0, 0, 0, "A" + notOnPanel); },
        {{kError, Place::Component, msg::InComponent(1, 1, 1, msg::CharacterNotOnPanel("丂", "0x8140"))}}},
@@ -167,7 +167,7 @@ TEST(ProjectCheck, EachFindingIsNamedWhereItIs) {
        },
        {{kError, Place::Image, msg::kImageTooLarge.str()}}},
   };
-  for (const Case& c : cases) {
+  for (const CheckCase& c : cases) {
     Project p = Base();
     c.build(p);
     p.AssignIds();

@@ -34,13 +34,13 @@ TEST(ReadOnlyCheck, ValuesThePanelWritesIntoAReadOnlyAreaAreWarnedOf) {
   const auto inSettings = [](const Text& word, const std::string& address) {
     return msg::kInSettings.str() + ": " + msg::PanelWordReadOnly(word.str(), address);
   };
-  struct Case {
+  struct ReadOnlyCase {
     const char* name;
     uint8_t protocol;
     std::function<void(Project&)> make;
     std::vector<std::string> warnings;
   };
-  const Case cases[] = {
+  const ReadOnlyCase cases[] = {
       {"settable register in 3x", 19,
        [](Project& p) {
          auto& r = Add<CRegister>(p, 0, 0, 0);
@@ -84,7 +84,7 @@ TEST(ReadOnlyCheck, ValuesThePanelWritesIntoAReadOnlyAreaAreWarnedOf) {
        },
        {}},
   };
-  for (const Case& c : cases) {
+  for (const ReadOnlyCase& c : cases) {
     Project p = NewProject(c.protocol);
     p.screens[0].downScreen = 0;
     p.settings.statusControl = 0;

@@ -7,21 +7,20 @@
 #include "core/components/AlarmStartCoil.h"
 #include "core/components/CAlarmList.h"
 #include "download_support.h"
+#include "core/components/record_bytes_support.h"
 
 namespace pv570 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const std::string kZhong = "\xD6\xD0";  // 中
 
-Bytes Slice(const Bytes& bytes, size_t from, size_t to) { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 
 TEST(AlarmListDownloadRecords, HeaderAndTextRecordsOfThreeTexts) {
   const ProtocolProfile protocol = test::Protocol(3);
   CAlarmList alarms(protocol);
   alarms.address = 100;
-  alarms.texts = {"A", kZhong, "AB"};
+  alarms.texts = {"A", test::kZhong, "AB"};
   CompileTables tables;
   AlarmRecords records;
   tables.ascii = {'x'};  // characters of the screens come first
@@ -60,8 +59,8 @@ TEST(AlarmListDownloadRecords, HeaderAndTextRecordsOfThreeTexts) {
   Bytes image = {0xEE};
   CAlarmList::AppendRecords(records, image);
   ASSERT_EQ(image.size(), 1u + 19 + 59);
-  EXPECT_EQ(Slice(image, 1, 20), records.header);
-  EXPECT_EQ(Slice(image, 20, image.size()), records.textRecords);
+  EXPECT_EQ(test::Slice(image, 1, 20), records.header);
+  EXPECT_EQ(test::Slice(image, 20, image.size()), records.textRecords);
 }
 
 TEST(AlarmListDownloadRecords, StartCoilByProtocol) {
@@ -106,7 +105,7 @@ TEST(AlarmListDownloadRecords, StartCoilByProtocol) {
     CompileTables tables;
     AlarmRecords records;
     ASSERT_TRUE(alarms.BuildRecords(records, tables, 0, protocol).ok());
-    EXPECT_EQ(Slice(records.header, 4, 10), c.bytes4to9) << "protocol " << int(c.protocol);
+    EXPECT_EQ(test::Slice(records.header, 4, 10), c.bytes4to9) << "protocol " << int(c.protocol);
     EXPECT_EQ(records.header[3], alarms.station);
   }
 }
@@ -119,7 +118,7 @@ TEST(AlarmListDownloadRecords, CountMustFitOneByte) {
   AlarmRecords records;
   ASSERT_TRUE(alarms.BuildRecords(records, tables, 0, protocol).ok());
   EXPECT_EQ(records.header[0], 255);
-  EXPECT_EQ(Slice(records.header, 10 + 3 * 254, 11 + 3 * 254), (Bytes{254}));
+  EXPECT_EQ(test::Slice(records.header, 10 + 3 * 254, 11 + 3 * 254), (Bytes{254}));
 
   alarms.texts.push_back("A");
   const Status status = alarms.BuildRecords(records, tables, 0, protocol);

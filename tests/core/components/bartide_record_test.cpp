@@ -6,13 +6,13 @@
 #include "core/components/CBar.h"
 #include "core/components/CTide.h"
 #include "download_support.h"
+#include "core/components/record_bytes_support.h"
 
 namespace pv570 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Slice(const Bytes& bytes, size_t from, size_t to) { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 
 TEST(BarDownloadRecord, NewBarOnA16BitArea) {
   test::Compile compile(3);  // first register area "4x": 2 bytes
@@ -66,7 +66,7 @@ TEST(BarDownloadRecord, InvertedScalesAreRepairedWithWarningThree) {
     bar.fullScale = c.full;
     bar.zeroScale = c.zero;
     ASSERT_TRUE(compile.Build(bar).ok());
-    EXPECT_EQ(Slice(compile.Of(bar).record, 11, 19), c.sent) << c.full << "/" << c.zero;
+    EXPECT_EQ(test::Slice(compile.Of(bar).record, 11, 19), c.sent) << c.full << "/" << c.zero;
     EXPECT_EQ(compile.flags.limitWarning, c.warned ? 3 : 0) << c.full << "/" << c.zero;
     // The component keeps what was entered; the repair is listed with the
     // value sent.
@@ -85,8 +85,8 @@ TEST(BarDownloadRecord, ParameterProtocolSendsTypeAndParameterWord) {
   bar.paramType = 100;  // a 32-bit parameter
   ASSERT_TRUE(compile.Build(bar).ok());
   // A new bar of protocol 31: group "RC", address 1, a 32-bit full scale.
-  EXPECT_EQ(Slice(compile.Of(bar).record, 4, 8), (Bytes{100, 0x01, 0x01, 4}));
-  EXPECT_EQ(Slice(compile.Of(bar).record, 11, 15), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(test::Slice(compile.Of(bar).record, 4, 8), (Bytes{100, 0x01, 0x01, 4}));
+  EXPECT_EQ(test::Slice(compile.Of(bar).record, 11, 15), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST(TrendDownloadRecord, AllTwentyFourBytes) {
@@ -136,8 +136,8 @@ TEST(TrendDownloadRecord, TwoTrendsOfAScreen) {
   compile.Of(second).trendCount = 2;
   ASSERT_TRUE(compile.Build(first).ok());
   ASSERT_TRUE(compile.Build(second).ok());
-  EXPECT_EQ(Slice(compile.Of(first).record, 22, 24), (Bytes{2, 0}));
-  EXPECT_EQ(Slice(compile.Of(second).record, 22, 24), (Bytes{2, 1}));
+  EXPECT_EQ(test::Slice(compile.Of(first).record, 22, 24), (Bytes{2, 0}));
+  EXPECT_EQ(test::Slice(compile.Of(second).record, 22, 24), (Bytes{2, 1}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ Bytes CommonFields(uint8_t kind) {
       0x07,                    // regCount
   };
 }
-const Bytes kParamFields = {
+const Bytes kBarParamFields = {
     0x09,        // paramIndex
     0x0B, 0x0A,  // paramWord 0x0A0B
     0x0C,        // paramType
@@ -65,7 +65,7 @@ void ExpectCommonFields(const CBarTide& g) {
 }
 
 TEST(BarRecord, ReadsEveryFieldAndWritesTheSameBytes) {
-  const Bytes file = Cat({CommonFields(6), kParamFields, kBarFields, Zeros(99)});
+  const Bytes file = Cat({CommonFields(6), kBarParamFields, kBarFields, Zeros(99)});
   CBar bar(Profile(3));
   ASSERT_EQ(test::ReadInto(bar, file), 0u);
   EXPECT_EQ(bar.kind, 6);
@@ -79,7 +79,7 @@ TEST(BarRecord, ReadsEveryFieldAndWritesTheSameBytes) {
 }
 
 TEST(TideRecord, ReadsEveryFieldAndWritesTheSameBytes) {
-  const Bytes file = Cat({CommonFields(7), kParamFields, kTideFields, Zeros(99)});
+  const Bytes file = Cat({CommonFields(7), kBarParamFields, kTideFields, Zeros(99)});
   CTide trend(Profile(3));
   ASSERT_EQ(test::ReadInto(trend, file), 0u);
   EXPECT_EQ(trend.kind, 7);
@@ -180,7 +180,7 @@ TEST(BarTideGeometry, RectFollowsWidthAndHeightInDots) {
 
 TEST(BarTideCopy, CopiesEveryStoredField) {
   CTide trend(Profile(3));
-  test::ReadInto(trend, Cat({CommonFields(7), kParamFields, kTideFields, Zeros(99)}));
+  test::ReadInto(trend, Cat({CommonFields(7), kBarParamFields, kTideFields, Zeros(99)}));
 
   auto copy = trend.Clone();
   const auto& t = static_cast<const CTide&>(*copy);
@@ -188,19 +188,19 @@ TEST(BarTideCopy, CopiesEveryStoredField) {
   EXPECT_EQ(t.CanvasRect(), trend.CanvasRect());
 
   CBar bar(Profile(3));
-  test::ReadInto(bar, Cat({CommonFields(6), kParamFields, kBarFields, Zeros(99)}));
+  test::ReadInto(bar, Cat({CommonFields(6), kBarParamFields, kBarFields, Zeros(99)}));
   EXPECT_EQ(test::Written(static_cast<const CBar&>(*bar.Clone())), test::Written(bar));
 }
 
 TEST(BarTideJson, RoundTripsToTheSameRecord) {
   CBar bar(Profile(3));
-  test::ReadInto(bar, Cat({CommonFields(6), kParamFields, kBarFields, Zeros(99)}));
+  test::ReadInto(bar, Cat({CommonFields(6), kBarParamFields, kBarFields, Zeros(99)}));
   const CBar barBack = test::ThroughJson(bar, Profile(kParamProtocol));
   EXPECT_EQ(test::Written(barBack), test::Written(bar));
   EXPECT_EQ(barBack.CanvasRect(), bar.CanvasRect());
 
   CTide trend(Profile(3));
-  test::ReadInto(trend, Cat({CommonFields(7), kParamFields, kTideFields, Zeros(99)}));
+  test::ReadInto(trend, Cat({CommonFields(7), kBarParamFields, kTideFields, Zeros(99)}));
   trend.fullScale = -1;  // all bits set, as a new 32-bit graph has
   const CTide trendBack = test::ThroughJson(trend, Profile(5));
   EXPECT_EQ(test::Written(trendBack), test::Written(trend));

@@ -6,15 +6,14 @@
 
 #include "core/components/CDynamic.h"
 #include "download_support.h"
+#include "core/components/record_bytes_support.h"
 
 namespace pv570 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const std::string kZhong = "\xD6\xD0";  // 中
 
-Bytes Slice(const Bytes& bytes, size_t from, size_t to) { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 
 TEST(DynamicDownloadRecord, NewDynamicTextHasOneRowAndA16ByteRecord) {
   test::Compile compile(3);  // register areas "4x" (2 bytes) and "3x"
@@ -42,7 +41,7 @@ TEST(DynamicDownloadRecord, NewDynamicTextHasOneRowAndA16ByteRecord) {
 
   uint16_t running = 0x8100;
   dynamic.FillTextOffsets(compile.Of(dynamic), running);
-  EXPECT_EQ(Slice(compile.Of(dynamic).record, 12, 16), (Bytes{0x00, 0x01, 0x81, 0x00}));
+  EXPECT_EQ(test::Slice(compile.Of(dynamic).record, 12, 16), (Bytes{0x00, 0x01, 0x81, 0x00}));
   EXPECT_EQ(running, 0x8104);
 }
 
@@ -53,7 +52,7 @@ TEST(DynamicDownloadRecord, OnlyRowsWithAValueGoInTableOrder) {
   dynamic.valueStrings[0] = "7";
   dynamic.values[0] = 7;
   dynamic.texts[1] = "Y";  // a text without a value is not sent
-  dynamic.texts[2] = kZhong;
+  dynamic.texts[2] = test::kZhong;
   dynamic.valueStrings[2] = "-1";
   dynamic.values[2] = -1;
   dynamic.texts[5] = "Z";
@@ -74,7 +73,7 @@ TEST(DynamicDownloadRecord, OnlyRowsWithAValueGoInTableOrder) {
 
   uint16_t running = 0x9000;
   dynamic.FillTextOffsets(compile.Of(dynamic), running);
-  EXPECT_EQ(Slice(compile.Of(dynamic).record, 12, 24), (Bytes{
+  EXPECT_EQ(test::Slice(compile.Of(dynamic).record, 12, 24), (Bytes{
                                                0x00, 0x07, 0x90, 0x00,  //
                                                0xFF, 0xFF, 0x90, 0x03,  //
                                                0x23, 0x45, 0x90, 0x07,  //
@@ -100,7 +99,7 @@ TEST(DynamicDownloadRecord, AllSixtyFourRowsGiveA268ByteRecord) {
 TEST(DynamicDownloadRecord, TwoDynamicTextsShareTheTextBlock) {
   test::Compile compile(3);
   CDynamic first(compile.protocol, Point{0, 0}, "AB");
-  CDynamic second(compile.protocol, Point{0, 0}, "BA" + kZhong);
+  CDynamic second(compile.protocol, Point{0, 0}, "BA" + test::kZhong);
   second.texts[1] = "C";
   second.valueStrings[1] = "2";
   second.values[1] = 2;
@@ -112,8 +111,8 @@ TEST(DynamicDownloadRecord, TwoDynamicTextsShareTheTextBlock) {
   first.FillTextOffsets(compile.Of(first), running);
   second.FillTextOffsets(compile.Of(second), running);
   // The second one's first entry follows the first one's whole text block.
-  EXPECT_EQ(Slice(compile.Of(second).record, 14, 16), (Bytes{0x90, 0x04}));
-  EXPECT_EQ(Slice(compile.Of(second).record, 18, 20), (Bytes{0x90, 0x0A}));
+  EXPECT_EQ(test::Slice(compile.Of(second).record, 14, 16), (Bytes{0x90, 0x04}));
+  EXPECT_EQ(test::Slice(compile.Of(second).record, 18, 20), (Bytes{0x90, 0x0A}));
   EXPECT_EQ(running, 0x900D);
 
   std::vector<uint8_t> block;
@@ -136,7 +135,7 @@ TEST(DynamicDownloadRecord, AttributesAddressAndReadLength) {
   dynamic.regCount = 2;
   dynamic.subAddress = 3;
   ASSERT_TRUE(compile.Build(dynamic).ok());
-  EXPECT_EQ(Slice(compile.Of(dynamic).record, 0, 12), (Bytes{0, 0, 0x3B, 9, 0x82, 0x12, 0x34, 4, 3, 0, 1, 1}));
+  EXPECT_EQ(test::Slice(compile.Of(dynamic).record, 0, 12), (Bytes{0, 0, 0x3B, 9, 0x82, 0x12, 0x34, 4, 3, 0, 1, 1}));
   // Every text entry repeats the attributes.
   EXPECT_EQ(compile.Of(dynamic).textBlock[0], 0x3B);
 }
@@ -148,7 +147,7 @@ TEST(DynamicDownloadRecord, ParameterProtocolSendsTypeAndParameterAddress) {
   dynamic.paramAddress = 0x0105;
   dynamic.address = 0x77;
   ASSERT_TRUE(compile.Build(dynamic).ok());
-  EXPECT_EQ(Slice(compile.Of(dynamic).record, 4, 8), (Bytes{50, 0x01, 0x05, 2}));
+  EXPECT_EQ(test::Slice(compile.Of(dynamic).record, 4, 8), (Bytes{50, 0x01, 0x05, 2}));
 }
 
 TEST(DynamicDownloadRecord, RowTextTooLongIsRefused) {

@@ -50,14 +50,14 @@ const Bytes kRows = Cat({
     StringList(64, {{0x01, '1'}, {0x02, '-', '2'}}),
 });
 const Bytes kSubAddress = {0x09};
-const Bytes kParamFields = {
+const Bytes kDynamicParamFields = {
     0x0A,        // paramIndex
     0x0B,        // paramType
     0x0D, 0x0C,  // paramAddress 0x0C0D
 };
 const Bytes kSettable = {0x01};
 
-const Bytes kFullRecord = Cat({kHead, kRows, kSubAddress, kParamFields, kSettable, Zeros(99)});
+const Bytes kFullRecord = Cat({kHead, kRows, kSubAddress, kDynamicParamFields, kSettable, Zeros(99)});
 
 TEST(DynamicRecord, ReadsEveryFieldAndWritesTheSameBytes) {
   CDynamic dyn(Profile(3));
@@ -101,9 +101,9 @@ TEST(DynamicRecord, VersionDecidesWhatTheRecordHolds) {
   const Case cases[] = {
       {1, {}, false, false},
       {10, {}, false, false},
-      {11, kParamFields, true, false},
-      {12, kParamFields, true, false},
-      {13, Cat({kParamFields, kSettable}), true, true},
+      {11, kDynamicParamFields, true, false},
+      {12, kDynamicParamFields, true, false},
+      {13, Cat({kDynamicParamFields, kSettable}), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -126,7 +126,7 @@ TEST(DynamicRecord, ListsOfOtherLengthsArePaddedToSixtyFourRows) {
       StringList(32, {{0x01, 'x'}}),
       ValueList(32, {{0x01, 0x00, 0x00, 0x00}}),
       StringList(64, {{0x01, '1'}}),
-      kSubAddress, kParamFields, kSettable, Zeros(99),
+      kSubAddress, kDynamicParamFields, kSettable, Zeros(99),
   });
   CDynamic dyn(Profile(3));
   ASSERT_EQ(test::ReadInto(dyn, converted), 0u);
@@ -139,7 +139,7 @@ TEST(DynamicRecord, ListsOfOtherLengthsArePaddedToSixtyFourRows) {
       StringList(64, {{0x01, 'x'}}),
       ValueList(64, {{0x01, 0x00, 0x00, 0x00}}),
       StringList(64, {{0x01, '1'}}),
-      kSubAddress, kParamFields, kSettable, Zeros(99),
+      kSubAddress, kDynamicParamFields, kSettable, Zeros(99),
   });
   EXPECT_EQ(test::Written(dyn), rewritten);
 
@@ -150,7 +150,7 @@ TEST(DynamicRecord, ListsOfOtherLengthsArePaddedToSixtyFourRows) {
       StringList(0, {}),
       ValueList(70, {}),
       Cat({Bytes{70, 0}, Zeros(69), Bytes{0x01, '7'}}),  // row 70 holds "7"
-      kSubAddress, kParamFields, kSettable, Zeros(99),
+      kSubAddress, kDynamicParamFields, kSettable, Zeros(99),
   });
   ASSERT_EQ(test::ReadInto(dyn, uneven), 0u);
   EXPECT_EQ(dyn.RowCount(), 70u);

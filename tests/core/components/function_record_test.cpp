@@ -5,13 +5,13 @@
 
 #include "core/components/CFunction.h"
 #include "download_support.h"
+#include "core/components/record_bytes_support.h"
 
 namespace pv570 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Slice(const Bytes& bytes, size_t from, size_t to) { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 
 TEST(FunctionKeyDownloadRecord, NewKeySetsTheCoilOn) {
   test::Compile compile(3);  // third area list "0x 1x"
@@ -41,7 +41,7 @@ TEST(FunctionKeyDownloadRecord, HandAddsAnImageBeforeTheKey) {
   key.hand = 1;
   ASSERT_TRUE(compile.Build(key).ok());
   EXPECT_EQ(compile.Of(key).recordLength, 18);
-  EXPECT_EQ(Slice(compile.Of(key).record, 15, 18), (Bytes{4, 0, 1}));
+  EXPECT_EQ(test::Slice(compile.Of(key).record, 15, 18), (Bytes{4, 0, 1}));
   EXPECT_EQ(compile.tables.imageList, (Bytes{20, 2}));
 }
 
@@ -57,7 +57,7 @@ TEST(FunctionKeyDownloadRecord, KeysShareImageListEntriesAndTakeTheKeyBase) {
   ASSERT_TRUE(compile.Build(withHand).ok());
   EXPECT_EQ(compile.tables.imageList, (Bytes{2, 20, 5}));
   EXPECT_EQ(compile.Of(sameKey).record[16], 0);
-  EXPECT_EQ(Slice(compile.Of(withHand).record, 16, 18), (Bytes{1, 2}));
+  EXPECT_EQ(test::Slice(compile.Of(withHand).record, 16, 18), (Bytes{1, 2}));
   EXPECT_EQ(compile.Of(withHand).record[9], 5);
 
   // With a light in the project the key glyphs start at code 4.
@@ -65,7 +65,7 @@ TEST(FunctionKeyDownloadRecord, KeysShareImageListEntriesAndTakeTheKeyBase) {
   first.RelocateText(compile.Of(first), keyBase);
   withHand.RelocateText(compile.Of(withHand), keyBase);
   EXPECT_EQ(compile.Of(first).record[16], 4);
-  EXPECT_EQ(Slice(compile.Of(withHand).record, 16, 18), (Bytes{5, 6}));
+  EXPECT_EQ(test::Slice(compile.Of(withHand).record, 16, 18), (Bytes{5, 6}));
   EXPECT_EQ(keyBase, 4);
 }
 
@@ -99,7 +99,7 @@ TEST(FunctionKeyDownloadRecord, ActionCodesAndTheirBytes) {
     key.value = c.value;
     key.address = 40;
     ASSERT_TRUE(compile.Build(key).ok());
-    EXPECT_EQ(Slice(compile.Of(key).record, 4, 15), c.bytes4to14) << c.name;
+    EXPECT_EQ(test::Slice(compile.Of(key).record, 4, 15), c.bytes4to14) << c.name;
   }
 }
 
@@ -125,7 +125,7 @@ TEST(FunctionKeyDownloadRecord, CoilAreaAndAddressByProtocol) {
     key.address = 0x0123;
     key.subAddress = 5;
     ASSERT_TRUE(compile.Build(key).ok());
-    EXPECT_EQ(Slice(compile.Of(key).record, 4, 9), c.bytes4to8) << int(c.protocol);
+    EXPECT_EQ(test::Slice(compile.Of(key).record, 4, 9), c.bytes4to8) << int(c.protocol);
   }
 }
 
@@ -136,11 +136,11 @@ TEST(FunctionKeyDownloadRecord, ParameterProtocolTypesAndWord) {
   key.coilParamType = 16;
   key.regParamType = 100;
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(Slice(compile.Of(key).record, 4, 8), (Bytes{16, 0x03, 0x04, 0}));
+  EXPECT_EQ(test::Slice(compile.Of(key).record, 4, 8), (Bytes{16, 0x03, 0x04, 0}));
 
   key.action = 2;
   ASSERT_TRUE(compile.Build(key).ok());
-  EXPECT_EQ(Slice(compile.Of(key).record, 4, 8), (Bytes{100, 0x03, 0x04, 4}));
+  EXPECT_EQ(test::Slice(compile.Of(key).record, 4, 8), (Bytes{100, 0x03, 0x04, 4}));
 }
 
 TEST(FunctionKeyDownloadRecord, FlagsAndPassword) {

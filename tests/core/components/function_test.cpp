@@ -35,7 +35,7 @@ const Bytes kVersion10Fields = {
     0x01,                    // valueFormat (HEX)
     0x11,                    // signedValue
 };
-const Bytes kParamFields = {
+const Bytes kKeyParamFields = {
     0x12,        // paramIndex
     0x14, 0x13,  // paramWord 0x1314
     0x15,        // regParamType
@@ -43,7 +43,7 @@ const Bytes kParamFields = {
 };
 
 TEST(FunctionRecord, ReadsEveryFieldAndWritesTheSameBytes) {
-  const Bytes file = Cat({kVersion10Fields, kParamFields, Zeros(98)});
+  const Bytes file = Cat({kVersion10Fields, kKeyParamFields, Zeros(98)});
   CFunction key(Profile(3));
   ASSERT_EQ(test::ReadInto(key, file), 0u);
 
@@ -151,7 +151,7 @@ TEST(FunctionChoices, ValueFormatKeepsItsFlagsConsistent) {
 
 TEST(FunctionCopy, CopiesTheStoredFields) {
   CFunction key(Profile(3));
-  test::ReadInto(key, Cat({kVersion10Fields, kParamFields, Zeros(98)}));
+  test::ReadInto(key, Cat({kVersion10Fields, kKeyParamFields, Zeros(98)}));
 
   auto copy = key.Clone();
   const auto& k = static_cast<const CFunction&>(*copy);
@@ -162,7 +162,7 @@ TEST(FunctionCopy, CopiesTheStoredFields) {
 
 TEST(FunctionJson, RoundTripsToTheSameRecord) {
   CFunction key(Profile(3));
-  test::ReadInto(key, Cat({kVersion10Fields, kParamFields, Zeros(98)}));
+  test::ReadInto(key, Cat({kVersion10Fields, kKeyParamFields, Zeros(98)}));
   const CFunction back = test::ThroughJson(key, Profile(1));
   EXPECT_EQ(test::Written(back), test::Written(key));
   EXPECT_EQ(back.CanvasRect(), key.CanvasRect());

@@ -5,13 +5,13 @@
 
 #include "core/components/CLight.h"
 #include "download_support.h"
+#include "core/components/record_bytes_support.h"
 
 namespace pv570 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Slice(const Bytes& bytes, size_t from, size_t to) { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 
 TEST(LightDownloadRecord, NewLightForProtocol5) {
   test::Compile compile(5);  // third area list "IR"
@@ -43,7 +43,7 @@ TEST(LightDownloadRecord, LampGlyphsFollowShapeAndLogic) {
     light.face = c.face;
     light.inverse = c.inverse;
     ASSERT_TRUE(compile.Build(light).ok());
-    EXPECT_EQ(Slice(compile.Of(light).record, 10, 12), (Bytes{c.whileZero, c.whileOne})) << int(c.face) << int(c.inverse);
+    EXPECT_EQ(test::Slice(compile.Of(light).record, 10, 12), (Bytes{c.whileZero, c.whileOne})) << int(c.face) << int(c.inverse);
   }
 }
 
@@ -67,7 +67,7 @@ TEST(LightDownloadRecord, AddressByProtocol) {
     light.address = 0x0123;
     light.subAddress = 5;
     ASSERT_TRUE(compile.Build(light).ok());
-    EXPECT_EQ(Slice(compile.Of(light).record, 5, 7), c.address) << int(c.protocol);
+    EXPECT_EQ(test::Slice(compile.Of(light).record, 5, 7), c.address) << int(c.protocol);
     EXPECT_EQ(compile.Of(light).record[8], 5) << int(c.protocol);
   }
 }
@@ -93,7 +93,7 @@ TEST(LightDownloadRecord, ParameterProtocolSendsTypeAndParameterWord) {
   light.paramWord = 0x0203;
   light.paramType = 16;  // a bit parameter
   ASSERT_TRUE(compile.Build(light).ok());
-  EXPECT_EQ(Slice(compile.Of(light).record, 4, 9), (Bytes{16, 0x02, 0x03, 0, 1}));
+  EXPECT_EQ(test::Slice(compile.Of(light).record, 4, 9), (Bytes{16, 0x02, 0x03, 0, 1}));
 }
 
 }  // namespace

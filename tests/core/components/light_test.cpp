@@ -27,14 +27,14 @@ const Bytes kLightFunc = {
     0x08, 0x07,              // address 0x0708
     0x09,                    // bitOffset
 };
-const Bytes kParamFields = {
+const Bytes kLightParamFields = {
     0x0A,        // paramIndex
     0x0B,        // paramType
     0x0D, 0x0C,  // paramWord 0x0C0D
 };
 
 TEST(LightRecord, ReadsEveryFieldAndWritesTheSameBytes) {
-  const Bytes file = Cat({kLightFunc, kParamFields, Zeros(50)});
+  const Bytes file = Cat({kLightFunc, kLightParamFields, Zeros(50)});
   CLight light(Profile(3));
   ASSERT_EQ(test::ReadInto(light, file), 0u);
 
@@ -72,7 +72,7 @@ TEST(LightRecord, Version10HasNoParameterFieldsAndIsWrittenInFull) {
 
 TEST(LightRecord, TruncatedReservedBytesAreAnError) {
   CLight light(Profile(3));
-  EXPECT_THROW(test::ReadInto(light, Cat({kLightFunc, kParamFields, Zeros(49)})), ArchiveError);
+  EXPECT_THROW(test::ReadInto(light, Cat({kLightFunc, kLightParamFields, Zeros(49)})), ArchiveError);
 }
 
 TEST(LightDefaults, FollowTheProtocol) {
@@ -110,7 +110,7 @@ TEST(LightGeometry, DoubleSizeDoublesTheSquareAtTheSameCorner) {
 
 TEST(LightCopy, CopiesTheStoredFields) {
   CLight light(Profile(3));
-  test::ReadInto(light, Cat({kLightFunc, kParamFields, Zeros(50)}));
+  test::ReadInto(light, Cat({kLightFunc, kLightParamFields, Zeros(50)}));
 
   auto copy = light.Clone();
   EXPECT_EQ(test::Written(static_cast<const CLight&>(*copy)), test::Written(light));
@@ -119,7 +119,7 @@ TEST(LightCopy, CopiesTheStoredFields) {
 
 TEST(LightJson, RoundTripsToTheSameRecord) {
   CLight light(Profile(3));
-  test::ReadInto(light, Cat({kLightFunc, kParamFields, Zeros(50)}));
+  test::ReadInto(light, Cat({kLightFunc, kLightParamFields, Zeros(50)}));
   const CLight back = test::ThroughJson(light, Profile(5));
   EXPECT_EQ(test::Written(back), test::Written(light));
   EXPECT_EQ(back.CanvasRect(), light.CanvasRect());

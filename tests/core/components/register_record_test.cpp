@@ -8,13 +8,13 @@
 #include "core/components/CRegister.h"
 #include "core/components/RangeRepair.h"
 #include "download_support.h"
+#include "core/components/record_bytes_support.h"
 
 namespace pv570 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Slice(const Bytes& bytes, size_t from, size_t to) { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 
 TEST(RegisterDownloadRecord, NewRegisterOnA16BitArea) {
   test::Compile compile(3);  // "4x": 2 bytes per element
@@ -60,7 +60,7 @@ TEST(RegisterDownloadRecord, LimitsMakeThe19And27ByteRecords) {
     reg.engLow = -100;
     ASSERT_TRUE(compile.Build(reg).ok());
     EXPECT_EQ(compile.Of(reg).recordLength, 11 + c.limits.size()) << int(c.limitsOn) << int(c.dataMode);
-    EXPECT_EQ(Slice(compile.Of(reg).record, 11, compile.Of(reg).record.size()), c.limits) << int(c.limitsOn) << int(c.dataMode);
+    EXPECT_EQ(test::Slice(compile.Of(reg).record, 11, compile.Of(reg).record.size()), c.limits) << int(c.limitsOn) << int(c.dataMode);
   }
 }
 
@@ -107,7 +107,7 @@ TEST(RegisterDownloadRecord, AttributeBitsAndPasswordFlag) {
   reg.regCount = 2;
   reg.subAddress = 4;
   ASSERT_TRUE(compile.Build(reg).ok());
-  EXPECT_EQ(Slice(compile.Of(reg).record, 2, 9), (Bytes{0xFF, 7, 0x82, 0xAB, 0xCD, 4, 4}));
+  EXPECT_EQ(test::Slice(compile.Of(reg).record, 2, 9), (Bytes{0xFF, 7, 0x82, 0xAB, 0xCD, 4, 4}));
   EXPECT_TRUE(compile.flags.passwordUsed);
 
   reg.passwordProtected = 0;
@@ -123,7 +123,7 @@ TEST(RegisterDownloadRecord, ParameterProtocolSendsTypeAndParameterAddress) {
   reg.paramType = 100;  // a 32-bit parameter
   reg.paramAddress = 0x0369;
   ASSERT_TRUE(compile.Build(reg).ok());
-  EXPECT_EQ(Slice(compile.Of(reg).record, 4, 8), (Bytes{100, 0x03, 0x69, 4}));
+  EXPECT_EQ(test::Slice(compile.Of(reg).record, 4, 8), (Bytes{100, 0x03, 0x69, 4}));
 }
 
 TEST(RegisterDownloadRecord, InvertedLimitsAreRepairedWithWarningOne) {
@@ -159,7 +159,7 @@ TEST(RegisterDownloadRecord, InvertedLimitsAreRepairedWithWarningOne) {
     EXPECT_EQ(compile.SentValue("inputLow", reg.inputLow), c.repairedLow) << c.high << "/" << c.low;
     EXPECT_EQ(compile.repairs.empty(), !c.warned) << c.high << "/" << c.low;
     EXPECT_EQ(compile.flags.limitWarning, c.warned ? 1 : 0) << c.high << "/" << c.low;
-    EXPECT_EQ(Slice(compile.Of(reg).record, 11, 19), c.sent) << c.high << "/" << c.low;
+    EXPECT_EQ(test::Slice(compile.Of(reg).record, 11, 19), c.sent) << c.high << "/" << c.low;
   }
 }
 

@@ -39,14 +39,14 @@ const Bytes kRegisterFields = {
     0x1F,                    // dataMode
     0x20,                    // subAddress
 };
-const Bytes kParamFields = {
+const Bytes kRegisterParamFields = {
     0x21,        // paramIndex
     0x22,        // paramType
     0x24, 0x23,  // paramAddress 0x2324
 };
 
 TEST(RegisterRecord, ReadsEveryFieldAndWritesTheSameBytes) {
-  const Bytes file = Cat({kRegisterFields, kParamFields, Zeros(99)});
+  const Bytes file = Cat({kRegisterFields, kRegisterParamFields, Zeros(99)});
   CRegister reg(Profile(3));
   ASSERT_EQ(test::ReadInto(reg, file), 0u);
   EXPECT_EQ(reg.kind, 2);
@@ -80,7 +80,7 @@ TEST(RegisterRecord, ReadsEveryFieldAndWritesTheSameBytes) {
 }
 
 TEST(RegisterRecord, ParameterFieldsFromVersion11On) {
-  const Bytes full = Cat({kRegisterFields, kParamFields, Zeros(99)});
+  const Bytes full = Cat({kRegisterFields, kRegisterParamFields, Zeros(99)});
   const Bytes old = Cat({kRegisterFields, Zeros(99)});
   const Bytes oldWrittenFull = Cat({kRegisterFields, Zeros(4), Zeros(99)});
   for (int version : {1, 10}) {
@@ -171,7 +171,7 @@ TEST(Register, CellsAndSampleText) {
 }
 
 TEST(Register, CloneCopiesEveryStoredField) {
-  const Bytes file = Cat({kRegisterFields, kParamFields, Zeros(99)});
+  const Bytes file = Cat({kRegisterFields, kRegisterParamFields, Zeros(99)});
   CRegister reg(Profile(3));
   ASSERT_EQ(test::ReadInto(reg, file), 0u);
   const auto copy = reg.Clone();
@@ -179,7 +179,7 @@ TEST(Register, CloneCopiesEveryStoredField) {
 }
 
 TEST(RegisterJson, RoundTripGivesTheSameRecord) {
-  const Bytes file = Cat({kRegisterFields, kParamFields, Zeros(99)});
+  const Bytes file = Cat({kRegisterFields, kRegisterParamFields, Zeros(99)});
   CRegister reg(Profile(3));
   ASSERT_EQ(test::ReadInto(reg, file), 0u);
   EXPECT_EQ(test::Written(test::ThroughJson(reg, Profile(3))), file);

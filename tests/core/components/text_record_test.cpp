@@ -7,6 +7,7 @@
 #include "core/components/CChars.h"
 #include "core/components/TextEncode.h"
 #include "download_support.h"
+#include "core/components/record_bytes_support.h"
 
 namespace pv570 {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // GBK: three GB2312 characters, and one GBK character outside GB2312.
-const std::string kZhong = "\xD6\xD0";  // 中
 const std::string kWen = "\xCE\xC4";    // 文
 const std::string kZi = "\xD7\xD6";     // 字
 const std::string kOutsideGb2312 = "\x81\x40";  // 丂, U+4E02
@@ -44,7 +44,7 @@ TEST(TextEncode, TextsShareTheTablesInFirstUseOrder) {
 TEST(TextEncode, ChineseCharactersAreNumberedFrom0x8000PlusBase) {
   CompileTables tables;
   // The third distinct Chinese character is 0x8002 before relocation.
-  EXPECT_EQ(Encode(tables, kZhong + "A" + kWen + kZhong + kZi),
+  EXPECT_EQ(Encode(tables, test::kZhong + "A" + kWen + test::kZhong + kZi),
             (Bytes{0x80, 0x00, 0x00, 0x80, 0x01, 0x80, 0x00, 0x80, 0x02}));
   ASSERT_EQ(tables.chinese.size(), 3u);
   EXPECT_EQ(tables.chinese[2], (std::array<uint8_t, 2>{0xD7, 0xD6}));
@@ -57,7 +57,7 @@ TEST(TextEncode, ChineseCharactersAreNumberedFrom0x8000PlusBase) {
 TEST(TextEncode, WritesAtTheOffsetAndNowhereElse) {
   CompileTables tables;
   Bytes record(6, 0xEE);
-  ASSERT_TRUE(TextEncode(tables, record, "A" + kZhong, 2, 0).ok());
+  ASSERT_TRUE(TextEncode(tables, record, "A" + test::kZhong, 2, 0).ok());
   EXPECT_EQ(record, (Bytes{0xEE, 0xEE, 0x00, 0x80, 0x00, 0xEE}));
 }
 
@@ -69,7 +69,7 @@ TEST(TextEncode, RefusesACharacterThePanelCannotShow) {
   };
   const Case cases[] = {
       {"AB" + kOutsideGb2312, "丂", "0x8140"},
-      {kZhong + "\xA1", "\\xA1", "0xA1"},  // a lead byte without its second byte
+      {test::kZhong + "\xA1", "\\xA1", "0xA1"},  // a lead byte without its second byte
   };
   for (const Case& c : cases) {
     CompileTables tables;
@@ -117,7 +117,7 @@ TEST(RelocateEncodedText, AddsTheOffsetToDoubleByteCodesOnly) {
 
 TEST(TextDownloadRecord, HoldsPositionAttributesAndTheEncodedText) {
   test::Compile compile(3);
-  CChars text(compile.protocol, Point{0, 0}, "A" + kZhong);
+  CChars text(compile.protocol, Point{0, 0}, "A" + test::kZhong);
   text.x = 40;
   text.y = 12;
   text.inverse = 1;
@@ -156,7 +156,7 @@ TEST(TextDownloadRecord, AttributeBitsAndAnAmpersand) {
 TEST(TextDownloadRecord, TwoTextsShareTheCharacterTables) {
   test::Compile compile(3);
   CChars first(compile.protocol, Point{0, 0}, "AB");
-  CChars second(compile.protocol, Point{0, 0}, "BA" + kZhong);
+  CChars second(compile.protocol, Point{0, 0}, "BA" + test::kZhong);
   ASSERT_TRUE(compile.Build(first).ok());
   ASSERT_TRUE(compile.Build(second).ok());
   EXPECT_EQ(Bytes(compile.Of(first).record.begin() + 4, compile.Of(first).record.end()), (Bytes{0, 1}));

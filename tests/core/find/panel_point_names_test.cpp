@@ -58,14 +58,14 @@ TEST(PanelPointNames, ModbusAreasAsThePagesShowThem) {
   key.address = 10;
   auto& trend = Add<CTide>(p, 1, 0, 0);  // reads 4x100 too
   trend.address = 100;
-  p.alarms.address = 40;  // the image names it word 1, bit 8
+  p.alarms.address = 40;  // the image names it word 1, bit 8; the table, coil 40
   p.alarms.texts = {"A", "B"};
   p.AssignIds();
   const std::vector<Named> expected = {
       {"0x1", "位", "1号画面的指示灯"},
+      {"0x10", "位", "1号画面的功能键"},
       {"0x40", "位", "报警列表第1条"},
       {"0x41", "位", "报警列表第2条"},
-      {"0x10", "位", "1号画面的功能键"},
       {"4x100", "16位", "1号画面的寄存器, 2号画面的趋势图"},
       {"1x2", "位", "1号画面的指示灯"},
       {"3x5", "32位", "1号画面的寄存器"},

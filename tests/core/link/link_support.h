@@ -17,6 +17,10 @@
 
 namespace pv570::test {
 
+// The panel's two short replies: acknowledged, and refused.
+inline const std::vector<uint8_t> kAck{0x55, 0xAA, 0x05, 0x05, 0x09};
+inline const std::vector<uint8_t> kRefuse{0x55, 0xAA, 0x05, 0x04, 0x08};
+
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 

@@ -23,8 +23,6 @@ using test::TestImage;
 
 constexpr uint8_t kProtocol = 3;
 constexpr uint8_t kDriverVersion = 1;
-const Bytes kAck{0x55, 0xAA, 0x05, 0x05, 0x09};
-const Bytes kRefuse{0x55, 0xAA, 0x05, 0x04, 0x08};
 
 // Key bytes with A = 0x3A5C + 1, K = 0xA7 + 1 under the shipped constants.
 KeyBytes FixedKey() {
@@ -230,7 +228,7 @@ TEST_F(LinkSessionTest, RefusalIsAnsweredByResendingAtOnce) {
   // The erase frame (frame 3) is refused once with 55 AA 05 04 08.
   test::Responder panel = Panel();
   FakeTransport line(clock_, [&](const Bytes& frame, size_t i) -> std::vector<Delivery> {
-    if (i == 3) return {{milliseconds(2), kRefuse}};
+    if (i == 3) return {{milliseconds(2), test::kRefuse}};
     return panel(frame, i);
   });
   ASSERT_TRUE(Run(line, Job(300)).ok());
@@ -317,7 +315,7 @@ TEST_F(LinkSessionTest, TenTriesEndTheDownload) {
   test::Responder panel = Panel();
   FakeTransport line(clock_, [&](const Bytes& frame, size_t i) -> std::vector<Delivery> {
     if (i == 3 || i == 4) return {};
-    if (i >= 5 && i <= 12) return {{milliseconds(1), kRefuse}};
+    if (i >= 5 && i <= 12) return {{milliseconds(1), test::kRefuse}};
     return panel(frame, i);
   });
   const LinkOutcome outcome = Run(line, Job(300));
@@ -353,7 +351,7 @@ TEST_F(LinkSessionTest, CancelWhileTheCompletionMarkWaitsIsDecidedByThePanel) {
   };
   const Case cases[] = {
       {"acknowledges", std::nullopt, LinkResult::kCompleted},
-      {"refuses", kRefuse, LinkResult::kCancelled},
+      {"refuses", test::kRefuse, LinkResult::kCancelled},
       {"stays silent", Bytes{}, LinkResult::kCancelled},
   };
   for (const Case& c : cases) {
@@ -392,10 +390,10 @@ TEST_F(LinkSessionTest, OutcomeTellsWhatBecameOfTheCompletionMark) {
   };
   const Case cases[] = {
       {"cancelled, the mark unanswered", true, Bytes{}, LinkResult::kCancelled, CompletionMark::kUnanswered},
-      {"cancelled, the mark refused", true, kRefuse, LinkResult::kCancelled, CompletionMark::kRefused},
+      {"cancelled, the mark refused", true, test::kRefuse, LinkResult::kCancelled, CompletionMark::kRefused},
       {"the mark unanswered until the time ran out", false, Bytes{}, LinkResult::kTimedOut,
        CompletionMark::kUnanswered},
-      {"the mark always refused", false, kRefuse, LinkResult::kTooManyRefusals, CompletionMark::kRefused},
+      {"the mark always refused", false, test::kRefuse, LinkResult::kTooManyRefusals, CompletionMark::kRefused},
       {"completed", false, std::nullopt, LinkResult::kCompleted, CompletionMark::kNotSent},
   };
   for (const Case& c : cases) {
@@ -496,7 +494,7 @@ TEST_F(LinkSessionTest, RefusalIsCountedOnceAndTheLateAcknowledgeAccepted) {
   // The erase frame is refused; its resend is answered only 10 ticks later.
   test::Responder panel = Panel();
   FakeTransport line(clock_, [&](const Bytes& frame, size_t i) -> std::vector<Delivery> {
-    if (i == 3) return {{milliseconds(1), kRefuse}};
+    if (i == 3) return {{milliseconds(1), test::kRefuse}};
     std::vector<Delivery> replies = panel(frame, i);
     if (i == 4) replies.at(0).after = config_.tickLength() * 10;
     return replies;
@@ -514,7 +512,7 @@ TEST_F(LinkSessionTest, StrayAcknowledgeBeforeTheIdentityIsIgnored) {
   test::Responder panel = Panel();
   FakeTransport line(clock_, [&](const Bytes& frame, size_t i) -> std::vector<Delivery> {
     std::vector<Delivery> replies = panel(frame, i);
-    if (i == 1) replies.insert(replies.begin(), {nanoseconds(0), kAck});
+    if (i == 1) replies.insert(replies.begin(), {nanoseconds(0), test::kAck});
     return replies;
   });
   const LinkOutcome outcome = Run(line, Job(300));

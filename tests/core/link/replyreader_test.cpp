@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/link/ReplyReader.h"
+#include "link_support.h"
 
 namespace pv570 {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 using V = ReplyVerdict;
 using E = ReplyExpected;
 
-const Bytes kAck{0x55, 0xAA, 0x05, 0x05, 0x09};
-const Bytes kRefuse{0x55, 0xAA, 0x05, 0x04, 0x08};
 const Bytes kIdentity{0x55, 0xAA, 0x0A, 0x82, 0x02, 0x03, 0x07, 0x00, 0x00, 0x97};
 
 Bytes Join(std::initializer_list<Bytes> parts) {
@@ -34,9 +33,9 @@ TEST(ReplyReader, EveryLengthAndChecksum) {
       {"one byte", {0x55}, V::kWait, V::kWait},
       {"no sync", {0xAA, 0x55, 0x05, 0x05, 0x09}, V::kWait, V::kWait},
       // Length 5.
-      {"acknowledge", kAck, V::kAccepted, V::kWait},
+      {"acknowledge", test::kAck, V::kAccepted, V::kWait},
       {"acknowledge, bad checksum", {0x55, 0xAA, 0x05, 0x05, 0x00}, V::kRefused, V::kRefused},
-      {"refuse", kRefuse, V::kRefused, V::kRefused},
+      {"refuse", test::kRefuse, V::kRefused, V::kRefused},
       {"refuse, bad checksum", {0x55, 0xAA, 0x05, 0x04, 0x00}, V::kRefused, V::kRefused},
       {"other command", {0x55, 0xAA, 0x05, 0x07, 0x0B}, V::kWait, V::kWait},
       {"other command, bad checksum", {0x55, 0xAA, 0x05, 0x07, 0x00}, V::kRefused, V::kRefused},
@@ -50,10 +49,10 @@ TEST(ReplyReader, EveryLengthAndChecksum) {
       {"declared 10, five there", {0x55, 0xAA, 0x0A, 0x82, 0x02}, V::kWait, V::kWait},
       {"length below 5", {0x55, 0xAA, 0x03, 0x05, 0x09}, V::kWait, V::kWait},
       // Several replies: the first decisive one counts.
-      {"acknowledge after noise", Join({{0x00, 0x7F}, kAck}), V::kAccepted, V::kWait},
-      {"stray acknowledge, then identity", Join({kAck, kIdentity}), V::kAccepted, V::kAccepted},
-      {"refuse, then acknowledge", Join({kRefuse, kAck}), V::kRefused, V::kRefused},
-      {"ignored frame, then acknowledge", Join({{0x55, 0xAA, 0x06, 0x05, 0x00, 0x0A}, kAck}), V::kAccepted, V::kWait},
+      {"acknowledge after noise", Join({{0x00, 0x7F}, test::kAck}), V::kAccepted, V::kWait},
+      {"stray acknowledge, then identity", Join({test::kAck, kIdentity}), V::kAccepted, V::kAccepted},
+      {"refuse, then acknowledge", Join({test::kRefuse, test::kAck}), V::kRefused, V::kRefused},
+      {"ignored frame, then acknowledge", Join({{0x55, 0xAA, 0x06, 0x05, 0x00, 0x0A}, test::kAck}), V::kAccepted, V::kWait},
   };
   for (const Case& c : cases) {
     ReplyReader forAck(E::kAcknowledge);
@@ -73,15 +72,15 @@ TEST(ReplyReader, ReplyInPiecesIsWaitedFor) {
   EXPECT_TRUE(std::ranges::equal(reader.reply(), kIdentity));
 
   ReplyReader byteByByte(E::kAcknowledge);
-  for (size_t i = 0; i + 1 < kAck.size(); ++i) EXPECT_EQ(byteByByte.Add(std::span(kAck).subspan(i, 1)), V::kWait);
-  EXPECT_EQ(byteByByte.Add(std::span(kAck).last(1)), V::kAccepted);
+  for (size_t i = 0; i + 1 < test::kAck.size(); ++i) EXPECT_EQ(byteByByte.Add(std::span(test::kAck).subspan(i, 1)), V::kWait);
+  EXPECT_EQ(byteByByte.Add(std::span(test::kAck).last(1)), V::kAccepted);
 }
 
 TEST(ReplyReader, ClearForgetsHalfAReply) {
   ReplyReader reader(E::kAcknowledge);
   EXPECT_EQ(reader.Add(std::span(kIdentity).first(4)), V::kWait);
   reader.Clear();
-  EXPECT_EQ(reader.Add(kAck), V::kAccepted);
+  EXPECT_EQ(reader.Add(test::kAck), V::kAccepted);
 }
 
 }  // namespace

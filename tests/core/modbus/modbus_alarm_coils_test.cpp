@@ -25,7 +25,7 @@ namespace {
 // A light on coil 2 and one on coil 64, key 9 setting coil 2, and the alarm
 // list's two alarms at coils 64 and 65. In the image the alarm list's start
 // coil 64 is word 2, bit 0 (protocol 3) or coil 63 (protocols 19, 21).
-std::string Project(int protocol) {
+std::string AlarmProject(int protocol) {
   return R"({"format": "pv570-project", "version": 1, "protocol": )" + std::to_string(protocol) + R"(,
     "screens": [{"number": 1, "upScreen": 0, "downScreen": 0, "components": [
       {"class": "CLight", "x": 0, "y": 0, "station": 1, "address": 2},
@@ -42,9 +42,9 @@ struct Coils {
 };
 
 // A client of the served panel on TCP.
-struct Client {
+struct AlarmClient {
   modbus_t* context = nullptr;
-  ~Client() {
+  ~AlarmClient() {
     if (context) {
       modbus_close(context);
       modbus_free(context);
@@ -55,7 +55,7 @@ struct Client {
 TEST(ModbusAlarmCoils, TheSameProjectOnProtocols3_19And21ReadsAndServesTheSameCoils) {
   for (const int protocol : {3, 19, 21}) {
     SCOPED_TRACE("protocol " + std::to_string(protocol));
-    auto project = ProjectFromJsonText(Project(protocol), test::NewProject(uint8_t(protocol)));
+    auto project = ProjectFromJsonText(AlarmProject(protocol), test::NewProject(uint8_t(protocol)));
     ASSERT_TRUE(project) << project.error();
     const std::vector<uint8_t> image = test::CompileOk(*project).bytes;
     auto read = ReadPanelImage(image);
@@ -66,7 +66,7 @@ TEST(ModbusAlarmCoils, TheSameProjectOnProtocols3_19And21ReadsAndServesTheSameCo
 
     std::unique_ptr<test::ModbusTestServer> plc;
     std::unique_ptr<PlcValueSource> source;
-    Client client;
+    AlarmClient client;
     Coils coils;
     ModbusLinkSettings settings;
     if (protocol == kModbusServerProtocol) {

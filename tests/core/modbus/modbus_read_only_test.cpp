@@ -61,7 +61,7 @@ TEST(ModbusReadOnly, AWriteToAnInputIsRefusedAndTheLinkSaysSo) {
 
 // Protocol 19: a settable register in 3x, and the screen report in the
 // default control area, 3x.
-std::string Project(int statusControl) {
+std::string ReadOnlyProject(int statusControl) {
   return R"({"format": "pv570-project", "version": 1, "protocol": 19,
     "settings": {"statusControl": )" + std::to_string(statusControl) + R"(, "controlArea": 0, "controlRegister": 100},
     "screens": [{"number": 1, "upScreen": 0, "downScreen": 0, "components": [
@@ -82,7 +82,7 @@ TEST(ModbusReadOnly, TheScreenReportAndAnEntryInto3xAreNotTakenForSent) {
   };
   for (const Case& c : cases) {
     auto server = ModbusTestServer::Tcp();
-    auto project = ProjectFromJsonText(Project(c.statusControl), test::NewProject(19));
+    auto project = ProjectFromJsonText(ReadOnlyProject(c.statusControl), test::NewProject(19));
     ASSERT_TRUE(project) << project.error();
     const std::vector<uint8_t> image = test::CompileOk(*project).bytes;
     ModbusMaster master(SettingsFor(*server), ShapesOf(*ReadPanelImage(image)));

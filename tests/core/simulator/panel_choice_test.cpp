@@ -11,6 +11,7 @@
 #include "core/project/ProjectJson.h"
 #include "core/simulator/PanelKeyNames.h"
 #include "core/simulator/VirtualPanel.h"
+#include "core/simulator/panel_points_support.h"
 #include "support/compile_support.h"
 
 namespace pv570::test {
@@ -35,7 +36,6 @@ constexpr const char* kChoiceProject = R"({
   ]
 })";
 
-PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
 
 VirtualPanel ChoicePanel() {
   auto p = ProjectFromJsonText(kChoiceProject, NewProject());
@@ -45,15 +45,6 @@ VirtualPanel ChoicePanel() {
   auto panel = VirtualPanel::Load(CompileOk(*p).bytes, CharacterSetFromFont(BuildFonts()));
   if (!panel) throw std::runtime_error(panel.error());
   return std::move(*panel);
-}
-
-void PressAll(VirtualPanel& panel, PlcValues& values, const std::string& keys) {
-  auto parsed = ParsePanelKeys(keys);
-  ASSERT_TRUE(parsed.ok()) << parsed.error();
-  for (PanelKey key : *parsed) {
-    panel.Press(key, values);
-    panel.Release(key, values);
-  }
 }
 
 struct ChoiceCase {

@@ -9,6 +9,7 @@
 #include "core/project/ProjectJson.h"
 #include "core/simulator/PanelImageReader.h"
 #include "core/simulator/PanelPointUses.h"
+#include "core/simulator/panel_points_support.h"
 #include "support/compile_support.h"
 
 namespace pv570::test {
@@ -33,7 +34,6 @@ constexpr const char* kUsesProject = R"({
   ]
 })";
 
-PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
 
 TEST(PanelPointUses, NameEveryUserAndTheWordsRange) {
   auto p = ProjectFromJsonText(kUsesProject, NewProject());

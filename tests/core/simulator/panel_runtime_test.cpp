@@ -16,6 +16,7 @@
 #include "core/simulator/PanelKeyNames.h"
 #include "core/simulator/PanelNumbers.h"
 #include "core/simulator/VirtualPanel.h"
+#include "core/simulator/panel_points_support.h"
 #include "support/compile_support.h"
 
 namespace pv570::test {
@@ -71,18 +72,6 @@ VirtualPanel RuntimePanel(int saverAction = 1, int statusControl = 3) {
   return std::move(*panel);
 }
 
-PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
-PlcPoint Coil(int address) { return {1, 0, address, 0, true, 0}; }
-PlcPoint AlarmBit(int j) { return Coil(16 + j); }
-
-void PressAll(VirtualPanel& panel, PlcValues& values, const std::string& keys) {
-  auto parsed = ParsePanelKeys(keys);
-  ASSERT_TRUE(parsed.ok()) << parsed.error();
-  for (PanelKey key : *parsed) {
-    panel.Press(key, values);
-    panel.Release(key, values);
-  }
-}
 
 struct EntryCase {
   const char* keys;

@@ -13,6 +13,7 @@
 #include "core/simulator/PanelImageReader.h"
 #include "core/simulator/PanelNumbers.h"
 #include "core/simulator/VirtualPanel.h"
+#include "core/simulator/panel_points_support.h"
 #include "core/text/Language.h"
 #include "support/compile_support.h"
 
@@ -68,10 +69,7 @@ VirtualPanel KeysPanel() {
 
 // The points as the records name them: station 1, Modbus RTU's first bit
 // area ("0x", code 0) and first word area ("4x", code 2).
-PlcPoint Coil(int address) { return {1, 0, address, 0, true, 0}; }
-PlcPoint Word(int address) { return {1, 2, address, 0, false, 0}; }
 // Alarm j of the list at coil 16: the coil it names, as a light there.
-PlcPoint AlarmBit(int j) { return Coil(16 + j); }
 
 TEST(VirtualPanelKeys, UpDownAndJumpsFollowTheImage) {
   struct Step {

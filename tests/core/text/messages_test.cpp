@@ -33,6 +33,7 @@
 #include "core/serial/SerialMessages.h"
 #include "core/simulator/SimulatorMessages.h"
 #include "core/find/FindMessages.h"
+#include "core/find/PanelPointMessages.h"
 #include "core/modbus/ModbusMessages.h"
 #include "panel/PanelMessages.h"
 #include "language/LanguageMessages.h"
@@ -289,6 +290,18 @@ const std::vector<Sample>& Samples() {
        {"NOW", "E1", "12:00:01"}},
       {"OnlineLinkState", [] { return msg::OnlineLinkState("ok"); }, {"ok"}},
       {"NoClientWithin", [] { return msg::NoClientWithin(10); }, {"10"}},
+      {"DownloadCancelledAfterMark", [] { return msg::DownloadCancelledAfterMark("NOTE"); }, {"NOTE"}},
+      {"PlcValueOutOfRange", [] { return msg::PlcValueOutOfRange("70000", -32768, 32767); },
+       {"70000", "-32768", "32767"}},
+      {"EntryTakenBySetKey", [] { return msg::EntryTakenBySetKey(4); }, {"4"}},
+      {"PointUsedOnScreen", [] { return msg::PointUsedOnScreen(2, "KIND"); }, {"2", "KIND"}},
+      {"PointUsedByAlarm", [] { return msg::PointUsedByAlarm(7); }, {"7"}},
+      {"PointAreaCode", [] { return msg::PointAreaCode(18, 300, 5); }, {"18", "300", "5"}},
+      {"WithSubAddress", [] { return msg::WithSubAddress("4x100", 3); }, {"4x100", "3"}},
+      {"AddressChangesOtherFields", [] { return msg::AddressChangesOtherFields("3x", {"F1", "F2"}); },
+       {"3x", "F1", "F2"}},
+      {"StoredFieldCaption", [] { return msg::StoredFieldCaption("settable"); }, {}},
+      {"TableQuoteNotDoubled", [] { return msg::TableQuoteNotDoubled(17); }, {"17"}},
   };
   return samples;
 }
