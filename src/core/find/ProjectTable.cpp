@@ -145,7 +145,9 @@ class TableReader {
   void ApplyAddress(size_t line, const AddressEntry& e, const Cells& cells) {
     const std::string where = DescribeOwner(e);
     const auto refuse = [&](const std::string& reason) { Refuse(line, msg::AtPlace(where, reason)); };
-    const auto base = AddressBaseIn(changes_, e, cells[kArea]);
+    // An address in its own area reads in the base the export wrote it in;
+    // a new area's, in the base its page shows there.
+    const auto base = cells[kArea] == e.area ? std::optional(e.base) : AddressBaseIn(changes_, e, cells[kArea]);
     if (!base) return refuse(msg::AreaNotOffered(cells[kArea]));
     AddressTarget target;
     target.area = cells[kArea];

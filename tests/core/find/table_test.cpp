@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/components/CBar.h"
+#include "core/components/CDynamic.h"
 #include "core/components/CLight.h"
 #include "core/find/CsvReader.h"
 #include "core/find/FindMessages.h"
@@ -89,13 +91,22 @@ TEST(ProjectTable, RowPerTextAndAddressKeyedByPlace) {
 }
 
 TEST(ProjectTable, UnchangedTableChangesNothing) {
-  Project p = FindSample();
-  const auto before = Saved(p);
-  TableImport read = ApplyTable(p, ExportTable(p));
-  ASSERT_TRUE(read.refusals.empty()) << read.refusals.front().reason;
-  EXPECT_TRUE(ChangesNothing(p, *read.edit));
-  ApplyOk(p, std::move(*read.edit));
-  EXPECT_EQ(Saved(p), before);
+  // The sample, and protocol 1, whose pages show some areas' addresses in
+  // hex: each address reads back in the base it was written in.
+  Project hex = NewProject(1);
+  Add<CBar>(hex, 0, 0, 0).address = 199;
+  Add<CDynamic>(hex, 0, 32, 0, "x").address = 100;
+  std::vector<Project> projects;
+  projects.push_back(FindSample());
+  projects.push_back(std::move(hex));
+  for (Project& p : projects) {
+    const auto before = Saved(p);
+    TableImport read = ApplyTable(p, ExportTable(p));
+    ASSERT_TRUE(read.refusals.empty()) << read.refusals.front().reason;
+    EXPECT_TRUE(ChangesNothing(p, *read.edit));
+    ApplyOk(p, std::move(*read.edit));
+    EXPECT_EQ(Saved(p), before);
+  }
 }
 
 TEST(ProjectTable, SpreadsheetEditGivesExactlyThoseChanges) {
