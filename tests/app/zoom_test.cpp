@@ -100,6 +100,9 @@ TEST(Zoom, TheWindowOpensAtItsLeastSizeAndGrows) {
   EXPECT_EQ(f.w().size(), QSize(1400, 900));
   EXPECT_GT(f.w().screenList()->height(), 428);
   EXPECT_GT(f.w().canvas()->parentWidget()->width(), 700);
+  // The image gauge measures a compile 150 ms after the last change, and its
+  // pane is laid out at the status bar's next pass: both are over by then.
+  QTest::qWait(400);
   ExpectTidy(&f.w(), QStringLiteral("editor at 1400 x 900"));
 }
 
